@@ -1,0 +1,144 @@
+// Date and time texts of Utils: the shared date formatter and the 12-hour time reader.
+#include "Utils.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QTime>
+#include <cmath>
+
+namespace {
+
+// Turns the system's pattern letters into text; compiled patterns are kept, since a handful
+// of patterns are formatted over and over while lists scroll.
+class DateFormatter {
+public:
+    QString format(const QDate& d, const QString& pattern)
+    {
+        auto it = m_compiled.find(pattern);
+        if (it == m_compiled.end())
+            it = m_compiled.insert(pattern, compile(pattern));
+        QString out;
+        for (const Token& token : *it) {
+            switch (token.kind) {
+            case Kind::Literal:
+                out += token.literal;
+                break;
+            case Kind::Year4:
+                out += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+                break;
+            case Kind::Year2:
+                out += QStringLiteral("%1").arg(std::abs(d.year()) % 100, 2, 10, QLatin1Char('0'));
+                break;
+            case Kind::MonthName:
+                out += m_english.monthName(d.month(), QLocale::ShortFormat);
+                break;
+            case Kind::Month2:
+                out += QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
+                break;
+            case Kind::Day2:
+                out += QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0'));
+                break;
+            case Kind::WeekdayName:
+                out += m_english.dayName(d.dayOfWeek(), QLocale::ShortFormat);
+                break;
+            }
+        }
+        return out;
+    }
+
+private:
+    enum class Kind { Literal, Year4, Year2, MonthName, Month2, Day2, WeekdayName };
+    struct Token {
+        Kind kind;
+        QString literal;
+    };
+
+    static QList<Token> compile(const QString& pattern)
+    {
+        // Longest letter runs first, so "MMM" is a name and "MM" a number.
+        static const QList<QPair<QString, Kind>> letters {
+            { QStringLiteral("YYYY"), Kind::Year4 },
+            { QStringLiteral("YY"), Kind::Year2 },
+            { QStringLiteral("MMM"), Kind::MonthName },
+            { QStringLiteral("MM"), Kind::Month2 },
+            { QStringLiteral("DD"), Kind::Day2 },
+            { QStringLiteral("EEE"), Kind::WeekdayName },
+        };
+        QList<Token> tokens;
+        int i = 0;
+        while (i < pattern.size()) {
+            bool matched = false;
+            for (const auto& [text, kind] : letters) {
+                if (QStringView(pattern).mid(i).startsWith(text)) {
+                    tokens.append({ kind, {} });
+                    i += text.size();
+                    matched = true;
+                    break;
+                }
+            }
+            if (matched)
+                continue;
+            if (tokens.isEmpty() || tokens.last().kind != Kind::Literal)
+                tokens.append({ Kind::Literal, {} });
+            tokens.last().literal += pattern.at(i++);
+        }
+        return tokens;
+    }
+
+    const QLocale m_english { QLocale::English, QLocale::UnitedStates };
+    QHash<QString, QList<Token>> m_compiled;
+};
+
+DateFormatter& sharedFormatter()
+{
+    static DateFormatter formatter;
+    return formatter;
+}
+
+// A number read the way a loosely typed runtime reads it; unreadable text gives 0.
+double readNumber(QStringView text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+QString Utils::formatDate(const QDateTime& d, const QString& pattern)
+{
+    if (!d.isValid())
+        return {};
+    return sharedFormatter().format(d.toLocalTime().date(), pattern);
+}
+
+void Utils::setTime(QDateTime& d, const QString& text)
+{
+    if (!d.isValid() || text.isEmpty())
+        return;
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return;
+    const int hour = static_cast<int>(std::trunc(readNumber(QStringView(text).left(colon))));
+    const QStringView rest = QStringView(text).mid(colon + 1);
+
+    int hours = 0;
+    int minutes = 0;
+    const int am = rest.indexOf(QLatin1String("am"), 0, Qt::CaseInsensitive);
+    if (am >= 0) {
+        hours = hour == 12 ? 0 : hour;
+        minutes = static_cast<int>(std::trunc(readNumber(rest.left(am))));
+    } else {
+        hours = hour == 12 ? 12 : hour + 12;
+        const int pm = rest.indexOf(QLatin1String("pm"), 0, Qt::CaseInsensitive);
+        minutes = pm >= 0 ? static_cast<int>(std::trunc(readNumber(rest.left(pm)))) : 0;
+    }
+
+    const QDateTime local = d.toLocalTime();
+    const QTime old = local.time();
+    const QTime updated(hours, minutes, old.second(), old.msec());
+    // A time of day that does not exist (25:00, 10:75) would roll the calendar day; keep the date as it was.
+    if (!updated.isValid())
+        return;
+    d = QDateTime(local.date(), updated, Qt::LocalTime);
+}
