@@ -1,0 +1,21 @@
+import QtQuick
+import Vornix
+import QtQuick.Controls
+
+// What every view on the stack carries: its presenter, its data and what the action bar shows.
+Page {
+    id: view
+
+    property QtObject presenter: null
+    property var viewData
+    property string viewName
+    // False hides the application's action bar (the login view).
+    property bool showActionBar: true
+    // Replace the action bar's navigation and action areas; null keeps the defaults.
+    property Component navigationContent: null
+    property Component actionContent: null
+    // The on-screen back control and the device's Back key call this.
+    function goBack() {
+        App.viewStack.back();
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Vornix
+import QtQuick.Controls
+
+// The busy indicator: a modal popup that takes every input while a request is out.
+Popup {
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    visible: App.busy
+    background: Item {}
+    Overlay.modal: Rectangle { color: "#33000000" }
+
+    BusyIndicator {
+        running: true
+        implicitWidth: 64
+        implicitHeight: 64
+        Accessible.name: qsTr("Working")
+    }
+}

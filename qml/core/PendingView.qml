@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// Drawn for a view whose screen is not part of this build; it shows what was opened and goes back.
+ViewBase {
+    id: view
+
+    title: viewName
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 16
+
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: view.viewName
+            font.pixelSize: 20
+        }
+        Button {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Back")
+            Accessible.name: qsTr("Back")
+            onClicked: view.goBack()
+        }
+    }
+}

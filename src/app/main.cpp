@@ -1,0 +1,31 @@
+#include "core/AppStartup.h"
+#include "core/VornixMobileApp.h"
+
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VornixPlugin)
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vornix-mobile"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Vornix"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    const StartupOptions options = StartupOptions::parse(application.arguments());
+    QNetworkAccessManager network;
+    VornixMobileApp app(&network);
+    app.applyStartupParameters(application.arguments());
+
+    QQmlApplicationEngine engine;
+    if (!startApplication(app, engine, options))
+        return 1;
+    if (options.selfTest)
+        QTimer::singleShot(2000, &application, [] { QGuiApplication::exit(0); });
+    return application.exec();
+}

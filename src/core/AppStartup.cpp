@@ -1,0 +1,53 @@
+#include "AppStartup.h"
+
+#include "ViewRegistry.h"
+#include "ViewStack.h"
+#include "VornixMobileApp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+StartupOptions StartupOptions::parse(const QStringList& arguments)
+{
+    StartupOptions options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--self-test")) {
+            options.selfTest = true;
+        } else if (arg == QLatin1String("--config") && i + 1 < arguments.size()) {
+            const QString value = arguments.at(++i);
+            options.configLocation = value.contains(QLatin1String("://")) ? QUrl(value) : QUrl::fromLocalFile(QFileInfo(value).absoluteFilePath());
+        } else if (arg == QLatin1String("--tour") && i + 1 < arguments.size()) {
+            options.tourDirectory = arguments.at(++i);
+        }
+    }
+    return options;
+}
+
+bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const StartupOptions& options)
+{
+    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/Vornix/assets/fonts/Roboto-Medium.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
+    if (!families.isEmpty()) {
+        QFont font(families.first());
+        font.setWeight(QFont::Medium);
+        QGuiApplication::setFont(font);
+    }
+    app.setConfigLocation(options.configLocation);
+    registerViews(app);
+    // The module's qmldir sits at the resource root of a static build.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Vornix/qml/core/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return false;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (window)
+        app.applyWindowWidth(window->width());
+    app.startPositionUpdates();
+    app.viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
+    return true;
+}

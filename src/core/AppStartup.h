@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+class QQmlApplicationEngine;
+class VornixMobileApp;
+
+// What the command line asks of a start: the configuration, a self-test or a screen tour.
+struct StartupOptions {
+    QUrl configLocation = QUrl(QStringLiteral("qrc:/Vornix/data/data2.xml"));
+    bool selfTest = false;
+    QString tourDirectory;
+
+    static StartupOptions parse(const QStringList& arguments);
+};
+
+// Loads the main window, lays the first view and returns false when nothing could be loaded.
+bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const StartupOptions& options);

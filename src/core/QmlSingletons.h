@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Mobile_LoggingAlert.h"
+#include "ViewStack.h"
+#include "VornixMobileApp.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+
+// The application object as the QML singleton "App".
+struct VornixMobileAppForeign {
+    Q_GADGET
+    QML_FOREIGN(VornixMobileApp)
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+public:
+    static VornixMobileApp* create(QQmlEngine*, QJSEngine*)
+    {
+        VornixMobileApp* app = VornixMobileApp::instance();
+        QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
+        return app;
+    }
+};
+
+struct ViewStackForeign {
+    Q_GADGET
+    QML_FOREIGN(ViewStack)
+    QML_NAMED_ELEMENT(ViewStack)
+    QML_UNCREATABLE("The view stack belongs to the application")
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <optional>
+
+class ViewStack;
+
+// Base of the presenter that the view stack creates for a view; it lives as long as its stack entry.
+class ViewPresenter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariant viewData READ viewData CONSTANT)
+public:
+    explicit ViewPresenter(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
+    [[nodiscard]] QVariant viewData() const { return m_viewData; }
+    [[nodiscard]] ViewStack* viewStack() const { return m_stack; }
+
+    // The view became the top of the stack: just pushed (returned is empty) or uncovered by a pop
+    // (returned holds what the popped view handed back, possibly a null QVariant).
+    virtual void onActivated(const std::optional<QVariant>& returned) { Q_UNUSED(returned) }
+    // The device's Back key or the back control; false lets the stack pop the view with no value.
+    virtual bool onBack() { return false; }
+
+private:
+    friend class ViewStack;
+    QVariant m_viewData;
+    ViewStack* m_stack = nullptr;
+};

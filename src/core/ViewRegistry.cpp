@@ -1,0 +1,8 @@
+#include "ViewRegistry.h"
+
+#include "VornixMobileApp.h"
+
+void registerViews(VornixMobileApp& app)
+{
+    Q_UNUSED(app)
+}

@@ -1,0 +1,93 @@
+#include "ViewStack.h"
+
+#include "ViewPresenter.h"
+
+ViewStack::ViewStack(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ViewStack::~ViewStack()
+{
+    for (const Entry& e : std::as_const(m_entries))
+        delete e.presenter.data();
+}
+
+void ViewStack::registerView(const QString& view, Factory factory) { m_factories.insert(view, std::move(factory)); }
+
+void ViewStack::push(const QString& view, const QVariant& data, const QString& transition)
+{
+    ViewPresenter* presenter = nullptr;
+    if (const auto it = m_factories.constFind(view); it != m_factories.constEnd() && *it) {
+        presenter = (*it)();
+        presenter->setParent(this);
+        presenter->m_viewData = data;
+        presenter->m_stack = this;
+    }
+    m_entries.append({ view, data, presenter });
+    emit depthChanged();
+    emit pushed(view, presenter, data, transition);
+    emit elementAdded();
+    activateTop(std::nullopt);
+}
+
+void ViewStack::pop(const QVariant& returnValue, const QString& transition)
+{
+    if (m_entries.size() <= 1)
+        return;
+    removeTop();
+    emit depthChanged();
+    emit popped(depth(), transition);
+    activateTop(returnValue);
+}
+
+void ViewStack::popToFirst()
+{
+    if (m_entries.size() <= 1)
+        return;
+    while (m_entries.size() > 1)
+        removeTop();
+    emit depthChanged();
+    emit popped(depth(), SlideRight);
+    activateTop(QVariant());
+}
+
+void ViewStack::back()
+{
+    ViewPresenter* top = topPresenter();
+    if (top && top->onBack())
+        return;
+    pop();
+}
+
+QString ViewStack::currentView() const { return m_entries.isEmpty() ? QString() : m_entries.last().view; }
+
+QString ViewStack::viewAt(int index) const
+{
+    return index >= 0 && index < m_entries.size() ? m_entries.at(index).view : QString();
+}
+
+QVariant ViewStack::dataAt(int index) const
+{
+    return index >= 0 && index < m_entries.size() ? m_entries.at(index).data : QVariant();
+}
+
+QObject* ViewStack::presenterAt(int index) const
+{
+    return index >= 0 && index < m_entries.size() ? m_entries.at(index).presenter.data() : nullptr;
+}
+
+ViewPresenter* ViewStack::topPresenter() const { return m_entries.isEmpty() ? nullptr : m_entries.last().presenter.data(); }
+
+void ViewStack::removeTop()
+{
+    const Entry entry = m_entries.takeLast();
+    if (entry.presenter)
+        entry.presenter->deleteLater();
+}
+
+void ViewStack::activateTop(const std::optional<QVariant>& returned)
+{
+    if (ViewPresenter* top = topPresenter())
+        top->onActivated(returned);
+}

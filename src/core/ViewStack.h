@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+
+class ViewPresenter;
+
+// The application's stack of views. It owns each view's presenter and the data it was pushed
+// with; QML's StackView follows its signals and plays the transitions.
+class ViewStack : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+    Q_PROPERTY(QString currentView READ currentView NOTIFY depthChanged)
+public:
+    using Factory = std::function<ViewPresenter*()>;
+
+    // Transition names understood by the QML side.
+    static inline const QString SlideLeft = QStringLiteral("slideLeft");
+    static inline const QString SlideRight = QStringLiteral("slideRight");
+    static inline const QString NoTransition = QStringLiteral("none");
+    static inline const QString DefaultTransition = QStringLiteral("default");
+
+    explicit ViewStack(QObject* parent = nullptr);
+    ~ViewStack() override;
+
+    // Views without a factory are pushed without a presenter.
+    void registerView(const QString& view, Factory factory);
+
+    Q_INVOKABLE void push(const QString& view, const QVariant& data = {}, const QString& transition = SlideLeft);
+    // Removes the top view (never the first) and hands returnValue to the view below.
+    Q_INVOKABLE void pop(const QVariant& returnValue = {}, const QString& transition = SlideRight);
+    Q_INVOKABLE void popToFirst();
+    // The device's Back key: the top presenter decides, otherwise the top view is popped.
+    Q_INVOKABLE void back();
+
+    [[nodiscard]] int depth() const { return int(m_entries.size()); }
+    [[nodiscard]] QString currentView() const;
+    Q_INVOKABLE [[nodiscard]] QString viewAt(int index) const;
+    Q_INVOKABLE [[nodiscard]] QVariant dataAt(int index) const;
+    Q_INVOKABLE [[nodiscard]] QObject* presenterAt(int index) const;
+    [[nodiscard]] ViewPresenter* topPresenter() const;
+
+    template<typename T>
+    [[nodiscard]] T* presenterOf(int index) const
+    {
+        return qobject_cast<T*>(presenterAt(index));
+    }
+
+signals:
+    void pushed(const QString& view, QObject* presenter, const QVariant& data, const QString& transition);
+    void popped(int depth, const QString& transition);
+    // A view was added to the stack (the timing instruments listen for it).
+    void elementAdded();
+    void depthChanged();
+
+private:
+    struct Entry {
+        QString view;
+        QVariant data;
+        QPointer<ViewPresenter> presenter;
+    };
+    void removeTop();
+    void activateTop(const std::optional<QVariant>& returned);
+
+    QList<Entry> m_entries;
+    QHash<QString, Factory> m_factories;
+};

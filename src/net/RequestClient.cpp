@@ -1,0 +1,185 @@
+#include "RequestClient.h"
+
+#include "LocalhostNames.h"
+#include "OneShotBody.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace {
+constexpr int TooLargeCode = 1001;
+constexpr int TimedOutCode = 1002;
+constexpr int BadStatusCode = 1003;
+constexpr int BadDocumentCode = 1004;
+
+bool isLocal(const QUrl& url)
+{
+    return url.isLocalFile() || url.scheme() == QLatin1String("qrc") || url.scheme().isEmpty();
+}
+}
+
+RequestClient::RequestClient(QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent)
+    , m_network(network)
+{
+}
+
+void RequestClient::post(const QUrl& url, const FormFields& fields, QObject* context, AnswerHandler onAnswer, Faults faults)
+{
+    QNetworkRequest request = LocalhostNames::requestFor(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    const QByteArray body = fields.encoded();
+    send(url, request, &body, context, [this, url, faults, onAnswer](const QByteArray& answer, const std::optional<RequestFault>& fault) {
+        if (fault) {
+            deliverFault(*fault, faults);
+            return;
+        }
+        QString reason;
+        const auto parsed = ServerAnswer::parse(answer, url, &reason);
+        if (!parsed) {
+            deliverFault(RequestFault { url, BadDocumentCode, QStringLiteral("Answer is not a valid XML document"), reason, answer }, faults);
+            return;
+        }
+        if (onAnswer)
+            onAnswer(*parsed);
+    });
+}
+
+void RequestClient::postForBytes(const QUrl& url, const FormFields& fields, QObject* context, BytesHandler onAnswer, Faults faults)
+{
+    QNetworkRequest request = LocalhostNames::requestFor(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    const QByteArray body = fields.encoded();
+    send(url, request, &body, context, [this, faults, onAnswer](const QByteArray& answer, const std::optional<RequestFault>& fault) {
+        if (fault)
+            deliverFault(*fault, faults);
+        else if (onAnswer)
+            onAnswer(answer);
+    });
+}
+
+void RequestClient::loadDocument(const QUrl& location, QObject* context, AnswerHandler onAnswer, FaultHandler onFault)
+{
+    auto finish = [this, location, onAnswer, onFault](const QByteArray& body, const std::optional<RequestFault>& fault) {
+        if (fault) {
+            deliverFault(*fault, Faults::Ignore, onFault);
+            return;
+        }
+        QString reason;
+        const auto parsed = ServerAnswer::parse(body, location, &reason);
+        if (!parsed)
+            deliverFault(RequestFault { location, BadDocumentCode, QStringLiteral("Not a valid XML document"), reason, body }, Faults::Ignore, onFault);
+        else if (onAnswer)
+            onAnswer(*parsed);
+    };
+    if (!isLocal(location)) {
+        send(location, LocalhostNames::requestFor(location), nullptr, context, finish);
+        return;
+    }
+    // Local documents are read at once but answered from the event loop, like any other request.
+    const QString path = location.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + location.path() : location.toLocalFile();
+    QFile file(path.isEmpty() ? location.toString() : path);
+    std::optional<RequestFault> fault;
+    QByteArray body;
+    if (!file.open(QIODevice::ReadOnly))
+        fault = RequestFault { location, int(file.error()), QStringLiteral("Cannot read the document"), file.errorString(), {} };
+    else if (file.size() > m_maxAnswerBytes)
+        fault = RequestFault { location, TooLargeCode, QStringLiteral("Document too large"), {}, {} };
+    else
+        body = file.readAll();
+    QPointer<QObject> guard(context);
+    const bool hadContext = context != nullptr;
+    QTimer::singleShot(0, this, [finish, body, fault, guard, hadContext] {
+        if (hadContext && !guard)
+            return;
+        finish(body, fault);
+    });
+}
+
+void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, Completion done)
+{
+    // Redirects are faults: a POST with credentials never follows one to another origin.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(m_timeoutSeconds * 1000);
+
+    QNetworkReply* reply = nullptr;
+    if (body) {
+        // Without a rewindable body Qt cannot silently re-send the POST after a dropped connection.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+        auto* device = new OneShotBody(*body);
+        reply = m_network->post(request, device);
+        device->setParent(reply);
+    } else {
+        reply = m_network->get(request);
+    }
+
+    struct State {
+        QByteArray buffer;
+        bool tooLarge = false;
+        bool timedOut = false;
+    };
+    auto state = std::make_shared<State>();
+    const qint64 cap = m_maxAnswerBytes;
+    QPointer<QObject> guard(context);
+    const bool hadContext = context != nullptr;
+
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply, state] {
+        state->timedOut = true;
+        reply->abort();
+    });
+    deadline->start(m_timeoutSeconds * 1000);
+
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, state, cap] {
+        if (state->tooLarge)
+            return;
+        state->buffer += reply->readAll();
+        if (state->buffer.size() > cap) {
+            state->tooLarge = true;
+            state->buffer.truncate(0);
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, state, cap] {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > cap && !state->tooLarge) {
+            state->tooLarge = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, state, url, done, guard, hadContext] {
+        reply->deleteLater();
+        if (!state->tooLarge)
+            state->buffer += reply->readAll();
+        if (hadContext && !guard)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray returned = state->tooLarge ? QByteArray() : state->buffer;
+        if (state->tooLarge) {
+            done({}, RequestFault { url, TooLargeCode, QStringLiteral("Answer too large"), {}, {} });
+        } else if (state->timedOut) {
+            done({}, RequestFault { url, TimedOutCode, QStringLiteral("Request timed out"), {}, returned });
+        } else if (reply->error() != QNetworkReply::NoError) {
+            done({}, RequestFault { url, int(reply->error()), reply->errorString(), status ? QStringLiteral("HTTP %1").arg(status) : QString(), returned });
+        } else if (url.scheme().startsWith(QLatin1String("http")) && (status < 200 || status >= 300)) {
+            const QString location = reply->header(QNetworkRequest::LocationHeader).toUrl().toString();
+            done({}, RequestFault { url, BadStatusCode, QStringLiteral("Unexpected HTTP status %1").arg(status), location, returned });
+        } else {
+            done(state->buffer, std::nullopt);
+        }
+    });
+}
+
+void RequestClient::deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local)
+{
+    if (local)
+        local(fault);
+    if (faults == Faults::Report && m_faultHandler)
+        m_faultHandler(fault);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "FormFields.h"
+#include "RequestFault.h"
+#include "ServerAnswer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+// Sends the app's requests: a POST of form fields that reaches the server at most once, under an
+// overall deadline, answered by one well-formed XML document under a size cap.
+class RequestClient : public QObject {
+    Q_OBJECT
+public:
+    using AnswerHandler = std::function<void(const ServerAnswer&)>;
+    using BytesHandler = std::function<void(const QByteArray&)>;
+    using FaultHandler = std::function<void(const RequestFault&)>;
+    enum class Faults { Report, Ignore };
+
+    static constexpr qint64 DefaultMaxAnswerBytes = 16 * 1024 * 1024;
+
+    explicit RequestClient(QNetworkAccessManager* network, QObject* parent = nullptr);
+
+    void setTimeoutSeconds(int seconds) { m_timeoutSeconds = seconds; }
+    void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
+    // Where transport faults of Faults::Report requests go (the application's fault handler).
+    void setFaultHandler(FaultHandler handler) { m_faultHandler = std::move(handler); }
+    [[nodiscard]] QNetworkAccessManager* network() const { return m_network; }
+
+    // The answer is dropped when context is destroyed before it arrives.
+    void post(const QUrl& url, const FormFields& fields, QObject* context, AnswerHandler onAnswer, Faults faults = Faults::Report);
+    // Same road for an answer that is not XML (a picture).
+    void postForBytes(const QUrl& url, const FormFields& fields, QObject* context, BytesHandler onAnswer, Faults faults = Faults::Report);
+    // Loads a document from a local file, a resource or an http(s) URL; faults go to onFault only.
+    void loadDocument(const QUrl& location, QObject* context, AnswerHandler onAnswer, FaultHandler onFault);
+
+private:
+    using Completion = std::function<void(const QByteArray& body, const std::optional<RequestFault>& fault)>;
+    void send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, Completion done);
+    void deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local = {});
+
+    QNetworkAccessManager* m_network;
+    FaultHandler m_faultHandler;
+    int m_timeoutSeconds = 60;
+    qint64 m_maxAnswerBytes = DefaultMaxAnswerBytes;
+};
