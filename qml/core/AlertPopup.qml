@@ -10,14 +10,17 @@ Popup {
 
     required property QtObject alert
 
-    parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 40 : 320, 420)
+    // Its owner places it on the window's overlay.
     modal: true
     focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
-    visible: alert.open
+    // Bound "visible" is not honoured before the popup is complete, so open it explicitly.
+    readonly property bool wanted: alert.open
+    onWantedChanged: wanted ? open() : close()
+    Component.onCompleted: if (wanted) open()
 
     contentItem: ColumnLayout {
         spacing: 0
@@ -70,8 +73,8 @@ Popup {
             }
             Button {
                 text: qsTr("OK")
-                highlighted: true
-                Material.accent: AppConstants.BUTTON_GRADIENT
+                Material.background: AppConstants.BUTTON_GRADIENT
+                Material.foreground: "white"
                 Accessible.name: qsTr("OK")
                 onClicked: popup.alert.doOK()
             }

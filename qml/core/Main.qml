@@ -65,11 +65,18 @@ ApplicationWindow {
 
     BusyOverlay {}
 
+    // Each open alert, fresh ones included; an Item holds each popup so it finds the window.
     Repeater {
         model: App.openAlerts
-        delegate: AlertPopup {
+        delegate: Item {
+            id: holder
+
             required property QtObject modelData
-            alert: modelData
+
+            AlertPopup {
+                alert: holder.modelData
+                parent: Overlay.overlay
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #include "core/AppStartup.h"
 #include "core/VornixMobileApp.h"
+#include "tour/TourRunner.h"
 
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
@@ -27,5 +28,12 @@ int main(int argc, char* argv[])
         return 1;
     if (options.selfTest)
         QTimer::singleShot(2000, &application, [] { QGuiApplication::exit(0); });
+    std::unique_ptr<TourRunner> tour;
+    if (!options.tourDirectory.isEmpty()) {
+        tour = std::make_unique<TourRunner>(app, mainWindow(engine), options.tourDirectory);
+        addTourSteps(*tour);
+        QObject::connect(tour.get(), &TourRunner::finished, &application, [](bool ok) { QGuiApplication::exit(ok ? 0 : 1); });
+        tour->start();
+    }
     return application.exec();
 }

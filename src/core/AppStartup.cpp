@@ -21,6 +21,9 @@ StartupOptions StartupOptions::parse(const QStringList& arguments)
         } else if (arg == QLatin1String("--config") && i + 1 < arguments.size()) {
             const QString value = arguments.at(++i);
             options.configLocation = value.contains(QLatin1String("://")) ? QUrl(value) : QUrl::fromLocalFile(QFileInfo(value).absoluteFilePath());
+        } else if (arg == QLatin1String("--window-size") && i + 1 < arguments.size()) {
+            const QStringList parts = arguments.at(++i).split(QLatin1Char('x'));
+            options.windowSize = QSize(parts.value(0).toInt(), parts.value(1).toInt());
         } else if (arg == QLatin1String("--tour") && i + 1 < arguments.size()) {
             options.tourDirectory = arguments.at(++i);
         }
@@ -45,9 +48,16 @@ bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const
     if (engine.rootObjects().isEmpty())
         return false;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (window && options.windowSize.isValid())
+        window->resize(options.windowSize);
     if (window)
         app.applyWindowWidth(window->width());
     app.startPositionUpdates();
     app.viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
     return true;
+}
+
+QQuickWindow* mainWindow(QQmlApplicationEngine& engine)
+{
+    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 #include <QUrl>
 
@@ -11,9 +12,14 @@ struct StartupOptions {
     QUrl configLocation = QUrl(QStringLiteral("qrc:/Vornix/data/data2.xml"));
     bool selfTest = false;
     QString tourDirectory;
+    // --window-size WxH, for tours and benchmarks.
+    QSize windowSize;
 
     static StartupOptions parse(const QStringList& arguments);
 };
 
 // Loads the main window, lays the first view and returns false when nothing could be loaded.
 bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const StartupOptions& options);
+// The main window once started.
+class QQuickWindow;
+QQuickWindow* mainWindow(QQmlApplicationEngine& engine);

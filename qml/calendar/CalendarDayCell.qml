@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// One item of the calendar grid: a weekday header, or a day with its today and pay-period marks.
+Item {
+    id: cell
+
+    required property bool isHeader
+    required property string label
+    required property CalendarIListDay day
+
+    // The skin passes the application's cell height on.
+    property int cellHeight: 50
+
+    // A tap on a day of the month shown.
+    signal chosen(CalendarIListDay day)
+
+    readonly property bool isDay: !isHeader && day !== null
+    readonly property bool inMonth: isDay && day.currentMonth
+    readonly property bool today: isDay && day.isSelected
+    readonly property bool inPeriod: isDay && day.inSelectedRange
+
+    implicitWidth: 48
+    height: cellHeight
+
+    Accessible.role: isHeader ? Accessible.ColumnHeader : Accessible.Button
+    Accessible.name: isDay ? day.date.toLocaleDateString(Qt.locale(), Locale.LongFormat) : label
+    Accessible.focusable: inMonth
+
+    Rectangle {
+        anchors.fill: parent
+        visible: cell.isHeader
+        color: AppConstants.ACCENT_COLOR
+    }
+
+    // The in-period mark: a band running through the days of the period. Opaque and one pixel
+    // wider than the cell, so neighbouring cells at fractional widths join without seams.
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: 2
+        anchors.bottomMargin: 2
+        anchors.rightMargin: -1
+        visible: cell.inPeriod
+        color: cell.inMonth ? Qt.tint("white", Qt.rgba(0.13, 0.47, 0.74, 0.3)) : Qt.tint("white", Qt.rgba(0.13, 0.47, 0.74, 0.14))
+    }
+
+    // The today mark.
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(cell.width, cell.height) - 6
+        height: width
+        radius: width / 2
+        visible: cell.today
+        color: AppConstants.HIGHLIGHT_COLOR
+    }
+
+    Label {
+        anchors.centerIn: parent
+        text: cell.label
+        font.pixelSize: Math.max(10, Math.min(16, cell.height * 0.4))
+        font.bold: cell.isHeader || cell.today
+        color: cell.isHeader || cell.today ? "white" : (cell.inMonth ? "#212121" : "#A0A0A0")
+    }
+
+    TapHandler {
+        enabled: cell.inMonth
+        onTapped: cell.chosen(cell.day)
+    }
+}

@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+
+// One day of the period in the home screen's list: the date at the left, its hours and an arrow at the right.
+ItemDelegate {
+    id: row
+
+    required property string timesheetdetailDateFormatted
+    required property string totalHours
+    // The day element this row shows.
+    required property var record
+
+    // ItemRenderEvent "itemClicked": hands the row's day element to the owner of the list.
+    signal itemClicked(var item)
+
+    implicitHeight: 48
+    leftPadding: 16
+    rightPadding: 12
+    Accessible.name: qsTr("%1, %2 hours").arg(row.timesheetdetailDateFormatted).arg(row.totalHours)
+    onClicked: row.itemClicked(row.record)
+
+    contentItem: Item {
+        implicitHeight: 24
+
+        Label {
+            anchors.left: parent.left
+            anchors.right: hours.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.timesheetdetailDateFormatted
+            elide: Text.ElideRight
+        }
+
+        Label {
+            id: hours
+            objectName: "totalHours"
+            width: parent.width / 5
+            anchors.right: arrow.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: row.totalHours
+            elide: Text.ElideLeft
+        }
+
+        Image {
+            id: arrow
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 8
+            height: 12
+            source: "../../assets/images/next.png"
+            smooth: true
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#include "TourRunner.h"
+
+#include "core/Mobile_LoggingAlert.h"
+#include "core/VornixMobileApp.h"
+
+void addTourSteps(TourRunner& tour)
+{
+    VornixMobileApp& app = tour.app();
+    tour.addStep(QStringLiteral("start"), {});
+    tour.addStep(QStringLiteral("alert"), [&app] { app.alert()->error(QStringLiteral("This is how the app shows a message."), QStringLiteral("Info")); });
+    tour.addAction([&app] { app.alert()->doOK(); });
+    tour.addStep(QStringLiteral("busy"), [&app] { app.showBusyCursor(); }, [] { return true; }, 300);
+    tour.addAction([&app] { app.closeBusyCursor(); });
+}
