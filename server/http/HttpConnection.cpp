@@ -1,0 +1,82 @@
+#include "HttpConnection.h"
+
+#include <QTcpSocket>
+
+namespace {
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 413: return "Payload Too Large";
+    case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+HttpConnection::HttpConnection(QTcpSocket* socket, HttpHandler handler, QObject* parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_handler(std::move(handler))
+{
+    m_socket->setParent(this);
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(idleTimeoutMs);
+    connect(&m_idle, &QTimer::timeout, m_socket, &QTcpSocket::abort);
+    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    m_idle.start();
+    if (m_socket->bytesAvailable() > 0)
+        onReadyRead();
+}
+
+void HttpConnection::onReadyRead()
+{
+    if (m_closing) {
+        m_socket->readAll();
+        return;
+    }
+    m_idle.start();
+    m_buffer.append(m_socket->readAll());
+    while (!m_closing) {
+        const HttpParser::Result r = m_parser.feed(m_buffer);
+        if (r == HttpParser::Result::NeedMore) {
+            if (m_parser.wantsContinue()) {
+                m_parser.clearContinue();
+                m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+            }
+            return;
+        }
+        if (r == HttpParser::Result::Failed) {
+            // The rest of the stream cannot be framed any more: answer and close.
+            const int status = m_parser.failureStatus();
+            respond(HttpResponse::plain(status, reason(status) + "\n", true), false);
+            return;
+        }
+        const HttpRequest request = m_parser.takeRequest();
+        const HttpResponse response = m_handler(request);
+        respond(response, request.keepAlive && !response.close);
+    }
+}
+
+void HttpConnection::respond(const HttpResponse& response, bool keepAlive)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    head += "Content-Type: " + response.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+    m_socket->write(head);
+    m_socket->write(response.body);
+    if (!keepAlive) {
+        m_closing = true;
+        m_buffer.clear();
+        m_socket->disconnectFromHost();
+    }
+}

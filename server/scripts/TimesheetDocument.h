@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Records.h"
+
+class XmlAnswer;
+
+// The timesheet document and its parts, shared by the timesheet, creation and note scripts.
+namespace TimesheetDocument {
+// timesheetresults and the rest; a missing timesheet answers "no" with the assignment's entry settings.
+void write(Database& db, XmlAnswer& out, const AssignmentRow& a, const std::optional<TimesheetRow>& t);
+void writeNotes(Database& db, XmlAnswer& out, qint64 timesheetId);
+// Worked minutes per day id of the timesheet.
+[[nodiscard]] QHash<qint64, int> dayMinutes(Database& db, qint64 timesheetId);
+} // namespace TimesheetDocument
