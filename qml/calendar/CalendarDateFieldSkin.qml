@@ -112,19 +112,24 @@ Item {
     DragHandler {
         id: swipe
         target: null
-        property point last: Qt.point(0, 0)
+        // Where the last move left the gesture; translation is not to be relied on after release.
+        property real lastX: 0
+        property real lastY: 0
         onTranslationChanged: {
-            if (active)
-                last = Qt.point(translation.x, translation.y);
+            if (active) {
+                lastX = translation.x;
+                lastY = translation.y;
+            }
         }
         onActiveChanged: {
             if (active) {
-                last = Qt.point(0, 0);
+                lastX = 0;
+                lastY = 0;
                 return;
             }
-            if (Math.max(Math.abs(last.x), Math.abs(last.y)) < skin.swipeDistance)
+            if (Math.max(Math.abs(lastX), Math.abs(lastY)) < skin.swipeDistance)
                 return;
-            skin.changeMonth(last.x > 0 && Math.abs(last.x) >= Math.abs(last.y) ? -1 : 1);
+            skin.changeMonth(lastX > 0 && Math.abs(lastX) >= Math.abs(lastY) ? -1 : 1);
         }
     }
 }

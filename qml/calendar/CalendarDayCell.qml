@@ -26,7 +26,7 @@ Item {
     height: cellHeight
 
     Accessible.role: isHeader ? Accessible.ColumnHeader : Accessible.Button
-    Accessible.name: isDay ? day.date.toLocaleDateString(Qt.locale(), Locale.LongFormat) : label
+    Accessible.name: isDay ? day.date.toLocaleDateString() : label
     Accessible.focusable: inMonth
 
     Rectangle {

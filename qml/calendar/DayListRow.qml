@@ -20,24 +20,20 @@ ItemDelegate {
     Accessible.name: qsTr("%1, %2 hours").arg(row.timesheetdetailDateFormatted).arg(row.totalHours)
     onClicked: row.itemClicked(row.record)
 
-    contentItem: Item {
-        implicitHeight: 24
+    // No ids inside: the content item is a deferred property.
+    contentItem: Row {
+        spacing: 8
 
         Label {
-            anchors.left: parent.left
-            anchors.right: hours.left
-            anchors.rightMargin: 8
+            width: parent.width - parent.width / 5 - 8 - 2 * parent.spacing
             anchors.verticalCenter: parent.verticalCenter
             text: row.timesheetdetailDateFormatted
             elide: Text.ElideRight
         }
 
         Label {
-            id: hours
             objectName: "totalHours"
             width: parent.width / 5
-            anchors.right: arrow.left
-            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: row.totalHours
@@ -45,11 +41,9 @@ ItemDelegate {
         }
 
         Image {
-            id: arrow
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
             width: 8
             height: 12
+            anchors.verticalCenter: parent.verticalCenter
             source: "../../assets/images/next.png"
             smooth: true
         }
