@@ -45,24 +45,34 @@ private slots:
     void dayItemIdentity();
     void maxDateOfMonth_data();
     void maxDateOfMonth();
+
+private:
+    bool m_fixedAtStart = false;
+    QDate m_todayAtStart;
 };
 
 void PeriodsTest::initTestCase()
 {
+    // The clock's first use: what the environment said, before the tests pin the day themselves.
+    m_fixedAtStart = Clock::instance().isFixed();
+    m_todayAtStart = Clock::instance().today();
     Clock::instance().setFixedNow(noon(2015, 1, 7));
 }
 
 void PeriodsTest::fixedNowFromEnvironment()
 {
-    // The environment is read at the clock's first use, before initTestCase pins it again.
     if (!qEnvironmentVariableIsSet("VORNIX_FIXED_NOW"))
         QSKIP("VORNIX_FIXED_NOW is not set for this run");
-    Clock::instance().clearFixedNow();
-    QCOMPARE(Clock::instance().isFixed(), false);
-    Clock::instance().setFixedNow(QDateTime::fromString(qEnvironmentVariable("VORNIX_FIXED_NOW"), Qt::ISODate));
-    QCOMPARE(Clock::instance().today(), QDate(2015, 1, 7));
-    Clock::instance().advance(24LL * 3600 * 1000);
+    QVERIFY(m_fixedAtStart);
+    QCOMPARE(m_todayAtStart, QDate::fromString(qEnvironmentVariable("VORNIX_FIXED_NOW").left(10), Qt::ISODate));
+
+    // A fixed clock stands still until it is moved.
+    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 7), QTime(23, 0)));
+    QCOMPARE(Clock::instance().now(), QDateTime(QDate(2015, 1, 7), QTime(23, 0)));
+    Clock::instance().advance(2LL * 3600 * 1000);
     QCOMPARE(Clock::instance().today(), QDate(2015, 1, 8));
+    Clock::instance().clearFixedNow();
+    QVERIFY(!Clock::instance().isFixed());
     Clock::instance().setFixedNow(noon(2015, 1, 7));
 }
 
