@@ -45,7 +45,8 @@ QString companyLabel(const QByteArray& hostHeader)
 
 DemoServer::DemoServer(QObject* parent)
     : QObject(parent)
-    , m_seedPassword(qEnvironmentVariableIsSet("VORNIX_DEMO_PASSWORD") ? qEnvironmentVariable("VORNIX_DEMO_PASSWORD") : QStringLiteral("demo"))
+    , m_seedPassword(
+          qEnvironmentVariableIsSet("VORNIX_DEMO_PASSWORD") ? qEnvironmentVariable("VORNIX_DEMO_PASSWORD") : QStringLiteral("demo"))
 {
 }
 
@@ -77,15 +78,9 @@ bool DemoServer::start(quint16 port, const QString& dataDir, const QHostAddress&
     return true;
 }
 
-quint16 DemoServer::port() const
-{
-    return m_http ? m_http->port() : 0;
-}
+quint16 DemoServer::port() const { return m_http ? m_http->port() : 0; }
 
-QUrl DemoServer::baseUrl() const
-{
-    return QUrl(QStringLiteral("http://localhost:%1/php/").arg(port()));
-}
+QUrl DemoServer::baseUrl() const { return QUrl(QStringLiteral("http://localhost:%1/php/").arg(port())); }
 
 HttpResponse DemoServer::handle(const HttpRequest& request)
 {

@@ -12,9 +12,10 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Demo timesheet server for Vornix Mobile."));
     parser.addHelpOption();
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port; 0 picks a free one."), QStringLiteral("N"),
-        QStringLiteral("8080"));
-    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of the database and attachments."), QStringLiteral("DIR"));
+    const QCommandLineOption portOption(
+        QStringLiteral("port"), QStringLiteral("TCP port; 0 picks a free one."), QStringLiteral("N"), QStringLiteral("8080"));
+    const QCommandLineOption dataOption(
+        QStringLiteral("data"), QStringLiteral("Folder of the database and attachments."), QStringLiteral("DIR"));
     const QCommandLineOption listenOption(QStringLiteral("listen"), QStringLiteral("Address to listen on (loopback by default)."),
         QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption passwordOption(QStringLiteral("seed-password"),

@@ -9,10 +9,7 @@ HttpServer::HttpServer(HttpHandler handler, QObject* parent)
     connect(&m_tcp, &QTcpServer::newConnection, this, &HttpServer::onNewConnection);
 }
 
-bool HttpServer::listen(const QHostAddress& address, quint16 port)
-{
-    return m_tcp.listen(address, port);
-}
+bool HttpServer::listen(const QHostAddress& address, quint16 port) { return m_tcp.listen(address, port); }
 
 void HttpServer::onNewConnection()
 {

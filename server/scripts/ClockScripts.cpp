@@ -29,9 +29,10 @@ QVariant projectField(ScriptContext& ctx, qint64 assignmentId, const QString& fi
     bool ok = false;
     const qint64 id = text.toLongLong(&ok);
     const bool known = ok
-        && ctx.db.scalar(QStringLiteral("SELECT COUNT(*) FROM projects p JOIN project_categories c ON c.id = p.category_id "
-                                        "WHERE p.id = ? AND c.assignment_id = ?"),
-                     { id, assignmentId })
+        && ctx.db
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM projects p JOIN project_categories c ON c.id = p.category_id "
+                                       "WHERE p.id = ? AND c.assignment_id = ?"),
+                    { id, assignmentId })
                 .toLongLong()
             > 0;
     if (!known)
@@ -44,8 +45,9 @@ QString hourTypeField(ScriptContext& ctx, qint64 assignmentId)
     const QString type = ctx.field(QStringLiteral("type")).trimmed();
     if (type.isEmpty() || type == QLatin1String("0"))
         return QStringLiteral("0");
-    const bool known = ctx.db.scalar(QStringLiteral("SELECT COUNT(*) FROM hour_types WHERE id = ? AND assignment_id = ? AND is_normal = 0"),
-                                 { type.toLongLong(), assignmentId })
+    const bool known = ctx.db
+                           .scalar(QStringLiteral("SELECT COUNT(*) FROM hour_types WHERE id = ? AND assignment_id = ? AND is_normal = 0"),
+                               { type.toLongLong(), assignmentId })
                            .toLongLong()
         > 0;
     if (!known)
@@ -53,10 +55,7 @@ QString hourTypeField(ScriptContext& ctx, qint64 assignmentId)
     return type;
 }
 
-int minuteOfDay(const QDateTime& t)
-{
-    return t.time().hour() * 60 + t.time().minute();
-}
+int minuteOfDay(const QDateTime& t) { return t.time().hour() * 60 + t.time().minute(); }
 
 } // namespace
 

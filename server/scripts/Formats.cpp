@@ -12,10 +12,7 @@ QString Formats::timeOfDay(int minutes)
     return QStringLiteral("%1:%2%3").arg(shown).arg(minutes % 60, 2, 10, QLatin1Char('0')).arg(hour < 12 ? "am" : "pm");
 }
 
-QString Formats::decimalHours(int minutes)
-{
-    return QString::number(minutes / 60.0, 'f', 2);
-}
+QString Formats::decimalHours(int minutes) { return QString::number(minutes / 60.0, 'f', 2); }
 
 QString Formats::hundredths(qint64 value)
 {
@@ -24,10 +21,7 @@ QString Formats::hundredths(qint64 value)
     return sign + QStringLiteral("%1.%2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString Formats::dayShort(const QDate& d)
-{
-    return QLocale::c().toString(d, QStringLiteral("ddd MM/dd"));
-}
+QString Formats::dayShort(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("ddd MM/dd")); }
 
 QString Formats::dateTime(qint64 ms)
 {
@@ -35,18 +29,12 @@ QString Formats::dateTime(qint64 ms)
     return t.date().toString(QStringLiteral("MM/dd/yyyy ")) + timeOfDay(t.time().hour() * 60 + t.time().minute());
 }
 
-QString Formats::yesNo(bool b)
-{
-    return b ? QStringLiteral("yes") : QStringLiteral("no");
-}
+QString Formats::yesNo(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
 
-QString Formats::idText(const QVariant& v)
-{
-    return v.isNull() ? QString() : QString::number(v.toLongLong());
-}
+QString Formats::idText(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toLongLong()); }
 
-int Formats::workedMinutes(const QVariant& checkin, const QVariant& checkout, const QVariant& hours, const QVariant& minutes,
-    const QVariant& lunch)
+int Formats::workedMinutes(
+    const QVariant& checkin, const QVariant& checkout, const QVariant& hours, const QVariant& minutes, const QVariant& lunch)
 {
     if (!checkin.isNull()) {
         if (checkout.isNull())

@@ -20,6 +20,6 @@ namespace Formats {
 [[nodiscard]] QString idText(const QVariant& v);
 
 // Worked minutes of a block row: hours and minutes, or time out less time in less lunch.
-[[nodiscard]] int workedMinutes(const QVariant& checkin, const QVariant& checkout, const QVariant& hours, const QVariant& minutes,
-    const QVariant& lunch);
+[[nodiscard]] int workedMinutes(
+    const QVariant& checkin, const QVariant& checkout, const QVariant& hours, const QVariant& minutes, const QVariant& lunch);
 } // namespace Formats

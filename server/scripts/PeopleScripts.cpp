@@ -62,7 +62,8 @@ void writeClockState(Database& db, XmlAnswer& out, const User& user, const Assig
 
 void writeCategories(Database& db, XmlAnswer& out, qint64 assignmentId)
 {
-    QSqlQuery c = db.exec(QStringLiteral("SELECT id, name FROM project_categories WHERE assignment_id = ? ORDER BY position, id"), { assignmentId });
+    QSqlQuery c = db.exec(
+        QStringLiteral("SELECT id, name FROM project_categories WHERE assignment_id = ? ORDER BY position, id"), { assignmentId });
     out.begin(QStringLiteral("categories"));
     while (c.next()) {
         out.begin(QStringLiteral("category"));
@@ -94,8 +95,8 @@ void writeServicesAndHourTypes(Database& db, XmlAnswer& out, qint64 assignmentId
     }
     out.end();
     // The plain hour type travels as id "0", the type of blocks that count towards a day's regular total.
-    QSqlQuery h = db.exec(QStringLiteral("SELECT id, name, is_normal FROM hour_types WHERE assignment_id = ? ORDER BY is_normal DESC, id"),
-        { assignmentId });
+    QSqlQuery h = db.exec(
+        QStringLiteral("SELECT id, name, is_normal FROM hour_types WHERE assignment_id = ? ORDER BY is_normal DESC, id"), { assignmentId });
     out.begin(QStringLiteral("hourTypes"));
     while (h.next()) {
         out.begin(QStringLiteral("hourType"));
@@ -145,7 +146,8 @@ ScriptResult Scripts::getManagerInfo(ScriptContext& ctx)
     out.end();
 
     out.begin(QStringLiteral("employees"));
-    QSqlQuery e = ctx.db.exec(QStringLiteral("SELECT id, username, full_name FROM users WHERE manager_id = ? ORDER BY full_name"), { ctx.user.id });
+    QSqlQuery e
+        = ctx.db.exec(QStringLiteral("SELECT id, username, full_name FROM users WHERE manager_id = ? ORDER BY full_name"), { ctx.user.id });
     while (e.next()) {
         out.begin(QStringLiteral("employee"));
         out.text(QStringLiteral("userId"), e.value(0).toString());
@@ -161,10 +163,11 @@ ScriptResult Scripts::getManagerInfo(ScriptContext& ctx)
 
     out.begin(QStringLiteral("statuses"));
     for (const QString& s : { Timesheets::submitted, Timesheets::approved, Timesheets::rejected, Timesheets::inProgress }) {
-        const qint64 n = ctx.db.scalar(QStringLiteral("SELECT COUNT(*) FROM timesheets t JOIN assignments a ON a.id = t.assignment_id "
-                                                      "JOIN users u ON u.id = a.employee_id WHERE u.manager_id = ? AND t.status = ?"),
+        const qint64 n = ctx.db
+                             .scalar(QStringLiteral("SELECT COUNT(*) FROM timesheets t JOIN assignments a ON a.id = t.assignment_id "
+                                                    "JOIN users u ON u.id = a.employee_id WHERE u.manager_id = ? AND t.status = ?"),
                                  { ctx.user.id, s })
-                                 .toLongLong();
+                             .toLongLong();
         out.begin(QStringLiteral("status"));
         out.text(QStringLiteral("status"), s);
         out.text(QStringLiteral("title"), s);

@@ -44,8 +44,8 @@ TimesheetRow readTimesheet(const QSqlQuery& q)
 
 AssignmentRow Records::ownAssignment(ScriptContext& ctx, qint64 id)
 {
-    QSqlQuery q = ctx.db.exec(QStringLiteral("SELECT %1 FROM assignments WHERE id = ? AND employee_id = ?").arg(assignmentColumns),
-        { id, ctx.user.id });
+    QSqlQuery q = ctx.db.exec(
+        QStringLiteral("SELECT %1 FROM assignments WHERE id = ? AND employee_id = ?").arg(assignmentColumns), { id, ctx.user.id });
     if (!q.next())
         throw ScriptRefusal(QStringLiteral("The assignment was not found."));
     return readAssignment(q);
@@ -53,7 +53,8 @@ AssignmentRow Records::ownAssignment(ScriptContext& ctx, qint64 id)
 
 QList<AssignmentRow> Records::assignmentsOf(Database& db, qint64 employeeId)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT %1 FROM assignments WHERE employee_id = ? ORDER BY id").arg(assignmentColumns), { employeeId });
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT %1 FROM assignments WHERE employee_id = ? ORDER BY id").arg(assignmentColumns), { employeeId });
     QList<AssignmentRow> out;
     while (q.next())
         out.append(readAssignment(q));

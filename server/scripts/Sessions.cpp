@@ -17,8 +17,8 @@ QString keyHash(const QString& key)
 
 std::optional<User> Sessions::findUser(Database& db, qint64 companyId, const QString& username)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT id, username, full_name, role FROM users WHERE company_id = ? AND username = ?"),
-        { companyId, username });
+    QSqlQuery q = db.exec(
+        QStringLiteral("SELECT id, username, full_name, role FROM users WHERE company_id = ? AND username = ?"), { companyId, username });
     if (!q.next())
         return std::nullopt;
     return User { q.value(0).toLongLong(), companyId, q.value(1).toString(), q.value(2).toString(), q.value(3).toString() };

@@ -19,8 +19,9 @@ const QString forgotAnswer = QStringLiteral("If the account exists, password res
 // Five failures within the window lock the name for the window's length after the fifth.
 bool lockedOut(Database& db, qint64 companyId, const QString& username, qint64 now)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT at_ms FROM login_failures WHERE company_id = ? AND username = ? ORDER BY at_ms DESC LIMIT ?"),
-        { companyId, username, maxFailures });
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT at_ms FROM login_failures WHERE company_id = ? AND username = ? ORDER BY at_ms DESC LIMIT ?"),
+            { companyId, username, maxFailures });
     QList<qint64> times;
     while (q.next())
         times.append(q.value(0).toLongLong());
@@ -67,7 +68,8 @@ ScriptResult Scripts::login(ScriptContext& ctx)
     const bool companyMatches = company.compare(ctx.company.name, Qt::CaseInsensitive) == 0;
     const bool passwordOk = Passwords::verify(password, user ? Sessions::storedHash(ctx.db, user->id) : decoyHash());
     if (!user || !passwordOk || !companyMatches) {
-        ctx.db.exec(QStringLiteral("INSERT INTO login_failures(company_id, username, at_ms) VALUES(?, ?, ?)"), { ctx.company.id, username, now });
+        ctx.db.exec(
+            QStringLiteral("INSERT INTO login_failures(company_id, username, at_ms) VALUES(?, ?, ?)"), { ctx.company.id, username, now });
         return loginAnswer(false, lockedOut(ctx.db, ctx.company.id, username, now) ? lockedMessage : Sessions::invalidCredentials);
     }
 

@@ -82,11 +82,12 @@ void writeExpenses(Database& db, XmlAnswer& out, qint64 timesheetId)
             Formats::dateTime(a.value(4).toLongLong()) });
     }
 
-    QSqlQuery e = db.exec(QStringLiteral("SELECT e.id, e.title, e.amount_cents, e.mileage_hundredths, e.is_mileage, e.day, e.note, e.billable, "
-                                         "e.reimbursable, e.service_id, s.name, e.project_id, p.name FROM expenses e "
-                                         "LEFT JOIN services s ON s.id = e.service_id LEFT JOIN projects p ON p.id = e.project_id "
-                                         "WHERE e.timesheet_id = ? ORDER BY e.day, e.id"),
-        { timesheetId });
+    QSqlQuery e
+        = db.exec(QStringLiteral("SELECT e.id, e.title, e.amount_cents, e.mileage_hundredths, e.is_mileage, e.day, e.note, e.billable, "
+                                 "e.reimbursable, e.service_id, s.name, e.project_id, p.name FROM expenses e "
+                                 "LEFT JOIN services s ON s.id = e.service_id LEFT JOIN projects p ON p.id = e.project_id "
+                                 "WHERE e.timesheet_id = ? ORDER BY e.day, e.id"),
+            { timesheetId });
     QList<ExpenseRow> rows;
     qint64 payable = 0;
     while (e.next()) {
@@ -123,9 +124,10 @@ void writeExpenses(Database& db, XmlAnswer& out, qint64 timesheetId)
 QHash<qint64, int> TimesheetDocument::dayMinutes(Database& db, qint64 timesheetId)
 {
     QHash<qint64, int> out;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT b.day_id, b.checkin_min, b.checkout_min, b.hours, b.minutes, b.lunch_minutes FROM blocks b "
-                                         "JOIN days d ON d.id = b.day_id WHERE d.timesheet_id = ?"),
-        { timesheetId });
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT b.day_id, b.checkin_min, b.checkout_min, b.hours, b.minutes, b.lunch_minutes FROM blocks b "
+                                 "JOIN days d ON d.id = b.day_id WHERE d.timesheet_id = ?"),
+            { timesheetId });
     while (q.next())
         out[q.value(0).toLongLong()] += Formats::workedMinutes(q.value(1), q.value(2), q.value(3), q.value(4), q.value(5));
     return out;

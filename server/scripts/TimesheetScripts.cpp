@@ -151,10 +151,12 @@ ScriptResult Scripts::getNotifications(ScriptContext& ctx)
         if (m == 0 && day.dayOfWeek() <= 5)
             missing.append(QStringLiteral("No hours have been entered for %1.").arg(Formats::dayShort(day)));
         if (m > longDayMinutes)
-            longDays.append(QStringLiteral("More than 12 hours have been entered for %1 (%2 hours).").arg(Formats::dayShort(day), Formats::decimalHours(m)));
+            longDays.append(QStringLiteral("More than 12 hours have been entered for %1 (%2 hours).")
+                                .arg(Formats::dayShort(day), Formats::decimalHours(m)));
     }
     XmlAnswer out;
-    for (const auto& [container, messages] : { std::pair { QStringLiteral("notifications"), missing }, std::pair { QStringLiteral("alert"), longDays } }) {
+    for (const auto& [container, messages] :
+        { std::pair { QStringLiteral("notifications"), missing }, std::pair { QStringLiteral("alert"), longDays } }) {
         out.begin(container);
         for (const QString& m : messages) {
             out.begin(QStringLiteral("notification"));

@@ -24,25 +24,13 @@ QString XmlAnswer::clean(const QString& s)
     return out;
 }
 
-void XmlAnswer::text(const QString& name, const QString& value)
-{
-    m_writer.writeTextElement(name, clean(value));
-}
+void XmlAnswer::text(const QString& name, const QString& value) { m_writer.writeTextElement(name, clean(value)); }
 
-void XmlAnswer::begin(const QString& name)
-{
-    m_writer.writeStartElement(name);
-}
+void XmlAnswer::begin(const QString& name) { m_writer.writeStartElement(name); }
 
-void XmlAnswer::attribute(const QString& name, const QString& value)
-{
-    m_writer.writeAttribute(name, clean(value));
-}
+void XmlAnswer::attribute(const QString& name, const QString& value) { m_writer.writeAttribute(name, clean(value)); }
 
-void XmlAnswer::end()
-{
-    m_writer.writeEndElement();
-}
+void XmlAnswer::end() { m_writer.writeEndElement(); }
 
 QByteArray XmlAnswer::fragment()
 {

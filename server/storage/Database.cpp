@@ -14,10 +14,7 @@ Database::Database()
 {
 }
 
-Database::~Database()
-{
-    close();
-}
+Database::~Database() { close(); }
 
 bool Database::open(const QString& file, QString* error)
 {
@@ -72,10 +69,7 @@ QVariant Database::scalar(const QString& sql, const QVariantList& values)
     return q.next() ? q.value(0) : QVariant();
 }
 
-qint64 Database::insert(const QString& sql, const QVariantList& values)
-{
-    return exec(sql, values).lastInsertId().toLongLong();
-}
+qint64 Database::insert(const QString& sql, const QVariantList& values) { return exec(sql, values).lastInsertId().toLongLong(); }
 
 Transaction::Transaction(Database& db)
     : m_db(db)

@@ -39,7 +39,4 @@ QDate PayPeriods::parseDateText(const QString& text)
     return {};
 }
 
-QString PayPeriods::dateText(const QDate& d)
-{
-    return Utils::periodEndText(Utils::localNoon(d));
-}
+QString PayPeriods::dateText(const QDate& d) { return Utils::periodEndText(Utils::localNoon(d)); }

@@ -44,7 +44,8 @@ struct Seeder {
     {
         return db.insert(QStringLiteral("INSERT INTO users(company_id, username, full_name, email, role, password_salt, password_hash, "
                                         "password_iterations, manager_id) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { companyId, username, fullName, username + QStringLiteral("@example.com"), role, hash.salt, hash.hash, hash.iterations, managerId });
+            { companyId, username, fullName, username + QStringLiteral("@example.com"), role, hash.salt, hash.hash, hash.iterations,
+                managerId });
     }
 
     struct AssignmentSpec {
@@ -68,7 +69,8 @@ struct Seeder {
 
     qint64 hourType(qint64 assignmentId, const QString& name, bool normal)
     {
-        return db.insert(QStringLiteral("INSERT INTO hour_types(assignment_id, name, is_normal) VALUES(?, ?, ?)"), { assignmentId, name, normal });
+        return db.insert(
+            QStringLiteral("INSERT INTO hour_types(assignment_id, name, is_normal) VALUES(?, ?, ?)"), { assignmentId, name, normal });
     }
 
     QList<qint64> category(qint64 assignmentId, const QString& name, int position, const QStringList& projects)
@@ -106,7 +108,8 @@ struct Seeder {
     void attachment(qint64 timesheetId, qint64 expenseId, int variant, const QString& originalName)
     {
         const QString file = Seed::writeReceiptPicture(dataDir, variant);
-        db.exec(QStringLiteral("INSERT INTO attachments(timesheet_id, expense_id, file_name, original_name, uploaded_ms) VALUES(?, ?, ?, ?, ?)"),
+        db.exec(QStringLiteral(
+                    "INSERT INTO attachments(timesheet_id, expense_id, file_name, original_name, uploaded_ms) VALUES(?, ?, ?, ?, ?)"),
             { timesheetId, expenseId, file, originalName, now });
     }
 
@@ -151,15 +154,16 @@ void Seeder::run()
     const qint64 sam = user(demo, QStringLiteral("sam"), QStringLiteral("Sam Patel"), QStringLiteral("employee"), morgan);
 
     // Hours, weekly from Sunday, with expenses, mileage and two project categories.
-    const AssignmentSpec hoursSpec { QStringLiteral("Warehouse Operations"), QStringLiteral("weekly"), 0, QStringLiteral("Hours"), false, true,
-        false, true, true, 15 };
+    const AssignmentSpec hoursSpec { QStringLiteral("Warehouse Operations"), QStringLiteral("weekly"), 0, QStringLiteral("Hours"), false,
+        true, false, true, true, 15 };
     const qint64 hoursA = assignment(jordan, hoursSpec);
     hourType(hoursA, QStringLiteral("Normal"), true);
-    const QList<qint64> departments = category(hoursA, QStringLiteral("Department"), 1,
-        { QStringLiteral("Receiving"), QStringLiteral("Shipping"), QStringLiteral("Inventory") });
+    const QList<qint64> departments = category(
+        hoursA, QStringLiteral("Department"), 1, { QStringLiteral("Receiving"), QStringLiteral("Shipping"), QStringLiteral("Inventory") });
     const QList<qint64> clients = category(hoursA, QStringLiteral("Client"), 2, { QStringLiteral("Northwind"), QStringLiteral("Contoso") });
     const QList<qint64> svc = services(hoursA,
-        { QStringLiteral("Meals"), QStringLiteral("Parking"), QStringLiteral("Supplies"), QStringLiteral("Lodging"), QStringLiteral("Mileage") });
+        { QStringLiteral("Meals"), QStringLiteral("Parking"), QStringLiteral("Supplies"), QStringLiteral("Lodging"),
+            QStringLiteral("Mileage") });
 
     const PayPeriod hCur = PayPeriods::containing(today, hoursSpec.weekOffset, hoursSpec.weekType);
     const PayPeriod hPrev = PayPeriods::previous(hCur, hoursSpec.weekOffset, hoursSpec.weekType);
@@ -187,12 +191,13 @@ void Seeder::run()
 
     const qint64 tsOld = Timesheets::create(db, hoursA, hOld, Timesheets::rejected, now);
     fillWeekdays(tsOld, hOld, hoursMaker);
-    db.exec(QStringLiteral("UPDATE timesheets SET status_note = ? WHERE id = ?"), { QStringLiteral("Friday is missing a project."), tsOld });
+    db.exec(
+        QStringLiteral("UPDATE timesheets SET status_note = ? WHERE id = ?"), { QStringLiteral("Friday is missing a project."), tsOld });
     note(tsOld, morgan, QStringLiteral("Rejected: Friday is missing a project."), 12);
 
     // In/Out, biweekly "b1" from Monday, simple entry with lunch.
-    const AssignmentSpec inOutSpec { QStringLiteral("Front Desk"), QStringLiteral("b1"), 1, QStringLiteral("In/Out"), true, true, true, false,
-        false, 5 };
+    const AssignmentSpec inOutSpec { QStringLiteral("Front Desk"), QStringLiteral("b1"), 1, QStringLiteral("In/Out"), true, true, true,
+        false, false, 5 };
     const qint64 inOutA = assignment(jordan, inOutSpec);
     const PayPeriod iCur = PayPeriods::containing(today, inOutSpec.weekOffset, inOutSpec.weekType);
     const PayPeriod iPrev = PayPeriods::previous(iCur, inOutSpec.weekOffset, inOutSpec.weekType);
@@ -218,8 +223,8 @@ void Seeder::run()
     fillWeekdays(Timesheets::create(db, clockA, cPrev, Timesheets::approved, now), cPrev, clockMaker);
 
     // Sam: one monthly clock assignment, only the plain hour type, no category.
-    const AssignmentSpec samSpec { QStringLiteral("Retail Floor"), QStringLiteral("monthly"), 0, QStringLiteral("Clock"), false, true, false,
-        false, false, 1 };
+    const AssignmentSpec samSpec { QStringLiteral("Retail Floor"), QStringLiteral("monthly"), 0, QStringLiteral("Clock"), false, true,
+        false, false, false, 1 };
     const qint64 samA = assignment(sam, samSpec);
     hourType(samA, QStringLiteral("Normal"), true);
     const PayPeriod sCur = PayPeriods::containing(today, samSpec.weekOffset, samSpec.weekType);
@@ -231,8 +236,8 @@ void Seeder::run()
     // A second company, so that requests can be told apart by host.
     const qint64 acme = company(QStringLiteral("acme"), QStringLiteral("Acme Corp"));
     const qint64 casey = user(acme, QStringLiteral("casey"), QStringLiteral("Casey Kim"), QStringLiteral("employee"));
-    const AssignmentSpec caseySpec { QStringLiteral("Assembly Line"), QStringLiteral("weekly"), 1, QStringLiteral("Hours"), false, true, false,
-        false, false, 15 };
+    const AssignmentSpec caseySpec { QStringLiteral("Assembly Line"), QStringLiteral("weekly"), 1, QStringLiteral("Hours"), false, true,
+        false, false, false, 15 };
     const qint64 caseyA = assignment(casey, caseySpec);
     hourType(caseyA, QStringLiteral("Normal"), true);
     const PayPeriod kCur = PayPeriods::containing(today, caseySpec.weekOffset, caseySpec.weekType);

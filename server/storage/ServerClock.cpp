@@ -2,17 +2,8 @@
 
 #include "periods/Clock.h"
 
-QDate ServerClock::today()
-{
-    return Clock::instance().today();
-}
+QDate ServerClock::today() { return Clock::instance().today(); }
 
-QDateTime ServerClock::now()
-{
-    return Clock::instance().now();
-}
+QDateTime ServerClock::now() { return Clock::instance().now(); }
 
-qint64 ServerClock::nowMs()
-{
-    return now().toMSecsSinceEpoch();
-}
+qint64 ServerClock::nowMs() { return now().toMSecsSinceEpoch(); }

@@ -6,8 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QTimeZone>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -15,8 +15,7 @@ namespace {
 constexpr int deadlineMs = 20'000;
 
 // Waits for a signal with a generous deadline, so a broken server fails the test instead of hanging it.
-template<typename Obj, typename Sig>
-void waitFor(Obj* o, Sig sig)
+template <typename Obj, typename Sig> void waitFor(Obj* o, Sig sig)
 {
     QEventLoop loop;
     QObject::connect(o, sig, &loop, &QEventLoop::quit);
@@ -24,10 +23,7 @@ void waitFor(Obj* o, Sig sig)
     loop.exec();
 }
 
-QByteArray encode(const QString& s)
-{
-    return QUrl::toPercentEncoding(s, "[]");
-}
+QByteArray encode(const QString& s) { return QUrl::toPercentEncoding(s, "[]"); }
 
 } // namespace
 
@@ -44,10 +40,7 @@ QStringList Answer::all(const char* xpath) const
     return out;
 }
 
-void ServerFixture::pinClock()
-{
-    Clock::instance().setFixedNow(QDateTime(QDate(2025, 3, 12), QTime(10, 0), QTimeZone::utc()));
-}
+void ServerFixture::pinClock() { Clock::instance().setFixedNow(QDateTime(QDate(2025, 3, 12), QTime(10, 0), QTimeZone::utc())); }
 
 bool ServerFixture::start()
 {
@@ -61,10 +54,7 @@ bool ServerFixture::restart()
     return start();
 }
 
-void ServerFixture::stop()
-{
-    m_server.reset();
-}
+void ServerFixture::stop() { m_server.reset(); }
 
 Answer ServerFixture::post(const QString& company, const QString& script, const Fields& fields)
 {

@@ -73,10 +73,18 @@ void TestServerAuth::keyBinding_data()
     QTest::addColumn<QString>("username");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("own key, own credentials") << "demo" << "jordan" << "demo" << true;
-    QTest::newRow("right key, wrong password") << "demo" << "jordan" << "nope" << false;
-    QTest::newRow("key of another user") << "demo" << "sam" << "demo" << false;
-    QTest::newRow("key taken to another company") << "acme" << "jordan" << "demo" << false;
+    QTest::newRow("own key, own credentials") << "demo"
+                                              << "jordan"
+                                              << "demo" << true;
+    QTest::newRow("right key, wrong password") << "demo"
+                                               << "jordan"
+                                               << "nope" << false;
+    QTest::newRow("key of another user") << "demo"
+                                         << "sam"
+                                         << "demo" << false;
+    QTest::newRow("key taken to another company") << "acme"
+                                                  << "jordan"
+                                                  << "demo" << false;
 }
 
 void TestServerAuth::keyBinding()
@@ -115,8 +123,10 @@ void TestServerAuth::lockout()
 
 void TestServerAuth::forgotPasswordSaysTheSame()
 {
-    const Answer existing = m_f->post("demo", "forgotPassword", { { "username", "jordan" }, { "company", "demo" }, { "isMobileApp", "yes" } });
-    const Answer missing = m_f->post("demo", "forgotPassword", { { "username", "nobody" }, { "company", "demo" }, { "isMobileApp", "yes" } });
+    const Answer existing
+        = m_f->post("demo", "forgotPassword", { { "username", "jordan" }, { "company", "demo" }, { "isMobileApp", "yes" } });
+    const Answer missing
+        = m_f->post("demo", "forgotPassword", { { "username", "nobody" }, { "company", "demo" }, { "isMobileApp", "yes" } });
     QCOMPARE(existing.status, 200);
     QVERIFY(existing.wellFormed);
     QCOMPARE(QString::fromUtf8(existing.doc->document_element().name()), QStringLiteral("div"));
@@ -127,9 +137,12 @@ void TestServerAuth::textStoredVerbatim_data()
 {
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("readBack");
-    QTest::newRow("SQL") << "'; DROP TABLE notes; --" << "'; DROP TABLE notes; --";
-    QTest::newRow("markup") << "<b>5 & 6</b> \"quoted\"" << "<b>5 & 6</b> \"quoted\"";
-    QTest::newRow("blanks and unicode kept") << "  Überstunden ✓ " << "  Überstunden ✓ ";
+    QTest::newRow("SQL") << "'; DROP TABLE notes; --"
+                         << "'; DROP TABLE notes; --";
+    QTest::newRow("markup") << "<b>5 & 6</b> \"quoted\""
+                            << "<b>5 & 6</b> \"quoted\"";
+    QTest::newRow("blanks and unicode kept") << "  Überstunden ✓ "
+                                             << "  Überstunden ✓ ";
     QTest::newRow("control character dropped, answer stays XML") << QStringLiteral("bell\x07!") << "bell!";
 }
 
@@ -145,7 +158,8 @@ void TestServerAuth::textStoredVerbatim()
     QCOMPARE(a.errorStatus(), QStringLiteral("okay"));
     QCOMPARE(a.all("/response/notes/note/text").last(), readBack);
     // The table is still there and still holds the earlier note.
-    const Answer again = s.call("timesheetData", { { "assignmentId", "1" }, { "periodEndDate", "Sat Mar 15 2025" }, { "action", "GetTimeSheet" } });
+    const Answer again
+        = s.call("timesheetData", { { "assignmentId", "1" }, { "periodEndDate", "Sat Mar 15 2025" }, { "action", "GetTimeSheet" } });
     QCOMPARE(again.all("/response/notes/note/text").size(), 2);
 
     Session injected(*m_f, "demo", "jordan' OR '1'='1", "x' OR '1'='1");
@@ -166,7 +180,8 @@ void TestServerAuth::dataKeptAcrossRestart()
     const Answer list = s.call("getEmployeeAssignments", {});
     QCOMPARE(list.errorStatus(), QStringLiteral("okay"));
     QCOMPARE(list.all("/response/assignments/assignment/assignmentId"), QStringList({ "1", "2", "3" }));
-    const Answer sheet = s.call("timesheetData", { { "assignmentId", "1" }, { "periodEndDate", "Sat Mar 15 2025" }, { "action", "GetTimeSheet" } });
+    const Answer sheet
+        = s.call("timesheetData", { { "assignmentId", "1" }, { "periodEndDate", "Sat Mar 15 2025" }, { "action", "GetTimeSheet" } });
     QCOMPARE(sheet.all("/response/notes/note/text").last(), QStringLiteral("kept"));
 }
 

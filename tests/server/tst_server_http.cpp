@@ -42,11 +42,16 @@ void TestServerHttp::companyHosts_data()
     QTest::addColumn<QString>("username");
     QTest::addColumn<int>("httpStatus");
     QTest::addColumn<QString>("loginresults");
-    QTest::newRow("demo user at demo") << "demo" << "jordan" << 200 << "yes";
-    QTest::newRow("acme user at acme") << "acme" << "casey" << 200 << "yes";
-    QTest::newRow("demo user at acme") << "acme" << "jordan" << 200 << "no";
-    QTest::newRow("unknown company") << "globex" << "jordan" << 404 << "";
-    QTest::newRow("bare host") << "" << "jordan" << 200 << "";
+    QTest::newRow("demo user at demo") << "demo"
+                                       << "jordan" << 200 << "yes";
+    QTest::newRow("acme user at acme") << "acme"
+                                       << "casey" << 200 << "yes";
+    QTest::newRow("demo user at acme") << "acme"
+                                       << "jordan" << 200 << "no";
+    QTest::newRow("unknown company") << "globex"
+                                     << "jordan" << 404 << "";
+    QTest::newRow("bare host") << ""
+                               << "jordan" << 200 << "";
 }
 
 void TestServerHttp::companyHosts()
@@ -84,10 +89,12 @@ void TestServerHttp::malformedRequests_data()
     QTest::newRow("truncated multipart") << "demo" << QByteArray("/php/login.php") << QByteArray("multipart/form-data; boundary=zz")
                                          << QByteArray("--zz\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nvalue")
                                          << "The request could not be read.";
-    QTest::newRow("script on the bare host") << "" << QByteArray("/php/getServerTime.php") << QByteArray("application/x-www-form-urlencoded")
-                                             << QByteArray() << "Please sign in through your company's address.";
-    QTest::newRow("keyed script without a key") << "demo" << QByteArray("/php/getTimesheetDay.php") << QByteArray("application/x-www-form-urlencoded")
-                                          << QByteArray() << "Your session has expired. Please sign in again.";
+    QTest::newRow("script on the bare host") << "" << QByteArray("/php/getServerTime.php")
+                                             << QByteArray("application/x-www-form-urlencoded") << QByteArray()
+                                             << "Please sign in through your company's address.";
+    QTest::newRow("keyed script without a key")
+        << "demo" << QByteArray("/php/getTimesheetDay.php") << QByteArray("application/x-www-form-urlencoded") << QByteArray()
+        << "Your session has expired. Please sign in again.";
 }
 
 void TestServerHttp::malformedRequests()
@@ -145,7 +152,8 @@ void TestServerHttp::bracketedNames()
 void TestServerHttp::keepAlive()
 {
     const QByteArray one = "POST /php/getServerTime.php HTTP/1.1\r\nHost: demo.localhost\r\nContent-Length: 0\r\n\r\n";
-    const QByteArray last = "POST /php/getServerTime.php HTTP/1.1\r\nHost: demo.localhost\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+    const QByteArray last
+        = "POST /php/getServerTime.php HTTP/1.1\r\nHost: demo.localhost\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
     const QByteArray reply = m_f.rawExchange(one + one + last);
     QCOMPARE(reply.count("HTTP/1.1 200 OK"), 3);
     QCOMPARE(reply.count("<time>1741773600000</time>"), 3);
@@ -156,11 +164,16 @@ void TestServerHttp::attachments_data()
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("file"); // "SEEDED" stands for the first seeded picture
     QTest::addColumn<int>("status");
-    QTest::newRow("seeded picture") << "demo" << "SEEDED" << 200;
-    QTest::newRow("picture of another company") << "acme" << "SEEDED" << 404;
-    QTest::newRow("path traversal") << "demo" << "..%2Fvornix-demo.sqlite" << 404;
-    QTest::newRow("raw traversal") << "demo" << "../vornix-demo.sqlite" << 404;
-    QTest::newRow("unknown name") << "demo" << "0123456789abcdef0123456789abcdef.jpg" << 404;
+    QTest::newRow("seeded picture") << "demo"
+                                    << "SEEDED" << 200;
+    QTest::newRow("picture of another company") << "acme"
+                                                << "SEEDED" << 404;
+    QTest::newRow("path traversal") << "demo"
+                                    << "..%2Fvornix-demo.sqlite" << 404;
+    QTest::newRow("raw traversal") << "demo"
+                                   << "../vornix-demo.sqlite" << 404;
+    QTest::newRow("unknown name") << "demo"
+                                  << "0123456789abcdef0123456789abcdef.jpg" << 404;
 }
 
 void TestServerHttp::attachments()
@@ -170,7 +183,8 @@ void TestServerHttp::attachments()
     QFETCH(int, status);
     Session s(m_f, "demo", "jordan");
     QVERIFY(s.signIn());
-    const Answer sheet = s.call("timesheetData", { { "assignmentId", "1" }, { "periodEndDate", "Sat Mar 15 2025" }, { "action", "GetTimeSheet" } });
+    const Answer sheet
+        = s.call("timesheetData", { { "assignmentId", "1" }, { "periodEndDate", "Sat Mar 15 2025" }, { "action", "GetTimeSheet" } });
     const QStringList links = sheet.all("/response/expenses/expenseAttachments/expenseAttachment/link");
     QCOMPARE(links.size(), 3);
     const QString link = file == QLatin1String("SEEDED") ? links.first() : QStringLiteral("attachments/") + file;

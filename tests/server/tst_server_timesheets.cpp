@@ -84,10 +84,11 @@ void TestServerTimesheets::statusRules_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<Steps>("steps");
     const QString cur = "Sat Mar 15 2025", approved = "Sat Mar 8 2025", rejected = "Sat Mar 1 2025", submitted = "Wed Feb 26 2025";
-    QTest::newRow("in progress: submit, then unsubmit") << "1" << cur
-                                                        << Steps { { "timesheetData", act("SubmitTimesheet"), "okay", "timesheetstatus", "Submitted" },
-                                                               { "timesheetData", act("SubmitTimesheet"), "error" },
-                                                               { "timesheetData", act("UnsubmitTimesheet"), "okay", "timesheetstatus", "In Progress" } };
+    QTest::newRow("in progress: submit, then unsubmit")
+        << "1" << cur
+        << Steps { { "timesheetData", act("SubmitTimesheet"), "okay", "timesheetstatus", "Submitted" },
+               { "timesheetData", act("SubmitTimesheet"), "error" },
+               { "timesheetData", act("UnsubmitTimesheet"), "okay", "timesheetstatus", "In Progress" } };
     QTest::newRow("in progress: nothing to unsubmit") << "1" << cur << Steps { { "timesheetData", act("UnsubmitTimesheet"), "error" } };
     QTest::newRow("in progress: delete") << "1" << cur
                                          << Steps { { "timesheetData", act("DeleteTimesheet"), "okay", "timesheetresults", "no" },
@@ -96,8 +97,8 @@ void TestServerTimesheets::statusRules_data()
         << "1" << approved
         << Steps { { "timesheetData", act("UnsubmitTimesheet"), "error" }, { "timesheetData", act("DeleteTimesheet"), "error" },
                { "timesheetData", getSheet("1", approved), "okay", "timesheetstatus", "Approved" } };
-    QTest::newRow("rejected: unsubmit brings it back") << "1" << rejected
-                                                       << Steps { { "timesheetData", act("UnsubmitTimesheet"), "okay", "timesheetstatus", "In Progress" } };
+    QTest::newRow("rejected: unsubmit brings it back")
+        << "1" << rejected << Steps { { "timesheetData", act("UnsubmitTimesheet"), "okay", "timesheetstatus", "In Progress" } };
     QTest::newRow("submitted: not deleted, but unsubmitted")
         << "2" << submitted
         << Steps { { "timesheetData", act("DeleteTimesheet"), "error" }, { "timesheetData", act("SubmitTimesheet"), "error" },
@@ -127,7 +128,8 @@ void TestServerTimesheets::clocking_data()
                                           { "employeeClockOut", clock("3"), "okay", "assignment", "Site Security" },
                                           { "getEmployeeAssignmentInfo", { { "assignmentId", "3" } }, "okay", "clockIn/clockedIn", "no" } };
     QTest::newRow("out without in") << "jordan" << Steps { { "employeeClockOut", clock("3"), "error" } };
-    QTest::newRow("in twice") << "jordan" << Steps { { "employeeClockIn", clock("3"), "okay" }, { "employeeClockIn", clock("3"), "error" } };
+    QTest::newRow("in twice") << "jordan"
+                              << Steps { { "employeeClockIn", clock("3"), "okay" }, { "employeeClockIn", clock("3"), "error" } };
     QTest::newRow("not a clock assignment") << "jordan" << Steps { { "employeeClockIn", clock("1"), "error" } };
     QTest::newRow("someone else's assignment") << "sam" << Steps { { "employeeClockIn", clock("3"), "error" } };
     QTest::newRow("project of another assignment") << "jordan" << Steps { { "employeeClockIn", clock("3", "0", "1"), "error" } };
@@ -136,11 +138,10 @@ void TestServerTimesheets::clocking_data()
         << "sam"
         << Steps { { "timesheetData", getSheet("4", "Mon Mar 31 2025"), "okay", "timesheetstatus", "In Progress" },
                { "timesheetData", act("SubmitTimesheet"), "okay" }, { "employeeClockIn", clock("4"), "error" } };
-    QTest::newRow("submit refused while clocked in") << "sam"
-                                                     << Steps { { "employeeClockIn", clock("4"), "okay" },
-                                                            { "timesheetData", act("SubmitTimesheet"), "error" },
-                                                            { "employeeClockOut", clock("4"), "okay" },
-                                                            { "timesheetData", act("SubmitTimesheet"), "okay" } };
+    QTest::newRow("submit refused while clocked in")
+        << "sam"
+        << Steps { { "employeeClockIn", clock("4"), "okay" }, { "timesheetData", act("SubmitTimesheet"), "error" },
+               { "employeeClockOut", clock("4"), "okay" }, { "timesheetData", act("SubmitTimesheet"), "okay" } };
 }
 
 void TestServerTimesheets::clocking()
@@ -158,13 +159,31 @@ void TestServerTimesheets::createTimesheet_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("total"); // totaltimeworked of the answer
-    QTest::newRow("blank next week") << "Blank" << "Sat Mar 22 2025" << "okay" << "0.00";
+    QTest::newRow("blank next week") << "Blank"
+                                     << "Sat Mar 22 2025"
+                                     << "okay"
+                                     << "0.00";
     // The current week holds Monday 8:00 and Tuesday 8:00 on weekday blocks.
-    QTest::newRow("copy of the current week") << "CopyPrevious" << "Sat Mar 22 2025" << "okay" << "16.00";
-    QTest::newRow("duplicate refused") << "Blank" << "Sat Mar 15 2025" << "error" << "";
-    QTest::newRow("nothing to copy") << "CopyPrevious" << "Sat Apr 5 2025" << "error" << "";
-    QTest::newRow("unknown kind") << "Sideways" << "Sat Mar 22 2025" << "error" << "";
-    QTest::newRow("unreadable date") << "Blank" << "someday" << "error" << "";
+    QTest::newRow("copy of the current week") << "CopyPrevious"
+                                              << "Sat Mar 22 2025"
+                                              << "okay"
+                                              << "16.00";
+    QTest::newRow("duplicate refused") << "Blank"
+                                       << "Sat Mar 15 2025"
+                                       << "error"
+                                       << "";
+    QTest::newRow("nothing to copy") << "CopyPrevious"
+                                     << "Sat Apr 5 2025"
+                                     << "error"
+                                     << "";
+    QTest::newRow("unknown kind") << "Sideways"
+                                  << "Sat Mar 22 2025"
+                                  << "error"
+                                  << "";
+    QTest::newRow("unreadable date") << "Blank"
+                                     << "someday"
+                                     << "error"
+                                     << "";
 }
 
 void TestServerTimesheets::createTimesheet()
@@ -175,8 +194,8 @@ void TestServerTimesheets::createTimesheet()
     QFETCH(QString, total);
     Session s(*m_f, "demo", "jordan");
     QVERIFY(s.signIn());
-    const Answer a = s.call("createTimesheet",
-        { { "assignmentId", "1" }, { "periodEndDate", date }, { "subaction", kind }, { "timezoneOffset", "0" } });
+    const Answer a = s.call(
+        "createTimesheet", { { "assignmentId", "1" }, { "periodEndDate", date }, { "subaction", kind }, { "timezoneOffset", "0" } });
     QCOMPARE(a.errorStatus(), status);
     if (status != QLatin1String("okay"))
         return;
@@ -210,11 +229,14 @@ void TestServerTimesheets::notifications()
     Clock::instance().advance(13LL * 3600 * 1000);
     QCOMPARE(sam.call("employeeClockOut", clock("4")).errorStatus(), QStringLiteral("okay"));
     ServerFixture::pinClock();
-    a = sam.call("getNotifications", { { "assignmentId", "4" }, { "periodEndDate", "Mon Mar 31 2025" }, { "action", "showValidNotifications" } });
-    QCOMPARE(a.all("/response/alert/notification/message"), QStringList({ "More than 12 hours have been entered for Wed 03/12 (13.00 hours)." }));
+    a = sam.call(
+        "getNotifications", { { "assignmentId", "4" }, { "periodEndDate", "Mon Mar 31 2025" }, { "action", "showValidNotifications" } });
+    QCOMPARE(a.all("/response/alert/notification/message"),
+        QStringList({ "More than 12 hours have been entered for Wed 03/12 (13.00 hours)." }));
 
     // No timesheet, no check.
-    a = s.call("getNotifications", { { "assignmentId", "1" }, { "periodEndDate", "Sat Apr 5 2025" }, { "action", "showValidNotifications" } });
+    a = s.call(
+        "getNotifications", { { "assignmentId", "1" }, { "periodEndDate", "Sat Apr 5 2025" }, { "action", "showValidNotifications" } });
     QCOMPARE(a.errorStatus(), QStringLiteral("error"));
 }
 
