@@ -155,7 +155,7 @@ void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteAr
     });
     connect(reply, &QNetworkReply::finished, this, [reply, state, url, done, guard, hadContext] {
         reply->deleteLater();
-        if (!state->tooLarge)
+        if (!state->tooLarge && reply->isOpen())
             state->buffer += reply->readAll();
         if (hadContext && !guard)
             return;

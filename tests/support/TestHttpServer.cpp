@@ -1,5 +1,8 @@
 #include "TestHttpServer.h"
 
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -15,11 +18,30 @@ QByteArray statusLine(int status)
 
 TestHttpServer::TestHttpServer(QObject* parent)
     : QObject(parent)
+    , m_server(new QTcpServer(this))
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &TestHttpServer::onConnection);
+    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, &TestHttpServer::onConnection);
 }
 
-bool TestHttpServer::listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
+bool TestHttpServer::listen() { return m_server->listen(QHostAddress::LocalHost, 0); }
+
+bool TestHttpServer::listenTls(const QString& certificateFile, const QString& keyFile)
+{
+    QFile certFile(certificateFile);
+    QFile keyIn(keyFile);
+    if (!certFile.open(QIODevice::ReadOnly) || !keyIn.open(QIODevice::ReadOnly))
+        return false;
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(QSslCertificate(&certFile, QSsl::Pem));
+    config.setPrivateKey(QSslKey(&keyIn, QSsl::Rsa, QSsl::Pem));
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto* server = new QSslServer(this);
+    server->setSslConfiguration(config);
+    delete m_server;
+    m_server = server;
+    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, &TestHttpServer::onConnection);
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
 
 QUrl TestHttpServer::url(const QString& path) const
 {
@@ -45,16 +67,23 @@ QList<RecordedRequest> TestHttpServer::requestsFor(const QString& script) const
 
 void TestHttpServer::onConnection()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         ++m_connections;
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadable(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
+            m_started.remove(socket);
             socket->deleteLater();
         });
-        if (m_closeAtStart)
+        if (m_closeAtStart) {
             socket->abort();
+            continue;
+        }
+        if (!m_greeting.isEmpty()) {
+            socket->write(m_greeting);
+            socket->disconnectFromHost();
+        }
     }
 }
 
@@ -78,17 +107,28 @@ void TestHttpServer::onReadable(QTcpSocket* socket)
                 request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
         }
         request.host = request.headers.value("host");
+        if (!m_started.contains(socket)) {
+            m_started.insert(socket);
+            ++m_requestStarts;
+        }
+        if (m_closeDuringRequestBody) {
+            socket->abort();
+            return;
+        }
         const qsizetype length = request.headers.value("content-length").toLongLong();
         if (buffer.size() < headerEnd + 4 + length)
             return;
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
+        m_started.remove(socket);
         if (request.headers.value("content-type").startsWith("application/x-www-form-urlencoded"))
             request.fields = FormFields::decode(request.body);
         m_requests.append(request);
         emit requestReceived(request);
         const TestReply reply = m_handler ? m_handler(request) : TestReply::xml("<response/>");
         respond(socket, reply);
+        if (socket->state() != QAbstractSocket::ConnectedState || !m_buffers.contains(socket))
+            return;
     }
 }
 

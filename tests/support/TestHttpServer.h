@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QTcpServer>
+#include <QSet>
 #include <QUrl>
 #include <functional>
 
@@ -60,7 +61,9 @@ public:
 
     explicit TestHttpServer(QObject* parent = nullptr);
     bool listen();
-    [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
+    // Serves HTTPS with the PEM certificate and key files given.
+    bool listenTls(const QString& certificateFile, const QString& keyFile);
+    [[nodiscard]] quint16 port() const { return m_server->serverPort(); }
     // http://127.0.0.1:PORT/ followed by path.
     [[nodiscard]] QUrl url(const QString& path = {}) const;
 
@@ -75,6 +78,12 @@ public:
     void clear() { m_requests.clear(); }
     // Drops every connection as soon as it is accepted, before a byte is read.
     void setCloseAtStart(bool on) { m_closeAtStart = on; }
+    // Drops a connection once a request's headers are read, while its body is still coming.
+    void setCloseDuringRequestBody(bool on) { m_closeDuringRequestBody = on; }
+    // Bytes written as soon as a connection is accepted (garbage for a TLS client).
+    void setGreeting(const QByteArray& bytes) { m_greeting = bytes; }
+    // Requests whose headers arrived, complete or not.
+    [[nodiscard]] int requestStarts() const { return m_requestStarts; }
 
 signals:
     void requestReceived(const RecordedRequest& request);
@@ -84,10 +93,14 @@ private:
     void onReadable(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const TestReply& reply);
 
-    QTcpServer m_server;
+    QTcpServer* m_server;
     Handler m_handler;
     QList<RecordedRequest> m_requests;
     QHash<QTcpSocket*, QByteArray> m_buffers;
     int m_connections = 0;
     bool m_closeAtStart = false;
+    bool m_closeDuringRequestBody = false;
+    QByteArray m_greeting;
+    int m_requestStarts = 0;
+    QSet<QTcpSocket*> m_started;
 };

@@ -1,0 +1,163 @@
+// The application shell: session paths on logout, the busy indicator, start-up values, the view stack.
+#include "core/ViewPresenter.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "periods/Clock.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QtTest>
+
+// Records what the stack tells it, and can keep the Back key to itself.
+class RecordingPresenter : public ViewPresenter {
+    Q_OBJECT
+public:
+    QList<std::optional<QVariant>> activations;
+    bool keepsBack = false;
+    void onActivated(const std::optional<QVariant>& returned) override { activations.append(returned); }
+    bool onBack() override { return keepsBack; }
+};
+
+class Shell : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_app = new VornixMobileApp(&m_network);
+        for (const char* view : { "Login", "A", "B", "C" })
+            m_app->viewStack()->registerView(QString::fromLatin1(view), [] { return new RecordingPresenter; });
+    }
+    void cleanup() { delete m_app; }
+
+    void initialSession()
+    {
+        QCOMPARE(m_app->phpPath(), QStringLiteral("/php/"));
+        QCOMPARE(m_app->phpPathWithoutCompany(), QStringLiteral("/php/"));
+        QVERIFY(m_app->errorPHPPath().isNull());
+        QVERIFY(m_app->authenticationKey().isNull());
+        QCOMPARE(m_app->timezoneOffset(), QStringLiteral("240"));
+        QCOMPARE(m_app->latitude(), QString(""));
+        QCOMPARE(m_app->calendarCellHeight(), 50);
+        QCOMPARE(m_app->version(), QStringLiteral("4.2"));
+        QCOMPARE(m_app->requestTimeout(), 60);
+    }
+
+    void logoutFromDepthThreeRestoresBasePaths()
+    {
+        ViewStack* stack = m_app->viewStack();
+        stack->push("Login");
+        stack->push("A");
+        stack->push("B");
+        QCOMPARE(stack->depth(), 3);
+        m_app->setPhpPathWithoutCompany("http://localhost:8080/php/");
+        m_app->setErrorPHPPathWithoutCompany("http://localhost:8080/php/logError.php");
+        m_app->setPhpPath("http://demo.localhost:8080/php/");
+        m_app->setErrorPHPPath("http://demo.localhost:8080/php/logError.php");
+        m_app->setAuthenticationKey("k");
+        auto* login = stack->presenterOf<RecordingPresenter>(0);
+        m_app->doLogOut();
+        QCOMPARE(stack->depth(), 1);
+        QCOMPARE(stack->currentView(), QStringLiteral("Login"));
+        QCOMPARE(m_app->phpPath(), m_app->phpPathWithoutCompany());
+        QCOMPARE(m_app->errorPHPPath(), m_app->errorPHPPathWithoutCompany());
+        QCOMPARE(m_app->authenticationKey(), QStringLiteral("k")); // the next sign-in replaces it
+        QCOMPARE(login->activations.size(), 2); // pushed, then uncovered
+    }
+
+    void busyIndicatorIsNotCounted()
+    {
+        QSignalSpy spy(m_app, &VornixMobileApp::busyChanged);
+        m_app->closeBusyCursor();
+        QVERIFY(!m_app->isBusy());
+        QCOMPARE(spy.size(), 0);
+        m_app->showBusyCursor();
+        m_app->showBusyCursor();
+        QVERIFY(m_app->isBusy());
+        m_app->closeBusyCursor();
+        QVERIFY(!m_app->isBusy());
+        QCOMPARE(spy.size(), 2);
+    }
+
+    void timezoneOffset_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString device = qEnvironmentVariable("VORNIX_EXPECT_OFFSET", VornixMobileApp::deviceTimezoneOffset());
+        QTest::newRow("start-up parameter") << QStringList { "app", "--timezoneOffset=300" } << "300";
+        QTest::newRow("empty parameter falls back to the device") << QStringList { "app", "--timezoneOffset=" } << device;
+        QTest::newRow("no parameter: the device") << QStringList { "app" } << device;
+    }
+    void timezoneOffset()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        m_app->applyStartupParameters(arguments);
+        QCOMPARE(m_app->timezoneOffset(), expected);
+    }
+
+    void calendarCellHeight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("768") << 768 << 50;
+        QTest::newRow("767") << 767 << 25;
+        QTest::newRow("phone") << 360 << 25;
+        QTest::newRow("tablet landscape") << 1024 << 50;
+    }
+    void calendarCellHeight()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        m_app->applyWindowWidth(width);
+        QCOMPARE(m_app->calendarCellHeight(), height);
+    }
+
+    void popHandsTheValueToTheViewBelow()
+    {
+        ViewStack* stack = m_app->viewStack();
+        QSignalSpy added(stack, &ViewStack::elementAdded);
+        stack->push("Login");
+        stack->push("A", QVariantList { "x", 1 });
+        QCOMPARE(stack->dataAt(1), QVariant(QVariantList { "x", 1 }));
+        QCOMPARE(stack->presenterOf<RecordingPresenter>(1)->viewData(), QVariant(QVariantList { "x", 1 }));
+        stack->pop(QStringLiteral("accept"));
+        const auto& seen = stack->presenterOf<RecordingPresenter>(0)->activations;
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(!seen.first().has_value());
+        QCOMPARE(seen.last().value(), QVariant(QStringLiteral("accept")));
+        QCOMPARE(added.size(), 2);
+        stack->pop();
+        QCOMPARE(stack->depth(), 1); // the first view is never popped
+    }
+
+    void backKeyAsksTheTopPresenter()
+    {
+        ViewStack* stack = m_app->viewStack();
+        stack->push("Login");
+        stack->push("A");
+        stack->presenterOf<RecordingPresenter>(1)->keepsBack = true;
+        stack->back();
+        QCOMPARE(stack->depth(), 2);
+        stack->presenterOf<RecordingPresenter>(1)->keepsBack = false;
+        stack->back();
+        QCOMPARE(stack->depth(), 1);
+        QCOMPARE(stack->presenterOf<RecordingPresenter>(0)->activations.last().value(), QVariant());
+    }
+
+    void viewWithoutPresenterStillCarriesItsData()
+    {
+        ViewStack* stack = m_app->viewStack();
+        stack->push("Login");
+        stack->push("NotBuiltYet", QVariantList { "setAssignmentView" });
+        QCOMPARE(stack->currentView(), QStringLiteral("NotBuiltYet"));
+        QVERIFY(!stack->presenterAt(1));
+        QCOMPARE(stack->dataAt(1).toList().first().toString(), QStringLiteral("setAssignmentView"));
+    }
+
+private:
+    QNetworkAccessManager m_network;
+    VornixMobileApp* m_app = nullptr;
+};
+
+QTEST_GUILESS_MAIN(Shell)
+#include "tst_shell.moc"
