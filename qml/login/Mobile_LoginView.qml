@@ -1,8 +1,387 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Vornix
 
+// The sign-in screen: logo over a card with the login form or the forgot-password form.
 ViewBase {
+    id: view
+
+    objectName: "loginView"
     title: qsTr("Login")
     showActionBar: false
+    state: view.presenter ? view.presenter.viewState : "showLogin"
+
+    // The logo is visible and the form rests in its place.
+    property bool showImg: true
+    // On short screens the soft keyboard would cover the fields, so the form moves up instead.
+    readonly property bool shortScreen: height <= 550
+    property real slideOffset: 0
+
+    background: Rectangle {
+        color: AppConstants.LOGIN_BG_COLOR
+    }
+
+    function slideUp() {
+        if (view.shortScreen && view.showImg)
+            view.slideOffset = -(logoImg.height + 30);
+        view.showImg = false;
+    }
+    function slideBack(onAnyHeight) {
+        if (onAnyHeight || view.shortScreen)
+            view.slideOffset = 0;
+        view.showImg = true;
+    }
+    // A touch outside the fields closes the keyboard by taking the focus to the login button.
+    function settleForm() {
+        loginBtn.forceActiveFocus();
+        view.slideBack(true);
+    }
+    function startLogin() {
+        view.slideBack(false);
+        if (view.presenter)
+            view.presenter.doLogin();
+    }
+    function sendForgotPassword() {
+        view.showImg = true;
+        if (view.presenter)
+            view.presenter.doForgotPassword();
+    }
+    function showForm(name) {
+        if (view.presenter)
+            view.presenter.viewState = name;
+    }
+    // Lets the focus change reach the screen before the request starts.
+    function nextFrame(action) {
+        frameTimer.action = action;
+        frameTimer.restart();
+    }
+
+    Component.onCompleted: if (view.presenter) view.presenter.applyDebugPrefill()
+
+    Timer {
+        id: frameTimer
+
+        property var action: null
+
+        interval: 16
+        onTriggered: {
+            const run = frameTimer.action;
+            frameTimer.action = null;
+            if (run)
+                run();
+        }
+    }
+
+    Connections {
+        target: view.presenter
+        ignoreUnknownSignals: true
+
+        function onBackPressed() {
+            view.slideBack(true);
+        }
+    }
+
+    Connections {
+        target: Qt.inputMethod
+
+        function onVisibleChanged() {
+            if (!Qt.inputMethod.visible && Qt.platform.os === "android")
+                view.slideBack(true);
+        }
+    }
+
+    states: [
+        State {
+            name: "showLogin"
+            PropertyChanges { target: loginForm; visible: true }
+            PropertyChanges { target: forgotForm; visible: false }
+        },
+        State {
+            name: "showForgotPassword"
+            PropertyChanges { target: loginForm; visible: false }
+            PropertyChanges { target: forgotForm; visible: true }
+        }
+    ]
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: if (view.state === "showLogin") view.settleForm()
+    }
+
+    ColumnLayout {
+        id: formGroup
+
+        objectName: "formGroup"
+        width: Math.min(view.width - 32, 420)
+        x: (view.width - width) / 2
+        y: Math.max(16, (view.height - implicitHeight) / 2) + view.slideOffset
+        spacing: 20
+
+        Behavior on y {
+            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+        }
+
+        Image {
+            id: logoImg
+
+            objectName: "logoImg"
+            readonly property int size: view.height < 700 ? 120 : 160
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: size
+            Layout.preferredHeight: size
+            source: Screen.devicePixelRatio > 1.5 ? AppConstants.APP_LOGO_320 : AppConstants.APP_LOGO_160
+            sourceSize: Qt.size(size * Screen.devicePixelRatio, size * Screen.devicePixelRatio)
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            opacity: view.showImg || !view.shortScreen ? 1 : 0
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("%1 logo").arg(AppConstants.COMPANY_NAME)
+
+            Behavior on opacity {
+                NumberAnimation { duration: 150 }
+            }
+        }
+
+        Pane {
+            id: card
+
+            Layout.fillWidth: true
+            padding: 20
+            Material.elevation: 2
+            Material.background: "white"
+
+            ColumnLayout {
+                width: card.availableWidth
+                spacing: 0
+
+            ColumnLayout {
+                id: loginForm
+
+                objectName: "loginForm"
+                Layout.fillWidth: true
+                spacing: 8
+
+                Label {
+                    text: qsTr("Sign in")
+                    font.pixelSize: 22
+                    color: "#202020"
+                    Layout.bottomMargin: 4
+                }
+                TextField {
+                    id: company
+
+                    objectName: "company"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    placeholderText: qsTr("Company")
+                    Accessible.name: qsTr("Company")
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
+                    text: view.presenter ? view.presenter.companyText : ""
+                    onTextEdited: view.presenter.companyText = text
+                    onPressed: view.slideUp()
+                    onActiveFocusChanged: if (activeFocus) view.slideUp()
+                    onAccepted: email.forceActiveFocus()
+                }
+                TextField {
+                    id: email
+
+                    objectName: "email"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    placeholderText: qsTr("Username")
+                    Accessible.name: qsTr("Username")
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                    text: view.presenter ? view.presenter.usernameText : ""
+                    onTextEdited: view.presenter.usernameText = text
+                    onPressed: view.slideUp()
+                    onActiveFocusChanged: if (activeFocus) view.slideUp()
+                    onAccepted: password.forceActiveFocus()
+                }
+                TextField {
+                    id: password
+
+                    objectName: "password"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    placeholderText: qsTr("Password")
+                    Accessible.name: qsTr("Password")
+                    echoMode: TextInput.Password
+                    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                    text: view.presenter ? view.presenter.passwordText : ""
+                    onTextEdited: view.presenter.passwordText = text
+                    onPressed: view.slideUp()
+                    onActiveFocusChanged: if (activeFocus) view.slideUp()
+                    onAccepted: {
+                        loginBtn.forceActiveFocus();
+                        view.nextFrame(view.startLogin);
+                    }
+                }
+                Item {
+                    id: rememberMeGroup
+
+                    objectName: "rememberMeGroup"
+                    Layout.fillWidth: true
+                    implicitHeight: 48
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: qsTr("Remember me")
+                    Accessible.checkable: true
+                    Accessible.checked: rememberMeCB.checked
+                    Accessible.onPressAction: rememberMeCB.toggle()
+
+                    // The whole group toggles: box and label are one touch target.
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            view.presenter.rememberMe = !rememberMeCB.checked;
+                            view.settleForm();
+                        }
+                    }
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 0
+
+                        CheckBox {
+                            id: rememberMeCB
+
+                            objectName: "rememberMeCB"
+                            anchors.verticalCenter: parent.verticalCenter
+                            leftPadding: 0
+                            checked: view.presenter ? view.presenter.rememberMe : false
+                            Accessible.name: qsTr("Remember me")
+                            onClicked: {
+                                view.presenter.rememberMe = checked;
+                                view.settleForm();
+                            }
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Remember me")
+                            font.pixelSize: 15
+                            color: "#303030"
+                        }
+                    }
+                }
+                Button {
+                    id: loginBtn
+
+                    objectName: "loginBtn"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 52
+                    text: qsTr("Login")
+                    Accessible.name: qsTr("Login")
+                    font.pixelSize: 16
+                    Material.background: AppConstants.BUTTON_GRADIENT
+                    Material.foreground: "white"
+                    onPressed: view.settleForm()
+                    onClicked: view.startLogin()
+                }
+                Button {
+                    id: forgotLbl
+
+                    objectName: "forgotLbl"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: 48
+                    flat: true
+                    text: qsTr("Forgot your password?")
+                    Accessible.name: qsTr("Forgot your password?")
+                    font.capitalization: Font.MixedCase
+                    font.underline: true
+                    Material.foreground: AppConstants.BUTTON_GRADIENT
+                    onClicked: {
+                        loginBtn.forceActiveFocus();
+                        view.slideBack(false);
+                        view.showForm("showForgotPassword");
+                    }
+                }
+            }
+
+            ColumnLayout {
+                id: forgotForm
+
+                objectName: "forgotForm"
+                Layout.fillWidth: true
+                spacing: 8
+                visible: false
+
+                Label {
+                    text: qsTr("Forgot your password?")
+                    font.pixelSize: 22
+                    color: "#202020"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    text: qsTr("Enter your company and username and we will send you instructions to reset your password.")
+                    font.pixelSize: 14
+                    color: "#555555"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 4
+                    wrapMode: Text.Wrap
+                }
+                TextField {
+                    id: forgotPasswordCompany
+
+                    objectName: "forgotPasswordCompany"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    placeholderText: qsTr("Company")
+                    Accessible.name: qsTr("Company")
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
+                    text: view.presenter ? view.presenter.forgotCompanyText : ""
+                    onTextEdited: view.presenter.forgotCompanyText = text
+                    onActiveFocusChanged: if (activeFocus) view.showImg = false
+                    onAccepted: forgotPasswordEmail.forceActiveFocus()
+                }
+                TextField {
+                    id: forgotPasswordEmail
+
+                    objectName: "forgotPasswordEmail"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    placeholderText: qsTr("Username")
+                    Accessible.name: qsTr("Username")
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                    text: view.presenter ? view.presenter.forgotUsernameText : ""
+                    onTextEdited: view.presenter.forgotUsernameText = text
+                    onActiveFocusChanged: if (activeFocus) view.showImg = false
+                    onAccepted: {
+                        processForgotPasswordBtn.forceActiveFocus();
+                        view.nextFrame(view.sendForgotPassword);
+                    }
+                }
+                Button {
+                    id: processForgotPasswordBtn
+
+                    objectName: "processForgotPasswordBtn"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 52
+                    Layout.topMargin: 8
+                    text: qsTr("Send")
+                    Accessible.name: qsTr("Send password reset")
+                    font.pixelSize: 16
+                    Material.background: AppConstants.BUTTON_GRADIENT
+                    Material.foreground: "white"
+                    onClicked: view.sendForgotPassword()
+                }
+                Button {
+                    id: backToLogin
+
+                    objectName: "backToLogin"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: 48
+                    flat: true
+                    text: qsTr("Back to login")
+                    Accessible.name: qsTr("Back to login")
+                    font.capitalization: Font.MixedCase
+                    font.underline: true
+                    Material.foreground: AppConstants.BUTTON_GRADIENT
+                    onClicked: view.showForm("showLogin")
+                }
+            }
+            }
+        }
+    }
 }

@@ -2,9 +2,11 @@
 
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
+#include "login/LoginTour.h"
 
 void addTourSteps(TourRunner& tour)
 {
+    addLoginTourSteps(tour);
     VornixMobileApp& app = tour.app();
     tour.addStep(QStringLiteral("start"), {});
     tour.addStep(QStringLiteral("alert"), [&app] { app.alert()->error(QStringLiteral("This is how the app shows a message."), QStringLiteral("Info")); });
