@@ -98,9 +98,26 @@ ScriptResult Scripts::employeeClockOut(ScriptContext& ctx)
     if (!open || open->assignmentId != a.id)
         throw ScriptRefusal(QStringLiteral("You are not clocked in to this assignment."));
     const QDateTime now = ServerClock::now().toLocalTime();
-    // A block ends on its own day: past midnight it closes at the end of that day.
-    const int checkout = now.date() > open->day ? 24 * 60 : qMax(open->checkinMin, minuteOfDay(now));
-    ctx.db.exec(QStringLiteral("UPDATE blocks SET checkout_min = ?, open = 0 WHERE id = ?"), { checkout, open->blockId });
+    Transaction tx(ctx.db);
+    if (now.date() <= open->day) {
+        ctx.db.exec(QStringLiteral("UPDATE blocks SET checkout_min = ?, open = 0 WHERE id = ?"),
+            { qMax(open->checkinMin, minuteOfDay(now)), open->blockId });
+    } else {
+        // A block stays within its day: past midnight the rest goes onto the following days.
+        ctx.db.exec(QStringLiteral("UPDATE blocks SET checkout_min = ?, open = 0 WHERE id = ?"), { 24 * 60, open->blockId });
+        for (QDate d = open->day.addDays(1); d <= now.date(); d = d.addDays(1)) {
+            const QVariant dayId = ctx.db.scalar(QStringLiteral("SELECT d.id FROM days d JOIN timesheets t ON t.id = d.timesheet_id "
+                                                                "WHERE t.assignment_id = ? AND t.status = ? AND d.day = ?"),
+                { a.id, Timesheets::inProgress, d.toString(Qt::ISODate) });
+            if (dayId.isNull())
+                continue;
+            ctx.db.exec(QStringLiteral("INSERT INTO blocks(day_id, checkin_min, checkout_min, hour_type, project1, project2, project3, "
+                                       "latitude, longitude) SELECT ?, 0, ?, hour_type, project1, project2, project3, latitude, longitude "
+                                       "FROM blocks WHERE id = ?"),
+                { dayId, d == now.date() ? minuteOfDay(now) : 24 * 60, open->blockId });
+        }
+    }
+    tx.commit();
     return assignmentAnswer(a.name);
 }
 

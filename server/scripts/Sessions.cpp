@@ -8,6 +8,9 @@
 
 namespace {
 
+// A session nobody has used for this long needs a new sign-in.
+constexpr qint64 idleLimitMs = 24LL * 60 * 60 * 1000;
+
 QString keyHash(const QString& key)
 {
     return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
@@ -41,19 +44,20 @@ void Sessions::authenticate(ScriptContext& ctx)
     if (!user || !Passwords::verify(ctx.field(QStringLiteral("password")), storedHash(ctx.db, user->id)))
         throw ScriptRefusal(invalidCredentials);
 
-    QSqlQuery q = ctx.db.exec(QStringLiteral("SELECT k.id, k.session_id, s.floor_key_id FROM session_keys k "
+    QSqlQuery q = ctx.db.exec(QStringLiteral("SELECT k.id, k.session_id, s.floor_key_id, s.last_used_ms FROM session_keys k "
                                              "JOIN sessions s ON s.id = k.session_id WHERE k.key_hash = ? AND s.user_id = ?"),
         { keyHash(key), user->id });
     if (!q.next())
         throw ScriptRefusal(expiredMessage);
     const qint64 keyId = q.value(0).toLongLong();
     const qint64 sessionId = q.value(1).toLongLong();
-    if (keyId < q.value(2).toLongLong())
+    const qint64 now = ServerClock::nowMs();
+    if (keyId < q.value(2).toLongLong() || now - q.value(3).toLongLong() > idleLimitMs)
         throw ScriptRefusal(expiredMessage);
 
     // The client holds this key now: older ones can never be accepted again.
     Transaction t(ctx.db);
-    ctx.db.exec(QStringLiteral("UPDATE sessions SET floor_key_id = ? WHERE id = ?"), { keyId, sessionId });
+    ctx.db.exec(QStringLiteral("UPDATE sessions SET floor_key_id = ?, last_used_ms = ? WHERE id = ?"), { keyId, now, sessionId });
     ctx.db.exec(QStringLiteral("DELETE FROM session_keys WHERE session_id = ? AND id < ?"), { sessionId, keyId });
     t.commit();
     ctx.user = *user;
@@ -62,7 +66,8 @@ void Sessions::authenticate(ScriptContext& ctx)
 
 qint64 Sessions::openSession(Database& db, qint64 userId)
 {
-    return db.insert(QStringLiteral("INSERT INTO sessions(user_id, created_ms) VALUES(?, ?)"), { userId, ServerClock::nowMs() });
+    return db.insert(QStringLiteral("INSERT INTO sessions(user_id, created_ms, last_used_ms) VALUES(?, ?, ?)"),
+        { userId, ServerClock::nowMs(), ServerClock::nowMs() });
 }
 
 QString Sessions::issueKey(Database& db, qint64 sessionId)

@@ -31,7 +31,8 @@ const char* const statements[] = {
         id INTEGER PRIMARY KEY,
         user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
         floor_key_id INTEGER NOT NULL DEFAULT 0,
-        created_ms INTEGER NOT NULL))",
+        created_ms INTEGER NOT NULL,
+        last_used_ms INTEGER NOT NULL))",
     R"(CREATE TABLE IF NOT EXISTS session_keys(
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         session_id INTEGER NOT NULL REFERENCES sessions(id) ON DELETE CASCADE,

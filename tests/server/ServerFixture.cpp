@@ -6,7 +6,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpSocket>
-#include <QTimeZone>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -40,7 +39,9 @@ QStringList Answer::all(const char* xpath) const
     return out;
 }
 
-void ServerFixture::pinClock() { Clock::instance().setFixedNow(QDateTime(QDate(2025, 3, 12), QTime(10, 0), QTimeZone::utc())); }
+QDateTime ServerFixture::pinnedNow() { return QDateTime(QDate(2025, 3, 12), QTime(10, 0), Qt::LocalTime); }
+
+void ServerFixture::pinClock(const QDateTime& at) { Clock::instance().setFixedNow(at.isValid() ? at : pinnedNow()); }
 
 bool ServerFixture::start()
 {

@@ -25,8 +25,9 @@ using Fields = QList<std::pair<QString, QString>>;
 // A demo server on a free loopback port over a fresh data folder, and a client for it.
 class ServerFixture {
 public:
-    // Pins the shared clock to Wednesday 12 March 2025, 10:00 UTC, so the seed is known.
-    static void pinClock();
+    // Wednesday 12 March 2025, 10:00 local time: the seed is built around it.
+    [[nodiscard]] static QDateTime pinnedNow();
+    static void pinClock(const QDateTime& at = {});
 
     bool start();
     bool restart();

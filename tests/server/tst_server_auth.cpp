@@ -21,6 +21,7 @@ private slots:
     void keyRotation();
     void keyBinding_data();
     void keyBinding();
+    void idleSessionExpires();
     void lockout();
     void forgotPasswordSaysTheSame();
     void textStoredVerbatim_data();
@@ -98,6 +99,18 @@ void TestServerAuth::keyBinding()
     Session other(*m_f, company, username, password);
     other.setKey(jordan.key());
     QCOMPARE(other.call("getEmployeeAssignments", {}).errorStatus(), ok ? QStringLiteral("okay") : QStringLiteral("error"));
+}
+
+void TestServerAuth::idleSessionExpires()
+{
+    Session s(*m_f, "demo", "jordan");
+    QVERIFY(s.signIn());
+    Clock::instance().advance(23LL * 3600 * 1000);
+    QCOMPARE(s.call("getEmployeeAssignments", {}).errorStatus(), QStringLiteral("okay"));
+    Clock::instance().advance(25LL * 3600 * 1000);
+    const Answer a = s.call("getEmployeeAssignments", {});
+    ServerFixture::pinClock();
+    QCOMPARE(a.text("errorMessage"), QStringLiteral("Your session has expired. Please sign in again."));
 }
 
 void TestServerAuth::lockout()

@@ -156,7 +156,7 @@ void TestServerHttp::keepAlive()
         = "POST /php/getServerTime.php HTTP/1.1\r\nHost: demo.localhost\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
     const QByteArray reply = m_f.rawExchange(one + one + last);
     QCOMPARE(reply.count("HTTP/1.1 200 OK"), 3);
-    QCOMPARE(reply.count("<time>1741773600000</time>"), 3);
+    QCOMPARE(reply.count("<time>" + QByteArray::number(ServerFixture::pinnedNow().toMSecsSinceEpoch()) + "</time>"), 3);
 }
 
 void TestServerHttp::attachments_data()

@@ -19,6 +19,10 @@ private slots:
     }
     void cleanup() { m_f.reset(); }
 
+    void seededAssignments_data();
+    void seededAssignments();
+    void dayDocuments_data();
+    void dayDocuments();
     void statusRules_data();
     void statusRules();
     void clocking_data();
@@ -26,6 +30,7 @@ private slots:
     void createTimesheet_data();
     void createTimesheet();
     void notifications();
+    void overnightClockSplitsAtMidnight();
 
 private:
     std::unique_ptr<ServerFixture> m_f;
@@ -77,6 +82,115 @@ void run(ServerFixture& f, const QString& user, const QString& ts, const Steps& 
 }
 
 } // namespace
+
+void TestServerTimesheets::seededAssignments_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("weekType");
+    QTest::addColumn<QString>("simple");
+    QTest::addColumn<QStringList>("hourTypes");
+    QTest::addColumn<int>("categories");
+    QTest::addColumn<int>("services");
+    QTest::newRow("jordan hours") << "jordan"
+                                  << "1"
+                                  << "Hours"
+                                  << "weekly"
+                                  << "no" << QStringList { "Normal" } << 2 << 5;
+    QTest::newRow("jordan in/out") << "jordan"
+                                   << "2"
+                                   << "In/Out"
+                                   << "b1"
+                                   << "yes" << QStringList {} << 0 << 0;
+    QTest::newRow("jordan clock") << "jordan"
+                                  << "3"
+                                  << "Clock"
+                                  << "bimonthly"
+                                  << "no" << QStringList { "Normal", "Overtime" } << 1 << 0;
+    QTest::newRow("sam clock") << "sam"
+                               << "4"
+                               << "Clock"
+                               << "monthly"
+                               << "no" << QStringList { "Normal" } << 0 << 0;
+}
+
+void TestServerTimesheets::seededAssignments()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, assignment);
+    QFETCH(QString, entry);
+    QFETCH(QString, weekType);
+    QFETCH(QString, simple);
+    QFETCH(QStringList, hourTypes);
+    QFETCH(int, categories);
+    QFETCH(int, services);
+    Session s(*m_f, "demo", user);
+    QVERIFY(s.signIn());
+    const Answer a = s.call("getEmployeeAssignmentInfo", { { "assignmentId", assignment } });
+    QCOMPARE(a.text("assignment/assignmentHourEntry"), entry);
+    QCOMPARE(a.text("assignment/assignmentWeekType"), weekType);
+    QCOMPARE(a.text("assignment/assignmentSimpleEntry"), simple);
+    QCOMPARE(a.all("/response/hourTypes/hourType/type"), hourTypes);
+    if (!hourTypes.isEmpty())
+        QCOMPARE(a.all("/response/hourTypes/hourType/id").first(), QStringLiteral("0"));
+    QCOMPARE(a.all("/response/categories/category/name").size(), categories);
+    QCOMPARE(a.all("/response/services/service/serviceName").size(), services);
+    QCOMPARE(a.text("clockIn/clockedIn"), QStringLiteral("no"));
+    QCOMPARE(a.text("clockIn/canClockedIn"), entry == QLatin1String("Clock") ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+void TestServerTimesheets::dayDocuments_data()
+{
+    QTest::addColumn<int>("assignment");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("day"); // timesheetdetailDateFormatted of the day to open
+    QTest::addColumn<QString>("block"); // "data" for simple entry, else "blocks/block"
+    QTest::addColumn<QString>("checkin");
+    QTest::addColumn<QString>("hours");
+    QTest::newRow("hours") << 1 << "Sat Mar 15 2025"
+                           << "Mon 03/10"
+                           << "blocks/block"
+                           << ""
+                           << "8";
+    QTest::newRow("in/out, simple entry") << 2 << "Wed Mar 12 2025"
+                                          << "Mon 03/03"
+                                          << "data"
+                                          << "8:00am"
+                                          << "8";
+    QTest::newRow("simple entry, nothing yet") << 2 << "Wed Mar 12 2025"
+                                               << "Thu 03/13"
+                                               << "data"
+                                               << ""
+                                               << "";
+    QTest::newRow("clock") << 3 << "Sat Mar 15 2025"
+                           << "Mon 03/03"
+                           << "blocks/block"
+                           << "9:00am"
+                           << "8";
+}
+
+void TestServerTimesheets::dayDocuments()
+{
+    QFETCH(int, assignment);
+    QFETCH(QString, date);
+    QFETCH(QString, day);
+    QFETCH(QString, block);
+    QFETCH(QString, checkin);
+    QFETCH(QString, hours);
+    Session s(*m_f, "demo", "jordan");
+    QVERIFY(s.signIn());
+    const Answer sheet = s.call("timesheetData", getSheet(QString::number(assignment), date));
+    const QStringList ids = sheet.all(qPrintable(
+        QStringLiteral("/response/timesheetdetails/timesheetdetail[timesheetdetailDateFormatted='%1']/timesheetdetailId").arg(day)));
+    QCOMPARE(ids.size(), 1);
+    const Answer a = s.call("getTimesheetDay", { { "timesheetdetailId", ids.first() } });
+    QCOMPARE(a.text("timesheetdateFormatted"), day);
+    QCOMPARE(a.text("timesheetdetailsid"), ids.first());
+    QCOMPARE(a.text(qPrintable(block + "/checkin")), checkin);
+    QCOMPARE(a.text(qPrintable(block + "/hours")), hours);
+    QCOMPARE(a.all(qPrintable("/response/" + block + "/projectIds/projectId")).size(), 3);
+}
 
 void TestServerTimesheets::statusRules_data()
 {
@@ -238,6 +352,22 @@ void TestServerTimesheets::notifications()
     a = s.call(
         "getNotifications", { { "assignmentId", "1" }, { "periodEndDate", "Sat Apr 5 2025" }, { "action", "showValidNotifications" } });
     QCOMPARE(a.errorStatus(), QStringLiteral("error"));
+}
+
+void TestServerTimesheets::overnightClockSplitsAtMidnight()
+{
+    ServerFixture::pinClock(QDateTime(QDate(2025, 3, 12), QTime(20, 0), Qt::LocalTime));
+    Session sam(*m_f, "demo", "sam");
+    QVERIFY(sam.signIn());
+    QCOMPARE(sam.call("employeeClockIn", clock("4")).errorStatus(), QStringLiteral("okay"));
+    Clock::instance().advance(10LL * 3600 * 1000);
+    QCOMPARE(sam.call("employeeClockOut", clock("4")).errorStatus(), QStringLiteral("okay"));
+    ServerFixture::pinClock();
+    const Answer a = sam.call("timesheetData", getSheet("4", "Mon Mar 31 2025"));
+    QCOMPARE(
+        a.all("/response/timesheetdetails/timesheetdetail[timesheetdetailDateFormatted='Wed 03/12']/totalHours"), QStringList { "4.00" });
+    QCOMPARE(
+        a.all("/response/timesheetdetails/timesheetdetail[timesheetdetailDateFormatted='Thu 03/13']/totalHours"), QStringList { "6.00" });
 }
 
 QTEST_GUILESS_MAIN(TestServerTimesheets)
