@@ -6,8 +6,10 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
 
@@ -28,6 +30,14 @@ int main(int argc, char* argv[])
         return 1;
     if (options.selfTest)
         QTimer::singleShot(2000, &application, [] { QGuiApplication::exit(0); });
+    if (options.reportFirstFrame) {
+        QQuickWindow* window = mainWindow(engine);
+        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] {
+            std::fputs("first-frame\n", stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(0, [] { QGuiApplication::exit(0); });
+        }, Qt::SingleShotConnection);
+    }
     std::unique_ptr<TourRunner> tour;
     if (!options.tourDirectory.isEmpty()) {
         tour = std::make_unique<TourRunner>(app, mainWindow(engine), options.tourDirectory);

@@ -18,6 +18,8 @@ StartupOptions StartupOptions::parse(const QStringList& arguments)
         const QString& arg = arguments.at(i);
         if (arg == QLatin1String("--self-test")) {
             options.selfTest = true;
+        } else if (arg == QLatin1String("--report-first-frame")) {
+            options.reportFirstFrame = true;
         } else if (arg == QLatin1String("--config") && i + 1 < arguments.size()) {
             const QString value = arguments.at(++i);
             options.configLocation = value.contains(QLatin1String("://")) ? QUrl(value) : QUrl::fromLocalFile(QFileInfo(value).absoluteFilePath());

@@ -11,6 +11,8 @@ class VornixMobileApp;
 struct StartupOptions {
     QUrl configLocation = QUrl(QStringLiteral("qrc:/Vornix/data/data2.xml"));
     bool selfTest = false;
+    // Prints "first-frame" when the first frame is on screen, then quits (start-up benchmark).
+    bool reportFirstFrame = false;
     QString tourDirectory;
     // --window-size WxH, for tours and benchmarks.
     QSize windowSize;
