@@ -3,9 +3,13 @@
 #include "ViewStack.h"
 #include "VornixMobileApp.h"
 #include "login/LoginViewPM.h"
+#include "notifications/AlertNotificationPM.h"
+#include "assignments/SelectAssignmentPM.h"
 
 void registerViews(VornixMobileApp& app)
 {
     Q_UNUSED(app)
     app.viewStack()->registerView(QStringLiteral("Mobile_LoginView"), [&app] { return new LoginViewPM(app); });
+    app.viewStack()->registerView(QStringLiteral("AlertNotificationView"), [] { return new AlertNotificationPM; });
+    app.viewStack()->registerView(QStringLiteral("SelectAssignmentView"), [&app] { return new SelectAssignmentPM(app); });
 }

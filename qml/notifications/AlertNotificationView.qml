@@ -1,0 +1,75 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vornix
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// Messages the user reads before an action goes ahead, with the choice to accept or decline it.
+ViewBase {
+    id: view
+
+    title: presenter ? presenter.title : ""
+    navigationContent: Component {
+        ToolButton {
+            text: "\u2039"
+            font.pixelSize: 28
+            implicitWidth: 48
+            implicitHeight: 48
+            Accessible.name: qsTr("Back")
+            onClicked: view.goBack()
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ListView {
+            id: messages
+            objectName: "notificationList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: view.presenter ? view.presenter.list : null
+            ScrollBar.vertical: ScrollBar {}
+            delegate: NotificationRow {
+                width: messages.width
+                maximumHeight: Math.max(120, messages.height * 0.6)
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: buttons.implicitHeight + 16
+            color: "#f2f2f2"
+
+            RowLayout {
+                id: buttons
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 8
+
+                Button {
+                    objectName: "declineButton"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: 48
+                    text: qsTr("Decline")
+                    Accessible.name: qsTr("Decline")
+                    onClicked: view.presenter.doDecline()
+                }
+                Button {
+                    objectName: "acceptButton"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: 48
+                    text: qsTr("Accept")
+                    Material.background: AppConstants.BUTTON_GRADIENT
+                    Material.foreground: "white"
+                    Accessible.name: qsTr("Accept")
+                    onClicked: view.presenter.doAccept()
+                }
+            }
+        }
+    }
+}

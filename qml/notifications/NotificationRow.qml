@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vornix
+import QtQuick.Controls
+
+// One message of the list: the full width, its text scrolling when it is taller than the row may grow.
+Item {
+    id: row
+
+    required property string message
+    // Rows grow with their text up to this height, then scroll.
+    property real maximumHeight: 240
+
+    implicitHeight: Math.min(text.implicitHeight + 24, maximumHeight)
+
+    Flickable {
+        id: area
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 12
+        anchors.bottomMargin: 12
+        contentWidth: width
+        contentHeight: text.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        ScrollBar.vertical: ScrollBar {
+            policy: area.contentHeight > area.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+        Label {
+            id: text
+            objectName: "notificationMessage"
+            width: area.width - 8
+            text: row.message
+            wrapMode: Text.Wrap
+            font.pixelSize: 16
+        }
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: "#d8d8d8"
+    }
+}

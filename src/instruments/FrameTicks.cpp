@@ -1,0 +1,40 @@
+#include "FrameTicks.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+FrameTicks* FrameTicks::forWindow(QQuickWindow* window)
+{
+    if (!window)
+        return nullptr;
+    if (auto* existing = window->findChild<FrameTicks*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    auto* ticks = new FrameTicks(window);
+    // afterAnimating follows the polish of every item, so a view's layout is settled when it fires.
+    connect(window, &QQuickWindow::afterAnimating, ticks, &FrameTicks::layoutUpdated);
+    // Emitted on the render thread in a threaded loop; the automatic connection queues it to this thread.
+    connect(window, &QQuickWindow::frameSwapped, ticks, &FrameTicks::tick);
+    return ticks;
+}
+
+FrameTicks* FrameTicks::of(QObject* watched)
+{
+    if (auto* ticks = qobject_cast<FrameTicks*>(watched))
+        return ticks;
+    if (auto* window = qobject_cast<QQuickWindow*>(watched))
+        return forWindow(window);
+    if (auto* item = qobject_cast<QQuickItem*>(watched))
+        return forWindow(item->window());
+    return nullptr;
+}
+
+FrameTicks* FrameTicks::ofMainWindow()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow* window : windows) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            return forWindow(quick);
+    }
+    return nullptr;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/ViewPresenter.h"
+#include "xml/ElementListModel.h"
+#include "xml/XmlRecord.h"
+
+#include <QAbstractItemModel>
+#include <QString>
+
+
+
+// Shows up to two lists of messages one after the other and hands "accept" or "deny" back to the view below.
+class AlertNotificationPM : public ViewPresenter {
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* list READ list CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString action READ action NOTIFY changed)
+    Q_PROPERTY(QString nextTitle READ nextTitle NOTIFY changed)
+    Q_PROPERTY(bool accepted READ accepted NOTIFY changed)
+public:
+    explicit AlertNotificationPM(QObject* parent = nullptr);
+
+    // One notification element whose message is the question, for a confirmation.
+    [[nodiscard]] static XmlRecordList questionList(const QString& message);
+    // The view's data: [[first list, first title], [second list, second title]]; either pair may be empty.
+    [[nodiscard]] static QVariantList viewDataFor(const XmlRecordList& first, const QString& firstTitle, const XmlRecordList& second = {},
+        const QString& secondTitle = {});
+
+    [[nodiscard]] ElementListModel* list() const { return m_list; }
+    [[nodiscard]] QString title() const { return m_title; }
+    [[nodiscard]] QString action() const { return m_action; }
+    [[nodiscard]] QString nextTitle() const { return m_nextTitle; }
+    [[nodiscard]] bool accepted() const { return m_accepted; }
+    [[nodiscard]] XmlRecordList alertList() const { return m_alertList; }
+    [[nodiscard]] XmlRecordList notificationList() const { return m_notificationList; }
+
+    Q_INVOKABLE void doAccept();
+    Q_INVOKABLE void doDecline();
+
+    void onActivated(const std::optional<QVariant>& returned) override;
+    bool onBack() override;
+
+signals:
+    void changed();
+
+private:
+    void show(const XmlRecordList& records, const QString& title, const QString& action);
+    void close(const QString& transition);
+
+    ElementListModel* m_list;
+    XmlRecordList m_alertList;
+    XmlRecordList m_notificationList;
+    QString m_title;
+    QString m_action;
+    QString m_nextTitle;
+    bool m_accepted = false;
+    bool m_closed = false;
+};
