@@ -3,7 +3,7 @@
 set -euo pipefail
 
 VORNIX_PACKAGES=(
-    cmake ninja-build g++ pkg-config curl
+    cmake ninja-build g++ pkg-config curl xvfb xauth libgl1-mesa-dri libglx-mesa0
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-multimedia-dev qt6-positioning-dev libqt6opengl6-dev libgl-dev
     libqt6sql6-sqlite libpugixml-dev

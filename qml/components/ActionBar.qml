@@ -13,7 +13,6 @@ ToolBar {
     Material.background: AppConstants.BASE_BG_COLOR
     Material.foreground: "white"
     visible: view ? view.showActionBar : false
-    height: visible ? implicitHeight : 0
 
     RowLayout {
         anchors.fill: parent

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Vornix
 
+// The window shows its splash at once; the shell (action bar, view stack, alerts) is built by
+// the start-up code right after the first frame, under the splash, so the start does not wait.
 ApplicationWindow {
     id: window
 
@@ -13,75 +15,15 @@ ApplicationWindow {
     Material.accent: AppConstants.BUTTON_GRADIENT
     Material.primary: AppConstants.BASE_BG_COLOR
 
-    // +1 slides the entering view in from the right, -1 from the left.
-    property int slideDirection: 1
-
-    header: ActionBar {
-        view: stack.currentItem
-    }
-
-    StackView {
-        id: stack
-        objectName: "viewStack"
+    Loader {
+        id: shell
+        objectName: "shell"
         anchors.fill: parent
-
-        pushEnter: Transition {
-            XAnimator { from: window.slideDirection * stack.width; to: 0; duration: 250; easing.type: Easing.OutCubic }
-        }
-        pushExit: Transition {
-            XAnimator { from: 0; to: -window.slideDirection * stack.width; duration: 250; easing.type: Easing.OutCubic }
-        }
-        popEnter: Transition {
-            XAnimator { from: -window.slideDirection * stack.width; to: 0; duration: 250; easing.type: Easing.OutCubic }
-        }
-        popExit: Transition {
-            XAnimator { from: 0; to: window.slideDirection * stack.width; duration: 250; easing.type: Easing.OutCubic }
-        }
-    }
-
-    function operationFor(transition, forPush) {
-        if (transition === "none")
-            return StackView.Immediate;
-        window.slideDirection = (transition === "slideRight") === forPush ? -1 : 1;
-        return forPush ? StackView.PushTransition : StackView.PopTransition;
-    }
-
-    Connections {
-        target: App.viewStack
-
-        function onPushed(view, presenter, data, transition) {
-            stack.push(App.viewSource(view), { presenter: presenter, viewData: data, viewName: view },
-                       window.operationFor(transition, true));
-        }
-        function onPopped(depth, transition) {
-            stack.pop(stack.get(depth - 1), window.operationFor(transition, false));
-        }
-    }
-
-    Shortcut {
-        sequences: ["Esc", "Back"]
-        onActivated: stack.currentItem ? stack.currentItem.goBack() : App.viewStack.back()
-    }
-
-    BusyOverlay {}
-
-    // Each open alert, fresh ones included; an Item holds each popup so it finds the window.
-    Repeater {
-        model: App.openAlerts
-        delegate: Item {
-            id: holder
-
-            required property QtObject modelData
-
-            AlertPopup {
-                alert: holder.modelData
-                parent: Overlay.overlay
-            }
-        }
+        active: false
+        sourceComponent: AppShell {}
     }
 
     SplashOverlay {
         anchors.fill: parent
-        parent: Overlay.overlay
     }
 }

@@ -12,7 +12,7 @@ Rectangle {
         anchors.fill: parent
         source: AppConstants.SPLASH_SCREEN_960
         fillMode: Image.PreserveAspectCrop
-        asynchronous: false
+        asynchronous: true
     }
     MouseArea {
         anchors.fill: parent

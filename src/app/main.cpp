@@ -28,8 +28,16 @@ int main(int argc, char* argv[])
     QQmlApplicationEngine engine;
     if (!startApplication(app, engine, options))
         return 1;
-    if (options.selfTest)
-        QTimer::singleShot(2000, &application, [] { QGuiApplication::exit(0); });
+    if (options.selfTest) {
+        // Passes only when the shell was built and shows the first view.
+        QTimer::singleShot(2000, &application, [&engine] {
+            QQuickWindow* window = mainWindow(engine);
+            QObject* stack = window ? window->findChild<QObject*>(QStringLiteral("viewStack")) : nullptr;
+            const int depth = stack ? stack->property("depth").toInt() : 0;
+            std::fprintf(stderr, "self-test: %s\n", depth >= 1 ? "the first view is on screen" : "nothing loaded");
+            QGuiApplication::exit(depth >= 1 ? 0 : 1);
+        });
+    }
     if (options.reportFirstFrame) {
         QQuickWindow* window = mainWindow(engine);
         QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] {

@@ -33,29 +33,45 @@ StartupOptions StartupOptions::parse(const QStringList& arguments)
     return options;
 }
 
-bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const StartupOptions& options)
+namespace {
+void loadTypeface()
 {
     const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/Vornix/assets/fonts/Roboto-Medium.ttf"));
     const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
-    if (!families.isEmpty()) {
-        QFont font(families.first());
-        font.setWeight(QFont::Medium);
-        QGuiApplication::setFont(font);
-    }
+    if (families.isEmpty())
+        return;
+    QFont font(families.first());
+    font.setWeight(QFont::Medium);
+    QGuiApplication::setFont(font);
+}
+}
+
+bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const StartupOptions& options)
+{
     app.setConfigLocation(options.configLocation);
     registerViews(app);
     // The module's qmldir sits at the resource root of a static build.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Vornix/qml/core/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    QQuickWindow* window = mainWindow(engine);
+    if (!window)
         return false;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    if (window && options.windowSize.isValid())
+    if (options.windowSize.isValid())
         window->resize(options.windowSize);
-    if (window)
-        app.applyWindowWidth(window->width());
-    app.startPositionUpdates();
+    app.applyWindowWidth(window->width());
     app.viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
+
+    // Everything the splash does not need waits for its first frame.
+    QObject* shell = window->findChild<QObject*>(QStringLiteral("shell"));
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [&app, shell] {
+            loadTypeface();
+            if (shell)
+                shell->setProperty("active", true);
+            app.startPositionUpdates();
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return true;
 }
 
