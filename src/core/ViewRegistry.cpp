@@ -5,6 +5,7 @@
 #include "login/LoginViewPM.h"
 #include "notifications/AlertNotificationPM.h"
 #include "assignments/SelectAssignmentPM.h"
+#include "employee/MainEmployeePM.h"
 
 void registerViews(VornixMobileApp& app)
 {
@@ -12,4 +13,5 @@ void registerViews(VornixMobileApp& app)
     app.viewStack()->registerView(QStringLiteral("Mobile_LoginView"), [&app] { return new LoginViewPM(app); });
     app.viewStack()->registerView(QStringLiteral("AlertNotificationView"), [] { return new AlertNotificationPM; });
     app.viewStack()->registerView(QStringLiteral("SelectAssignmentView"), [&app] { return new SelectAssignmentPM(app); });
+    app.viewStack()->registerView(QStringLiteral("MainEmployeeApplication"), [&app] { return new MainEmployeePM(app); });
 }

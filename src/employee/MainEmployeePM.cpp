@@ -1,0 +1,240 @@
+#include "MainEmployeePM.h"
+
+#include "EmployeeRequests.h"
+#include "core/AppConstants.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "net/RequestClient.h"
+#include "net/ResponseEnvelope.h"
+#include "net/ScriptCatalogue.h"
+#include "periods/Clock.h"
+#include "periods/Utils.h"
+
+#include <QTimer>
+
+MainEmployeePM::MainEmployeePM(VornixMobileApp& app, QObject* parent)
+    : ViewPresenter(parent)
+    , m_app(app)
+    , m_timesheetDetail(new ElementListModel(
+          { QStringLiteral("timesheetdetailId"), QStringLiteral("timesheetdetailDateFormatted"), QStringLiteral("totalHours") }, this))
+    , m_notes(new ElementListModel({ QStringLiteral("user"), QStringLiteral("text"), QStringLiteral("date") }, this))
+    , m_hourTypes(new ElementListModel({ QStringLiteral("id"), QStringLiteral("type") }, this))
+{
+    for (int k = 0; k < 3; ++k)
+        m_projectModels.append(new ElementListModel({ QStringLiteral("projectId"), QStringLiteral("projectName") }, this));
+    m_phpPath = m_app.phpPath();
+    checkCurrentClockIn();
+}
+
+MainEmployeePM::~MainEmployeePM() = default;
+
+void MainEmployeePM::send(const QString& request, const FormFields& fields, Handler handler)
+{
+    m_app.showBusyCursor();
+    m_app.requests()->post(QUrl(m_phpPath + ScriptCatalogue::scriptFor(request)), fields, this,
+        [this, handler](const ServerAnswer& answer) { (this->*handler)(answer); });
+}
+
+QString MainEmployeePM::periodEndText() const { return hasPeriod() ? Utils::periodEndText(m_seltimeperiod.last()) : QString(); }
+
+void MainEmployeePM::onActivated(const std::optional<QVariant>& returned)
+{
+    setViewState(StateDefault);
+    m_phpPath = m_app.phpPath();
+    if (!returned.has_value()) {
+        const QVariantList data = viewData().toList();
+        if (data.value(0).toString() == AppConstants::SET_ASSIGNMENT_VIEW)
+            setAssignment(data);
+        return;
+    }
+    const QVariant& value = *returned;
+    const QVariantList list = value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList();
+    const QString tag = list.isEmpty() ? QString() : list.first().toString();
+    if (tag == AppConstants::EDIT_TIME_VIEW) {
+        m_userDataObj = list.value(2).value<XmlRecord>();
+        checkCurrentClockIn();
+        getTimesheet();
+    } else if (tag == AppConstants::SET_ASSIGNMENT_VIEW) {
+        setAssignment(list);
+    } else if (value.typeId() == QMetaType::QString && value.toString() == AppConstants::ANSWER_ACCEPT) {
+        if (m_submitTimesheet == 1)
+            submitTheTimesheet();
+        else if (m_submitTimesheet == 2)
+            deleteTimesheet();
+        else
+            unsubmitTimesheet();
+    } else {
+        getAssignmentInfo(m_currentAssignmentId);
+    }
+}
+
+bool MainEmployeePM::onBack()
+{
+    if (m_viewState == StateShowNotes) {
+        markTab(QString());
+        setViewState(StateDetail);
+        return true;
+    }
+    stopClockTimers();
+    m_showCalendar = false;
+    emit changed();
+    if (ViewStack* stack = viewStack()) {
+        stack->push(QStringLiteral("SelectAssignmentView"),
+            QVariantList { QVariant::fromValue(m_assignmentDataObj), QStringLiteral("left"), QVariant::fromValue(m_selectedAssignment) },
+            ViewStack::SlideRight);
+    }
+    return true;
+}
+
+void MainEmployeePM::setAssignment(const QVariantList& tagListEntry)
+{
+    m_assignmentChanged = true;
+    m_assignmentDataObj = tagListEntry.value(1).value<XmlRecordList>();
+    m_selectedAssignment = tagListEntry.value(2).value<XmlRecord>();
+    m_currentAssignmentId = m_selectedAssignment.childText(QStringLiteral("assignmentId")).toLongLong();
+    getAssignmentInfo(m_currentAssignmentId);
+}
+
+void MainEmployeePM::getAssignmentInfo(qint64 assignmentId)
+{
+    send(QStringLiteral("getEmployeeAssignmentInfo"), EmployeeRequests::assignmentInfo(m_app, QString::number(assignmentId)),
+        &MainEmployeePM::handleAssignmentInfo);
+}
+
+void MainEmployeePM::selectTodaysPeriod()
+{
+    const QDateTime now = Clock::instance().now();
+    m_seltimeperiod = Utils::periodDays(now, m_weekOffset, m_assignmentWeekType);
+    m_selectedDate = now;
+}
+
+void MainEmployeePM::handleAssignmentInfo(const ServerAnswer& answer)
+{
+    if (!ResponseEnvelope::accept(m_app, answer))
+        return;
+    const XmlRecord root = answer.root;
+    m_userDataObj = root;
+    m_employeeName = root.pathText(QStringLiteral("employee/userFullName"));
+    m_employeeAssignment = m_selectedAssignment.childText(QStringLiteral("name"));
+
+    const QString type = root.pathText(QStringLiteral("assignment/assignmentWeekType"));
+    bool typeChanged = false;
+    if (!m_assignmentWeekType.isEmpty()) {
+        typeChanged = m_assignmentWeekType.compare(type, Qt::CaseInsensitive) != 0;
+        if (typeChanged)
+            m_assignmentWeekType = type;
+    } else {
+        m_assignmentWeekType = type;
+    }
+    const int weekStart = root.pathText(QStringLiteral("assignment/assignmentWeekOffset")).toInt();
+    if (m_weekOffset == -1 || weekStart != m_weekOffset || typeChanged || m_assignmentChanged) {
+        m_weekOffset = weekStart;
+        selectTodaysPeriod();
+    }
+
+    m_assignmentHoursEntry = root.allUnderAny(QStringLiteral("assignment"), QStringLiteral("assignmentHourEntry")).value(0).text();
+    m_assignmentWeekType = type;
+    m_projectTypes = root.allUnderAny(QStringLiteral("projects"), QStringLiteral("project"));
+    m_expenseCategories = root.allUnderAny(QStringLiteral("services"), QStringLiteral("service"));
+    m_canShowExpense
+        = root.allUnderAny(QStringLiteral("assignment"), QStringLiteral("showExpenses")).value(0).text() == QLatin1String("yes");
+
+    checkCurrentClockIn();
+    if (m_assignmentHoursEntry == QLatin1String("Clock")) {
+        stopClockTimers();
+        startClockTimers();
+        synchTime();
+    }
+    emit changed();
+    getTimesheet();
+    m_assignmentChanged = false;
+}
+
+void MainEmployeePM::getTimesheet()
+{
+    // Without a period there is no end date to ask for.
+    if (!hasPeriod())
+        return;
+    send(QStringLiteral("timesheetData"),
+        EmployeeRequests::loadTimesheet(m_app, QString::number(m_currentAssignmentId), periodEndText()), &MainEmployeePM::handleTimesheet);
+}
+
+void MainEmployeePM::handleTimesheet(const ServerAnswer& answer)
+{
+    if (!ResponseEnvelope::accept(m_app, answer)) {
+        m_currentViewState = StateDetail;
+        followViewStateRequest();
+        return;
+    }
+    const XmlRecord root = answer.root;
+    m_timesheetDataObj = root;
+    m_tsStatus.clear();
+    m_headerFrom = hasPeriod() ? Utils::formatDate(m_seltimeperiod.first(), QStringLiteral("EEE MM/DD/YY")) : QString();
+    m_headerTo = hasPeriod() ? Utils::formatDate(m_seltimeperiod.last(), QStringLiteral("EEE MM/DD/YY")) : QString();
+    m_headerTimePeriod = m_headerFrom + QStringLiteral(" to ") + m_headerTo;
+    m_newNote.clear();
+    if (hasPeriod())
+        m_selectedDate = m_seltimeperiod.first();
+    m_projectCategories.clear();
+    for (const XmlRecord& category : m_userDataObj.all(QStringLiteral("categories/category")))
+        m_projectCategories.append({ category.childText(QStringLiteral("name")), category.all(QStringLiteral("projects/project")) });
+    for (int k = 0; k < 3; ++k) {
+        m_selectProject[k] = XmlRecord();
+        m_projectModels[k]->setRecords(m_projectCategories.value(k).projects);
+    }
+
+    const QString results = root.childText(QStringLiteral("timesheetresults"));
+    if (results == QLatin1String("no")) {
+        m_timesheetDetail->setRecords({});
+        m_totalHours.clear();
+        m_totalExpenses.clear();
+        m_tsStatus = NoTimesheetStatus;
+        m_canEdit = false;
+        m_canUnsubmit = false;
+        m_showPlusIcon = true;
+        checkCurrentClockIn();
+        if (!m_showCalendar)
+            m_currentViewState = StateDetail;
+        followViewStateRequest();
+    } else if (results == QLatin1String("yes")) {
+        const XmlRecord details = root.anywhere(QStringLiteral("timesheetdetails"));
+        m_timesheetDetail->setRecords(details.children());
+        m_showPlusIcon = false;
+        m_totalHours = root.anywhere(QStringLiteral("totaltimeworked")).text();
+        m_totalExpenses = root.anywhere(QStringLiteral("expenseDetails")).attribute(QStringLiteral("totalPayable"));
+        m_tsStatus = root.childText(QStringLiteral("timesheetstatus")).toLower();
+        m_canEdit = m_tsStatus == QLatin1String("in progress");
+        m_canUnsubmit = m_tsStatus != QLatin1String("approved");
+        m_notes->setRecords(root.all(QStringLiteral("notes/note")));
+        m_expenseBlocksData = root.all(QStringLiteral("expenses/expenseDetails/expenseItem"));
+        m_expenseAttachments = root.all(QStringLiteral("expenses/expenseAttachments/expenseAttachment"));
+        m_hourTypes->setRecords(m_userDataObj.allUnderAny(QStringLiteral("hourTypes"), QStringLiteral("hourType")));
+        checkCurrentClockIn();
+        if (!m_showCalendar)
+            m_currentViewState = StateDetail;
+        followViewStateRequest();
+        calculateView();
+    }
+    emit changed();
+}
+
+void MainEmployeePM::followViewStateRequest()
+{
+    // The calendar stays open over a reload.
+    if (!m_showCalendar)
+        setViewState(m_currentViewState);
+}
+
+void MainEmployeePM::setViewState(const QString& state)
+{
+    if (m_viewState == state)
+        return;
+    m_viewState = state;
+    emit changed();
+}
+
+void MainEmployeePM::calculateView()
+{
+    m_listenersReady = true;
+    markTab(QString());
+}
