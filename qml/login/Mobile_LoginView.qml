@@ -59,7 +59,10 @@ ViewBase {
         frameTimer.restart();
     }
 
-    Component.onCompleted: if (view.presenter) view.presenter.applyDebugPrefill()
+    Component.onCompleted: {
+        if (view.presenter)
+            view.presenter.applyDebugPrefill();
+    }
 
     Timer {
         id: frameTimer
@@ -96,19 +99,34 @@ ViewBase {
     states: [
         State {
             name: "showLogin"
-            PropertyChanges { target: loginForm; visible: true }
-            PropertyChanges { target: forgotForm; visible: false }
+            PropertyChanges {
+                target: loginForm
+                visible: true
+            }
+            PropertyChanges {
+                target: forgotForm
+                visible: false
+            }
         },
         State {
             name: "showForgotPassword"
-            PropertyChanges { target: loginForm; visible: false }
-            PropertyChanges { target: forgotForm; visible: true }
+            PropertyChanges {
+                target: loginForm
+                visible: false
+            }
+            PropertyChanges {
+                target: forgotForm
+                visible: true
+            }
         }
     ]
 
     MouseArea {
         anchors.fill: parent
-        onPressed: if (view.state === "showLogin") view.settleForm()
+        onPressed: {
+            if (view.state === "showLogin")
+                view.settleForm();
+        }
     }
 
     ColumnLayout {
@@ -117,18 +135,21 @@ ViewBase {
         objectName: "formGroup"
         width: Math.min(view.width - 32, 420)
         x: (view.width - width) / 2
-        y: Math.max(16, (view.height - implicitHeight) / 2) + view.slideOffset
-        spacing: 20
+        y: Math.max(8, (view.height - implicitHeight) / 2) + view.slideOffset
+        spacing: view.shortScreen ? 12 : 20
 
         Behavior on y {
-            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.OutCubic
+            }
         }
 
         Image {
             id: logoImg
 
             objectName: "logoImg"
-            readonly property int size: view.height < 700 ? 120 : 160
+            readonly property int size: view.shortScreen ? 80 : view.height < 700 ? 120 : 160
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: size
             Layout.preferredHeight: size
@@ -141,114 +162,124 @@ ViewBase {
             Accessible.name: qsTr("%1 logo").arg(AppConstants.COMPANY_NAME)
 
             Behavior on opacity {
-                NumberAnimation { duration: 150 }
+                NumberAnimation {
+                    duration: 150
+                }
             }
         }
 
-        Pane {
+        // No drop shadow: layer effects are not drawn by every scene graph backend.
+        Rectangle {
             id: card
 
             Layout.fillWidth: true
-            padding: 20
-            Material.elevation: 2
-            Material.background: "white"
+            implicitHeight: forms.implicitHeight + 2 * forms.anchors.margins
+            radius: 8
+            color: "white"
+            border.color: "#C4C4C4"
 
             ColumnLayout {
-                width: card.availableWidth
+                id: forms
+
+                anchors.fill: parent
+                anchors.margins: view.shortScreen ? 16 : 20
                 spacing: 0
 
-            ColumnLayout {
-                id: loginForm
+                ColumnLayout {
+                    id: loginForm
 
-                objectName: "loginForm"
-                Layout.fillWidth: true
-                spacing: 8
-
-                Label {
-                    text: qsTr("Sign in")
-                    font.pixelSize: 22
-                    color: "#202020"
-                    Layout.bottomMargin: 4
-                }
-                TextField {
-                    id: company
-
-                    objectName: "company"
+                    objectName: "loginForm"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 48
-                    placeholderText: qsTr("Company")
-                    Accessible.name: qsTr("Company")
-                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
-                    text: view.presenter ? view.presenter.companyText : ""
-                    onTextEdited: view.presenter.companyText = text
-                    onPressed: view.slideUp()
-                    onActiveFocusChanged: if (activeFocus) view.slideUp()
-                    onAccepted: email.forceActiveFocus()
-                }
-                TextField {
-                    id: email
+                    spacing: 8
 
-                    objectName: "email"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 48
-                    placeholderText: qsTr("Username")
-                    Accessible.name: qsTr("Username")
-                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                    text: view.presenter ? view.presenter.usernameText : ""
-                    onTextEdited: view.presenter.usernameText = text
-                    onPressed: view.slideUp()
-                    onActiveFocusChanged: if (activeFocus) view.slideUp()
-                    onAccepted: password.forceActiveFocus()
-                }
-                TextField {
-                    id: password
-
-                    objectName: "password"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 48
-                    placeholderText: qsTr("Password")
-                    Accessible.name: qsTr("Password")
-                    echoMode: TextInput.Password
-                    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                    text: view.presenter ? view.presenter.passwordText : ""
-                    onTextEdited: view.presenter.passwordText = text
-                    onPressed: view.slideUp()
-                    onActiveFocusChanged: if (activeFocus) view.slideUp()
-                    onAccepted: {
-                        loginBtn.forceActiveFocus();
-                        view.nextFrame(view.startLogin);
+                    Label {
+                        text: qsTr("Sign in")
+                        font.pixelSize: 22
+                        color: "#202020"
+                        Layout.bottomMargin: 4
                     }
-                }
-                Item {
-                    id: rememberMeGroup
+                    TextField {
+                        id: company
 
-                    objectName: "rememberMeGroup"
-                    Layout.fillWidth: true
-                    implicitHeight: 48
-                    Accessible.role: Accessible.CheckBox
-                    Accessible.name: qsTr("Remember me")
-                    Accessible.checkable: true
-                    Accessible.checked: rememberMeCB.checked
-                    Accessible.onPressAction: rememberMeCB.toggle()
+                        objectName: "company"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 48
+                        placeholderText: qsTr("Company")
+                        Accessible.name: qsTr("Company")
+                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
+                        text: view.presenter ? view.presenter.companyText : ""
+                        onTextEdited: view.presenter.companyText = text
+                        onPressed: view.slideUp()
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                view.slideUp();
+                        }
+                        onAccepted: email.forceActiveFocus()
+                    }
+                    TextField {
+                        id: email
 
-                    // The whole group toggles: box and label are one touch target.
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            view.presenter.rememberMe = !rememberMeCB.checked;
-                            view.settleForm();
+                        objectName: "email"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 48
+                        placeholderText: qsTr("Username")
+                        Accessible.name: qsTr("Username")
+                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                        text: view.presenter ? view.presenter.usernameText : ""
+                        onTextEdited: view.presenter.usernameText = text
+                        onPressed: view.slideUp()
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                view.slideUp();
+                        }
+                        onAccepted: password.forceActiveFocus()
+                    }
+                    TextField {
+                        id: password
+
+                        objectName: "password"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 48
+                        placeholderText: qsTr("Password")
+                        Accessible.name: qsTr("Password")
+                        echoMode: TextInput.Password
+                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                        text: view.presenter ? view.presenter.passwordText : ""
+                        onTextEdited: view.presenter.passwordText = text
+                        onPressed: view.slideUp()
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                view.slideUp();
+                        }
+                        onAccepted: {
+                            loginBtn.forceActiveFocus();
+                            view.nextFrame(view.startLogin);
                         }
                     }
-                    Row {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 0
+                    Item {
+                        id: rememberMeGroup
 
+                        objectName: "rememberMeGroup"
+                        Layout.fillWidth: true
+                        implicitHeight: 48
+
+                        // The rest of the row toggles too, so box, label and row are one touch target.
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                view.presenter.rememberMe = !rememberMeCB.checked;
+                                view.settleForm();
+                            }
+                        }
                         CheckBox {
                             id: rememberMeCB
 
                             objectName: "rememberMeCB"
                             anchors.verticalCenter: parent.verticalCenter
+                            height: 48
                             leftPadding: 0
+                            text: qsTr("Remember me")
+                            font.pixelSize: 15
                             checked: view.presenter ? view.presenter.rememberMe : false
                             Accessible.name: qsTr("Remember me")
                             onClicked: {
@@ -256,131 +287,140 @@ ViewBase {
                                 view.settleForm();
                             }
                         }
-                        Label {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Remember me")
-                            font.pixelSize: 15
-                            color: "#303030"
+                    }
+                    Button {
+                        id: loginBtn
+
+                        objectName: "loginBtn"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 52
+                        text: qsTr("Login")
+                        Accessible.name: qsTr("Login")
+                        font.pixelSize: 16
+                        background: Rectangle {
+                            implicitHeight: 52
+                            radius: 4
+                            color: loginBtn.down ? Qt.darker(AppConstants.BUTTON_GRADIENT, 1.25) : AppConstants.BUTTON_GRADIENT
+                            opacity: loginBtn.enabled ? 1 : 0.5
+                        }
+                        Material.foreground: "white"
+                        onPressed: view.settleForm()
+                        onClicked: view.startLogin()
+                    }
+                    Button {
+                        id: forgotLbl
+
+                        objectName: "forgotLbl"
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.preferredHeight: 48
+                        flat: true
+                        text: qsTr("Forgot your password?")
+                        Accessible.name: qsTr("Forgot your password?")
+                        font.capitalization: Font.MixedCase
+                        font.underline: true
+                        Material.foreground: AppConstants.BUTTON_GRADIENT
+                        onClicked: {
+                            loginBtn.forceActiveFocus();
+                            view.slideBack(false);
+                            view.showForm("showForgotPassword");
                         }
                     }
                 }
-                Button {
-                    id: loginBtn
 
-                    objectName: "loginBtn"
+                ColumnLayout {
+                    id: forgotForm
+
+                    objectName: "forgotForm"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 52
-                    text: qsTr("Login")
-                    Accessible.name: qsTr("Login")
-                    font.pixelSize: 16
-                    Material.background: AppConstants.BUTTON_GRADIENT
-                    Material.foreground: "white"
-                    onPressed: view.settleForm()
-                    onClicked: view.startLogin()
-                }
-                Button {
-                    id: forgotLbl
+                    spacing: 8
+                    visible: false
 
-                    objectName: "forgotLbl"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredHeight: 48
-                    flat: true
-                    text: qsTr("Forgot your password?")
-                    Accessible.name: qsTr("Forgot your password?")
-                    font.capitalization: Font.MixedCase
-                    font.underline: true
-                    Material.foreground: AppConstants.BUTTON_GRADIENT
-                    onClicked: {
-                        loginBtn.forceActiveFocus();
-                        view.slideBack(false);
-                        view.showForm("showForgotPassword");
+                    Label {
+                        text: qsTr("Forgot your password?")
+                        font.pixelSize: 22
+                        color: "#202020"
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                    }
+                    Label {
+                        text: qsTr("Enter your company and username and we will send you instructions to reset your password.")
+                        font.pixelSize: 14
+                        color: "#555555"
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: 4
+                        wrapMode: Text.Wrap
+                    }
+                    TextField {
+                        id: forgotPasswordCompany
+
+                        objectName: "forgotPasswordCompany"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 48
+                        placeholderText: qsTr("Company")
+                        Accessible.name: qsTr("Company")
+                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
+                        text: view.presenter ? view.presenter.forgotCompanyText : ""
+                        onTextEdited: view.presenter.forgotCompanyText = text
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                view.showImg = false;
+                        }
+                        onAccepted: forgotPasswordEmail.forceActiveFocus()
+                    }
+                    TextField {
+                        id: forgotPasswordEmail
+
+                        objectName: "forgotPasswordEmail"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 48
+                        placeholderText: qsTr("Username")
+                        Accessible.name: qsTr("Username")
+                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                        text: view.presenter ? view.presenter.forgotUsernameText : ""
+                        onTextEdited: view.presenter.forgotUsernameText = text
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                view.showImg = false;
+                        }
+                        onAccepted: {
+                            processForgotPasswordBtn.forceActiveFocus();
+                            view.nextFrame(view.sendForgotPassword);
+                        }
+                    }
+                    Button {
+                        id: processForgotPasswordBtn
+
+                        objectName: "processForgotPasswordBtn"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 52
+                        Layout.topMargin: 8
+                        text: qsTr("Send")
+                        Accessible.name: qsTr("Send password reset")
+                        font.pixelSize: 16
+                        background: Rectangle {
+                            implicitHeight: 52
+                            radius: 4
+                            color: processForgotPasswordBtn.down ? Qt.darker(AppConstants.BUTTON_GRADIENT, 1.25) : AppConstants.BUTTON_GRADIENT
+                            opacity: processForgotPasswordBtn.enabled ? 1 : 0.5
+                        }
+                        Material.foreground: "white"
+                        onClicked: view.sendForgotPassword()
+                    }
+                    Button {
+                        id: backToLogin
+
+                        objectName: "backToLogin"
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.preferredHeight: 48
+                        flat: true
+                        text: qsTr("Back to login")
+                        Accessible.name: qsTr("Back to login")
+                        font.capitalization: Font.MixedCase
+                        font.underline: true
+                        Material.foreground: AppConstants.BUTTON_GRADIENT
+                        onClicked: view.showForm("showLogin")
                     }
                 }
-            }
-
-            ColumnLayout {
-                id: forgotForm
-
-                objectName: "forgotForm"
-                Layout.fillWidth: true
-                spacing: 8
-                visible: false
-
-                Label {
-                    text: qsTr("Forgot your password?")
-                    font.pixelSize: 22
-                    color: "#202020"
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                }
-                Label {
-                    text: qsTr("Enter your company and username and we will send you instructions to reset your password.")
-                    font.pixelSize: 14
-                    color: "#555555"
-                    Layout.fillWidth: true
-                    Layout.bottomMargin: 4
-                    wrapMode: Text.Wrap
-                }
-                TextField {
-                    id: forgotPasswordCompany
-
-                    objectName: "forgotPasswordCompany"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 48
-                    placeholderText: qsTr("Company")
-                    Accessible.name: qsTr("Company")
-                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
-                    text: view.presenter ? view.presenter.forgotCompanyText : ""
-                    onTextEdited: view.presenter.forgotCompanyText = text
-                    onActiveFocusChanged: if (activeFocus) view.showImg = false
-                    onAccepted: forgotPasswordEmail.forceActiveFocus()
-                }
-                TextField {
-                    id: forgotPasswordEmail
-
-                    objectName: "forgotPasswordEmail"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 48
-                    placeholderText: qsTr("Username")
-                    Accessible.name: qsTr("Username")
-                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                    text: view.presenter ? view.presenter.forgotUsernameText : ""
-                    onTextEdited: view.presenter.forgotUsernameText = text
-                    onActiveFocusChanged: if (activeFocus) view.showImg = false
-                    onAccepted: {
-                        processForgotPasswordBtn.forceActiveFocus();
-                        view.nextFrame(view.sendForgotPassword);
-                    }
-                }
-                Button {
-                    id: processForgotPasswordBtn
-
-                    objectName: "processForgotPasswordBtn"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 52
-                    Layout.topMargin: 8
-                    text: qsTr("Send")
-                    Accessible.name: qsTr("Send password reset")
-                    font.pixelSize: 16
-                    Material.background: AppConstants.BUTTON_GRADIENT
-                    Material.foreground: "white"
-                    onClicked: view.sendForgotPassword()
-                }
-                Button {
-                    id: backToLogin
-
-                    objectName: "backToLogin"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredHeight: 48
-                    flat: true
-                    text: qsTr("Back to login")
-                    Accessible.name: qsTr("Back to login")
-                    font.capitalization: Font.MixedCase
-                    font.underline: true
-                    Material.foreground: AppConstants.BUTTON_GRADIENT
-                    onClicked: view.showForm("showLogin")
-                }
-            }
             }
         }
     }

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-namespace {
+namespace
+{
 QString companyErrors(const QString& company)
 {
     if (company.trimmed().isEmpty())

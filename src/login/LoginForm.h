@@ -3,7 +3,8 @@
 #include <QString>
 
 // The sign-in form's checks and the texts derived from the company and the server paths.
-namespace LoginForm {
+namespace LoginForm
+{
 inline const QString UsernameMissing = QStringLiteral("Please enter your Username.\n");
 inline const QString PasswordMissing = QStringLiteral("Please enter your Password.\n");
 inline const QString CompanyMissing = QStringLiteral("Please enter your Company.");

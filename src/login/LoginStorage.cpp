@@ -8,7 +8,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 constexpr int FormatVersion = 1;
 // A remembered login is a few dozen bytes; anything far larger is not one.
 constexpr qint64 MaxFileBytes = 4096;
@@ -68,4 +69,7 @@ bool LoginStorage::write(const Login& login, const QString& path)
     return file.commit();
 }
 
-bool LoginStorage::remove(const QString& path) { return !QFile::exists(path) || QFile::remove(path); }
+bool LoginStorage::remove(const QString& path)
+{
+    return !QFile::exists(path) || QFile::remove(path);
+}

@@ -6,7 +6,8 @@
 #include <optional>
 
 // The remembered login on disk: company and user name only, private to the user, replaced atomically.
-namespace LoginStorage {
+namespace LoginStorage
+{
 // "login.file" in the application's private data directory.
 [[nodiscard]] QString filePath();
 // None when the file is missing, unreadable or not a remembered login of this format.

@@ -12,11 +12,16 @@
 #include "net/ScriptCatalogue.h"
 #include "periods/Utils.h"
 
-namespace {
-const QString ServerPathError = QStringLiteral("There was an error getting the server path configuration. Please refresh the page to reload and "
-                                               "contact technical support if the issue is not resolved.");
+namespace
+{
+const QString ServerPathError
+    = QStringLiteral("There was an error getting the server path configuration. Please refresh the page to reload and "
+                     "contact technical support if the issue is not resolved.");
 
-QUrl scriptUrl(const QString& phpPath, const QString& request) { return QUrl(phpPath + ScriptCatalogue::scriptFor(request)); }
+QUrl scriptUrl(const QString& phpPath, const QString& request)
+{
+    return QUrl(phpPath + ScriptCatalogue::scriptFor(request));
+}
 }
 
 LoginViewPM::LoginViewPM(VornixMobileApp& app, QObject* parent)
@@ -100,7 +105,8 @@ void LoginViewPM::applyRemembered(const std::optional<Login>& record)
 void LoginViewPM::loadConfigData()
 {
     // A configuration that cannot be read leaves the paths as they were and is not reported.
-    m_app.requests()->loadDocument(m_app.configLocation(), this, [this](const ServerAnswer& a) { handleConfigData(a); }, [](const RequestFault&) {});
+    m_app.requests()->loadDocument(
+        m_app.configLocation(), this, [this](const ServerAnswer& a) { handleConfigData(a); }, [](const RequestFault&) {});
 }
 
 void LoginViewPM::handleConfigData(const ServerAnswer& answer)
@@ -142,9 +148,13 @@ void LoginViewPM::doLogin()
     m_phpPath = m_app.phpPath();
 
     FormFields fields;
-    fields.add(QStringLiteral("username"), m_username).add(QStringLiteral("password"), m_password).add(QStringLiteral("company"), m_company).addMobile();
+    fields.add(QStringLiteral("username"), m_username)
+        .add(QStringLiteral("password"), m_password)
+        .add(QStringLiteral("company"), m_company)
+        .addMobile();
     m_app.showBusyCursor();
-    m_app.requests()->post(scriptUrl(m_phpPath, QStringLiteral("login_user")), fields, this, [this](const ServerAnswer& a) { checkLogin(a); });
+    m_app.requests()->post(
+        scriptUrl(m_phpPath, QStringLiteral("login_user")), fields, this, [this](const ServerAnswer& a) { checkLogin(a); });
 }
 
 void LoginViewPM::resetPHPPath()
@@ -181,7 +191,8 @@ void LoginViewPM::checkLogin(const ServerAnswer& answer)
     fields.addCommon(m_app).addMobile();
     if (role == QLatin1String("manager")) {
         m_app.showBusyCursor();
-        m_app.requests()->post(scriptUrl(m_phpPath, QStringLiteral("getManagerInfo")), fields, this, [this](const ServerAnswer& a) { handleGetManagerInfo(a); });
+        m_app.requests()->post(scriptUrl(m_phpPath, QStringLiteral("getManagerInfo")), fields, this,
+            [this](const ServerAnswer& a) { handleGetManagerInfo(a); });
     } else if (role == QLatin1String("employee")) {
         m_app.showBusyCursor();
         m_app.requests()->post(scriptUrl(m_phpPath, QStringLiteral("getEmployeeAssignments")), fields, this,
@@ -220,7 +231,8 @@ void LoginViewPM::onEmployeeEvent(const EmployeeEvent& event)
         m_app.viewStack()->push(QStringLiteral("MainEmployeeApplication"),
             QVariantList { AppConstants::SET_ASSIGNMENT_VIEW, QVariant::fromValue(assignments), QVariant::fromValue(assignments.first()) });
     } else if (assignments.size() > 1) {
-        m_app.viewStack()->push(QStringLiteral("SelectAssignmentView"), QVariantList { QVariant::fromValue(assignments), QStringLiteral("left"), QVariant() });
+        m_app.viewStack()->push(
+            QStringLiteral("SelectAssignmentView"), QVariantList { QVariant::fromValue(assignments), QStringLiteral("left"), QVariant() });
     }
 }
 
@@ -238,7 +250,8 @@ void LoginViewPM::doForgotPassword()
     m_phpPath = m_app.phpPath();
     FormFields fields;
     fields.add(QStringLiteral("username"), m_forgotUsernameText).add(QStringLiteral("company"), m_company).addMobile();
-    m_app.requests()->post(scriptUrl(m_phpPath, QStringLiteral("sendidData")), fields, this, [this](const ServerAnswer& a) { handleForgotPassword(a); });
+    m_app.requests()->post(
+        scriptUrl(m_phpPath, QStringLiteral("sendidData")), fields, this, [this](const ServerAnswer& a) { handleForgotPassword(a); });
 }
 
 void LoginViewPM::handleForgotPassword(const ServerAnswer& answer)

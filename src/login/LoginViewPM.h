@@ -13,7 +13,8 @@ class VornixMobileApp;
 
 // The sign-in presenter of the login view: configuration, form checks, company paths, sign-in,
 // remembered login, forgot password and the hand-over by role.
-class LoginViewPM : public ViewPresenter {
+class LoginViewPM : public ViewPresenter
+{
     Q_OBJECT
     Q_PROPERTY(QString companyText READ companyText WRITE setCompanyText NOTIFY formChanged)
     Q_PROPERTY(QString usernameText READ usernameText WRITE setUsernameText NOTIFY formChanged)

@@ -1,16 +1,23 @@
-#include "TourRunner.h"
+#include "login/LoginTour.h"
 
+#include "TourRunner.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
-#include "login/LoginTour.h"
 #include "login/LoginViewPM.h"
 
 #include <QList>
 
-namespace {
-LoginViewPM* loginPresenter(VornixMobileApp& app) { return app.viewStack()->presenterOf<LoginViewPM>(0); }
+namespace
+{
+LoginViewPM* loginPresenter(VornixMobileApp& app)
+{
+    return app.viewStack()->presenterOf<LoginViewPM>(0);
+}
 
-bool loginOnTop(VornixMobileApp& app) { return app.viewStack()->currentView() == QLatin1String("Mobile_LoginView") && !app.isBusy(); }
+bool loginOnTop(VornixMobileApp& app)
+{
+    return app.viewStack()->currentView() == QLatin1String("Mobile_LoginView") && !app.isBusy();
+}
 
 void closeOpenAlerts(VornixMobileApp& app)
 {

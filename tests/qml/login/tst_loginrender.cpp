@@ -1,0 +1,249 @@
+#include "core/AppStartup.h"
+#include "core/Mobile_LoggingAlert.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "login/LoginStorage.h"
+#include "login/LoginViewPM.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VornixPlugin)
+
+namespace
+{
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Visible all the way up: the item and every ancestor.
+bool shown(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return false;
+    }
+    return true;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+}
+
+// The login view of the real application window, drawn at phone and tablet sizes in both states.
+class LoginRenderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void rendersBothStates_data();
+    void rendersBothStates();
+    void rememberLabelToggles();
+    void enterInPasswordSignsInOneFrameLater();
+    void shortScreenSlidesFormForFields();
+
+private:
+    QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
+    QPoint centreOf(const QQuickItem* i) const { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint(); }
+    void showAt(QSize size);
+
+    QTemporaryDir m_dir;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<VornixMobileApp> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    LoginViewPM* m_pm = nullptr;
+};
+
+void LoginRenderTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    LoginStorage::remove();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QAccessible::setActive(true);
+    QVERIFY(m_dir.isValid());
+    const QString config = m_dir.filePath(QStringLiteral("config.xml"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<config><domainlink>http://localhost:9/php/</domainlink><errorphp>logError.php</errorphp></config>");
+    file.close();
+
+    m_app = std::make_unique<VornixMobileApp>(&m_network);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    StartupOptions options;
+    options.configLocation = QUrl::fromLocalFile(config);
+    options.windowSize = QSize(360, 640);
+    QVERIFY(startApplication(*m_app, *m_engine, options));
+    m_window = mainWindow(*m_engine);
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_pm = m_app->viewStack()->presenterOf<LoginViewPM>(0);
+    QVERIFY(m_pm);
+    QTRY_VERIFY(item(QStringLiteral("loginView")));
+
+    // The splash lies over everything for its first 1.5 s.
+    QQuickItem* splash = nullptr;
+    QList<QQuickItem*> pending { m_window->contentItem() };
+    while (!pending.isEmpty() && !splash) {
+        QQuickItem* next = pending.takeFirst();
+        if (next->z() == 1000)
+            splash = next;
+        pending += next->childItems();
+    }
+    QVERIFY(splash);
+    QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 5000);
+}
+
+void LoginRenderTest::showAt(QSize size)
+{
+    m_window->resize(size);
+    QTRY_COMPARE(item(QStringLiteral("loginView"))->size(), QSizeF(size));
+    // Layouts follow on the next polish.
+    QTRY_COMPARE(item(QStringLiteral("formGroup"))->width(), qMin(size.width() - 32.0, 420.0));
+}
+
+void LoginRenderTest::rendersBothStates_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("controls");
+    const QStringList login { "company", "email", "password", "rememberMeCB", "loginBtn", "forgotLbl" };
+    const QStringList forgot { "forgotPasswordCompany", "forgotPasswordEmail", "processForgotPasswordBtn", "backToLogin" };
+    for (const QSize size : { QSize(360, 640), QSize(768, 1024) }) {
+        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QTest::newRow(tag + " login") << size << "showLogin" << login;
+        QTest::newRow(tag + " forgot") << size << "showForgotPassword" << forgot;
+    }
+}
+
+void LoginRenderTest::rendersBothStates()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, state);
+    QFETCH(QStringList, controls);
+    m_pm->setViewState(state);
+    showAt(size);
+    QTest::qWait(300); // the state change and the layout settle before the picture
+
+    QQuickItem* view = item(QStringLiteral("loginView"));
+    QCOMPARE(view->state(), state);
+    QCOMPARE(m_app->viewStack()->currentView(), QStringLiteral("Mobile_LoginView"));
+    const QImage shot = m_window->grabWindow();
+    const QString dir = qEnvironmentVariable("VORNIX_LOGIN_SHOTS", QDir::tempPath());
+    QVERIFY(shot.save(QStringLiteral("%1/login-%2-%3x%4.png").arg(dir, state).arg(size.width()).arg(size.height())));
+    const qreal dpr = m_window->devicePixelRatio();
+
+    // No action bar: the login background starts at the top of the window.
+    QVERIFY(near(shot.pixelColor(4, 4), QColor(0xD1D1D1)));
+    QQuickItem* logo = item(QStringLiteral("logoImg"));
+    QCOMPARE(logo->property("status").toInt(), 1);
+    QVERIFY(shown(logo));
+    QCOMPARE(logo->property("source").toUrl().toString(), QStringLiteral("qrc:/Vornix/assets/images/logo160.png"));
+
+    const QRectF window(QPointF(0, 0), QSizeF(size));
+    for (const QString& name : controls) {
+        QQuickItem* control = item(name);
+        QVERIFY2(control, qPrintable(name));
+        QVERIFY2(shown(control), qPrintable(name));
+        const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        QVERIFY2(window.contains(box), qPrintable(name));
+        QVERIFY2(box.height() >= 44 && box.width() >= 44, qPrintable(name));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
+    }
+    const QString button = state == QLatin1String("showLogin") ? QStringLiteral("loginBtn") : QStringLiteral("processForgotPasswordBtn");
+    QQuickItem* b = item(button);
+    const QPointF edge = b->mapToScene(QPointF(12, b->height() / 2));
+    QVERIFY2(
+        near(shot.pixelColor((edge * dpr).toPoint()), QColor(0x9B0021), 20), qPrintable(shot.pixelColor((edge * dpr).toPoint()).name()));
+    // The other form is gone, not just covered.
+    QVERIFY(!shown(item(state == QLatin1String("showLogin") ? QStringLiteral("forgotForm") : QStringLiteral("loginForm"))));
+    m_pm->setViewState(LoginViewPM::ShowLogin);
+}
+
+void LoginRenderTest::rememberLabelToggles()
+{
+    showAt(QSize(360, 640));
+    QQuickItem* group = item(QStringLiteral("rememberMeGroup"));
+    const bool before = m_pm->rememberMe();
+    // The label's end of the group, away from the box.
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, group->mapToScene(QPointF(group->width() - 40, group->height() / 2)).toPoint());
+    QCOMPARE(m_pm->rememberMe(), !before);
+    QCOMPARE(item(QStringLiteral("rememberMeCB"))->property("checked").toBool(), !before);
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item(QStringLiteral("rememberMeCB"))));
+    QCOMPARE(m_pm->rememberMe(), before);
+    QVERIFY(item(QStringLiteral("loginBtn"))->hasActiveFocus());
+}
+
+void LoginRenderTest::enterInPasswordSignsInOneFrameLater()
+{
+    showAt(QSize(360, 640));
+    m_pm->setCompanyText(QString());
+    m_pm->setUsernameText(QStringLiteral("jo"));
+    QQuickItem* password = item(QStringLiteral("password"));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(password));
+    QVERIFY(password->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_P);
+    QTest::keyClick(m_window, Qt::Key_W);
+    QCOMPARE(m_pm->passwordText(), QStringLiteral("pw"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QVERIFY(item(QStringLiteral("loginBtn"))->hasActiveFocus());
+    QVERIFY(m_app->openAlerts().isEmpty());
+    QTRY_COMPARE(m_app->openAlerts().size(), 1);
+    auto* alert = qobject_cast<Mobile_LoggingAlert*>(m_app->openAlerts().first());
+    QCOMPARE(alert->msg(), QStringLiteral("Please enter your Company."));
+    alert->doOK();
+    QTRY_VERIFY(m_app->openAlerts().isEmpty());
+}
+
+void LoginRenderTest::shortScreenSlidesFormForFields()
+{
+    showAt(QSize(360, 520));
+    QQuickItem* view = item(QStringLiteral("loginView"));
+    QQuickItem* group = item(QStringLiteral("formGroup"));
+    QQuickItem* logo = item(QStringLiteral("logoImg"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QVERIFY(view->property("showImg").toBool());
+    QTRY_COMPARE(group->y(), qMax(8.0, (520 - group->implicitHeight()) / 2));
+    const qreal rest = group->y();
+    // At rest the whole form fits the short screen.
+    QVERIFY(rest + group->height() <= 520);
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item(QStringLiteral("company"))));
+    QVERIFY(!view->property("showImg").toBool());
+    QTRY_COMPARE(group->y(), rest - logo->height() - 30);
+    QTest::qWait(300);
+    const QImage shot = m_window->grabWindow();
+    QVERIFY(shot.save(qEnvironmentVariable("VORNIX_LOGIN_SHOTS", QDir::tempPath()) + QStringLiteral("/login-keyboard-360x520.png")));
+    // A second field while the logo is hidden moves nothing more.
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item(QStringLiteral("email"))));
+    QTRY_COMPARE(group->y(), rest - logo->height() - 30);
+    // The Back key puts the form back.
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QVERIFY(view->property("showImg").toBool());
+    QTRY_COMPARE(group->y(), rest);
+    QCOMPARE(m_app->viewStack()->depth(), 1);
+}
+
+QTEST_MAIN(LoginRenderTest)
+#include "tst_loginrender.moc"
