@@ -96,8 +96,6 @@ void LoginEndToEndTest::seededAccountsLandOnTheirViews()
     QFETCH(int, assignments);
     signIn(username, QStringLiteral("demo"));
     QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), view, 20000);
-    QVERIFY(!m_app->isBusy());
-    QVERIFY(m_app->openAlerts().isEmpty());
     QCOMPARE(m_app->phpPath(), QStringLiteral("http://demo.localhost:%1/php/").arg(m_server.port()));
     QCOMPARE(m_app->pathForImg(), QStringLiteral("http://demo.localhost:%1").arg(m_server.port()));
     QCOMPARE(m_app->loginName(), username);

@@ -1,7 +1,6 @@
 #include "TestHttpServer.h"
 #include "core/AppConstants.h"
 #include "core/Mobile_LoggingAlert.h"
-#include "core/ViewRegistry.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "login/LoginForm.h"
@@ -80,8 +79,15 @@ private slots:
     void loginFileIsPrivateAndHoldsNoPassword();
     void corruptLoginFileCountsAsNone_data();
     void corruptLoginFileCountsAsNone();
+    void rememberedLoginIsReadOnce();
+    void debugPrefillComesFromEnvironment();
 
 private:
+    // Only the login view has a presenter here, so the views it opens stay passive.
+    void registerLoginView()
+    {
+        m_app->viewStack()->registerView(QStringLiteral("Mobile_LoginView"), [this] { return new LoginViewPM(*m_app); });
+    }
     void writeConfig(const QByteArray& domainlink);
     void startView();
     void fillForm(const QString& company, const QString& username, const QString& password, bool remember = false);
@@ -113,7 +119,7 @@ void LoginViewPMTest::init()
         [this](const RecordedRequest& r) { return TestReply::xml(m_answers.value(r.script(), "<response>" + okay + "</response>")); });
     m_app = std::make_unique<VornixMobileApp>(&m_network);
     m_app->setConfigLocation(QUrl::fromLocalFile(m_configFile));
-    registerViews(*m_app);
+    registerLoginView();
     writeConfig(base().toUtf8());
 }
 
@@ -200,7 +206,7 @@ void LoginViewPMTest::hostileCompanyOpensNoConnection_data()
     QTest::addColumn<QString>("company");
     for (const char* c : { "evil.com/", "acme@evil.com/", "evil.com#", "evil.com?", "acme.evil", "acme:81", "a b", " acme", "acme\n",
              "-acme", "acme-", "caf\u00e9", "%61cme", "[::1]", "acme\\evil" })
-        QTest::newRow(c) << QString::fromUtf8(c);
+        QTest::newRow(QByteArray(c).replace('\n', "\\n").constData()) << QString::fromUtf8(c);
     QTest::newRow("64 characters") << QString(64, QLatin1Char('a'));
 }
 
@@ -339,7 +345,7 @@ void LoginViewPMTest::uncheckedRememberMeDeletesFile()
     // The next start comes up with an empty form.
     m_app = std::make_unique<VornixMobileApp>(&m_network);
     m_app->setConfigLocation(QUrl::fromLocalFile(m_configFile));
-    registerViews(*m_app);
+    registerLoginView();
     startView();
     QCOMPARE(m_pm->companyText(), AppConstants::COMPANY_LOGIN);
     QVERIFY(m_pm->usernameText().isEmpty());
@@ -546,6 +552,41 @@ void LoginViewPMTest::corruptLoginFileCountsAsNone()
     QVERIFY(m_pm->companyText().isEmpty());
     QVERIFY(m_pm->usernameText().isEmpty());
     QVERIFY(!m_pm->rememberMe());
+}
+
+void LoginViewPMTest::rememberedLoginIsReadOnce()
+{
+    QVERIFY(LoginStorage::write(Login { "acme", "ada" }));
+    startView();
+    QCOMPARE(m_pm->companyText(), QStringLiteral("acme"));
+    m_pm->setCompanyText(QStringLiteral("beta"));
+    m_pm->setUsernameText(QStringLiteral("bo"));
+    m_pm->setPasswordText(QStringLiteral("pw"));
+    m_app->setConfigDataXML({});
+    m_app->viewStack()->push(QStringLiteral("Other"));
+    m_app->viewStack()->pop();
+    QTRY_VERIFY(!m_app->configDataXML().isNull());
+    QCOMPARE(m_pm->companyText(), QStringLiteral("beta"));
+    QCOMPARE(m_pm->usernameText(), QStringLiteral("bo"));
+    QVERIFY(m_pm->passwordText().isEmpty());
+}
+
+void LoginViewPMTest::debugPrefillComesFromEnvironment()
+{
+    qputenv("VORNIX_DEBUG_USERNAME", "dbg-user");
+    qputenv("VORNIX_DEBUG_PASSWORD", "dbg-pass");
+    qputenv("VORNIX_DEBUG_COMPANY", "dbg-co");
+    startView();
+    m_pm->setPasswordText(QStringLiteral("typed"));
+    m_pm->applyDebugPrefill();
+    QCOMPARE(m_pm->passwordText(), QString());
+    QCOMPARE(m_pm->usernameText(), QString());
+
+    m_app->setDebug(true);
+    m_pm->applyDebugPrefill();
+    QCOMPARE(m_pm->usernameText(), QStringLiteral("dbg-user"));
+    QCOMPARE(m_pm->passwordText(), QStringLiteral("dbg-pass"));
+    QCOMPARE(m_pm->companyText(), QStringLiteral("dbg-co"));
 }
 
 QTEST_GUILESS_MAIN(LoginViewPMTest)
