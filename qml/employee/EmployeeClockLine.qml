@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Vornix
+
+// The clock line of a clock assignment: where the employee is clocked in, the server clock and the control.
+Rectangle {
+    id: line
+    objectName: "clockLine"
+
+    property MainEmployeePM pm: null
+    property bool controlShown: true
+
+    implicitHeight: Math.max(56, row.implicitHeight + 12)
+    color: "#FFF7E6"
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 12
+        spacing: 8
+
+        Column {
+            Layout.fillWidth: true
+            Label {
+                objectName: "clockedInTxt"
+                width: parent.width
+                text: line.pm ? line.pm.clockedInTxt : ""
+                wrapMode: Text.Wrap
+                font.pixelSize: 14
+            }
+            Label {
+                objectName: "serverTime"
+                text: line.pm && line.pm.serverTime !== "" ? qsTr("Server time %1").arg(line.pm.serverTime) : ""
+                color: "#6B7280"
+                font.pixelSize: 13
+            }
+        }
+        Button {
+            objectName: "clockButton"
+            visible: line.controlShown
+            enabled: line.pm !== null && line.pm.canClock
+            text: line.pm ? line.pm.clockInOutLbl : ""
+            implicitHeight: 48
+            Material.background: line.pm && line.pm.currentlyClockedIn ? "#B45309" : AppConstants.BUTTON_GRADIENT
+            Material.foreground: "white"
+            Accessible.name: text
+            onClicked: line.pm.doClockInOutProcess()
+        }
+    }
+}

@@ -1,0 +1,81 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// The pay period shown, with arrows to its neighbours and a swipe over the bar.
+Rectangle {
+    id: bar
+    objectName: "periodBar"
+
+    property MainEmployeePM pm: null
+    property bool arrowsShown: true
+
+    implicitHeight: 56
+    color: AppConstants.BASE_BG_COLOR
+
+    component Arrow: AbstractButton {
+        id: arrow
+        property bool back: false
+        width: 52
+        height: 52
+        anchors.verticalCenter: parent.verticalCenter
+        visible: bar.arrowsShown
+        Accessible.name: back ? qsTr("Previous period") : qsTr("Next period")
+        contentItem: Image {
+            source: "../../assets/images/calendar-next.png"
+            mirror: arrow.back
+            fillMode: Image.Pad
+            opacity: arrow.pressed ? 0.6 : 1.0
+        }
+    }
+
+    Arrow {
+        objectName: "previousPeriod"
+        anchors.left: parent.left
+        back: true
+        onClicked: if (bar.pm) bar.pm.changePeriod(-1)
+    }
+
+    Label {
+        objectName: "periodText"
+        anchors.centerIn: parent
+        width: parent.width - 2 * 56
+        horizontalAlignment: Text.AlignHCenter
+        text: bar.pm && bar.pm.headerFromTimePeriod !== "" ? qsTr("%1 – %2").arg(bar.pm.headerFromTimePeriod).arg(bar.pm.headerToTimePeriod) : ""
+        color: "white"
+        font.pixelSize: 16
+        font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
+    }
+
+    Arrow {
+        objectName: "nextPeriod"
+        anchors.right: parent.right
+        onClicked: if (bar.pm) bar.pm.changePeriod(1)
+    }
+
+    DragHandler {
+        target: null
+        property real lastX: 0
+        property real lastY: 0
+        xAxis.enabled: true
+        yAxis.enabled: true
+        onTranslationChanged: {
+            if (active) {
+                lastX = translation.x;
+                lastY = translation.y;
+            }
+        }
+        onActiveChanged: {
+            if (active) {
+                lastX = 0;
+                lastY = 0;
+                return;
+            }
+            if (Math.max(Math.abs(lastX), Math.abs(lastY)) >= 30 && bar.pm)
+                bar.pm.swipePeriod(lastX, lastY);
+        }
+    }
+}

@@ -1,0 +1,258 @@
+#include "EmployeeFixture.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+// The clock side of the employee home: clock state, clock-in and out, timers, the server clock
+// and the timesheet notes.
+class MainEmployeeClockTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { m.reset(); }
+    void serverTimeText_data();
+    void serverTimeText();
+    void serverClockFollowsTheServer();
+    void clockInFieldsAndReloads_data();
+    void clockInFieldsAndReloads();
+    void clockControlChoosesTheRoad();
+    void twoClockInsLeaveOneTimerOfEach();
+    void refusedClockInKeepsProjectsUntilNextLoad();
+    void notTakenForHoursAssignments();
+    void creationKindByEntryMode();
+    void notes_data();
+    void notes();
+
+private:
+    std::unique_ptr<EmployeeFixture> m;
+    EmployeeFixture& f()
+    {
+        if (!m)
+            m = std::make_unique<EmployeeFixture>();
+        return *m;
+    }
+    [[nodiscard]] int running(int interval) const
+    {
+        int n = 0;
+        for (QTimer* t : m->pm->findChildren<QTimer*>())
+            n += t->isActive() && t->interval() == interval;
+        return n;
+    }
+};
+
+void MainEmployeeClockTest::serverTimeText_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("evening") << QTime(21, 5) << "9:05:00 PM";
+    QTest::newRow("two-digit hour") << QTime(22, 5) << "10:05:00 PM";
+    QTest::newRow("morning") << QTime(9, 41, 7) << "9:41:07 AM";
+    QTest::newRow("noon") << QTime(12, 0, 30) << "12:00:30 PM";
+    QTest::newRow("after midnight") << QTime(0, 15) << "12:15:00 AM";
+}
+
+void MainEmployeeClockTest::serverTimeText()
+{
+    QFETCH(QTime, time);
+    QFETCH(QString, shown);
+    QCOMPARE(MainEmployeePM::serverTimeText(QDateTime(QDate(2015, 1, 7), time)), shown);
+}
+
+void MainEmployeeClockTest::serverClockFollowsTheServer()
+{
+    // The server says 2015-01-08 02:05 UTC, 9:05 PM in New York, while the device says 10:00 AM.
+    f().start(EmployeeFixture::fixture("assignment-clock.xml"), EmployeeFixture::fixture("timesheet.xml"), 1);
+    MainEmployeePM* pm = f().pm;
+    const RecordedRequest r = f().sent("getServerTime").first();
+    QCOMPARE(r.fields.names(), QStringList { "timezoneOffset" });
+    QCOMPARE(r.fields.value("timezoneOffset"), QStringLiteral("300"));
+    QTRY_COMPARE(pm->serverTime(), QStringLiteral("9:05:00 PM"));
+    Clock::instance().advance(61'000);
+    pm->updateTime();
+    QCOMPARE(pm->serverTime(), QStringLiteral("9:06:01 PM"));
+    // A lost server-time answer keeps the last offset and the key.
+    const QString key = f().app->authenticationKey();
+    f().answers["getServerTime.php"] = "not xml";
+    pm->synchTime();
+    QTest::qWait(100);
+    QVERIFY(!f().alert()->isOpen());
+    QCOMPARE(f().app->authenticationKey(), key);
+    QCOMPARE(pm->serverTime(), QStringLiteral("9:06:01 PM"));
+}
+
+void MainEmployeeClockTest::clockInFieldsAndReloads_data()
+{
+    QTest::addColumn<int>("project");
+    QTest::addColumn<QStringList>("projectIds");
+    QTest::newRow("no project") << -1 << QStringList { "", "", "" };
+    QTest::newRow("second project of the site") << 1 << QStringList { "302", "", "" };
+}
+
+void MainEmployeeClockTest::clockInFieldsAndReloads()
+{
+    QFETCH(int, project);
+    QFETCH(QStringList, projectIds);
+    f().start(EmployeeFixture::fixture("assignment-clock.xml"), EmployeeFixture::fixture("timesheet.xml"), 1);
+    MainEmployeePM* pm = f().pm;
+    f().answers["employeeClockIn.php"] = "<response><authenticationKey>key-clock</authenticationKey><assignment>Site Security</assignment></response>";
+    f().answers["getEmployeeAssignmentInfo.php"] = EmployeeFixture::replaced(EmployeeFixture::fixture("assignment-clock.xml"),
+        "<clockedIn>no</clockedIn><assignment/><time/>", "<clockedIn>yes</clockedIn><assignment>Site Security</assignment><time>01/07/2015 10:00am</time>");
+    QCOMPARE(pm->projectCategoryCount(), 1);
+    if (project >= 0)
+        QCOMPARE(pm->chooseProject(1, project), QStringLiteral("Lobby"));
+    QSignalSpy popup(pm, &MainEmployeePM::clockInPopupRequested);
+    pm->doClockInOutProcess();
+    QCOMPARE(popup.size(), 1);
+    f().server.clear();
+    pm->doClockInWithRow(1);
+    f().settle();
+    const RecordedRequest r = f().sent("employeeClockIn").first();
+    QCOMPARE(r.fields.names(), (QStringList { "timezoneOffset", "assignmentId", "authenticationKey", "username", "password", "projectIds[1]",
+                                   "projectIds[2]", "projectIds[3]", "type", "longitude", "latitude", "isMobileApp" }));
+    QCOMPARE(r.fields.value("assignmentId"), QStringLiteral("13"));
+    QCOMPARE((QStringList { r.fields.value("projectIds[1]"), r.fields.value("projectIds[2]"), r.fields.value("projectIds[3]") }), projectIds);
+    QCOMPARE(r.fields.value("type"), QStringLiteral("7"));
+    QCOMPARE(f().actions(), (QStringList { "employeeClockIn.php", "getEmployeeAssignmentInfo.php", "getServerTime.php", "timesheetData.php:GetTimeSheet" }));
+    QCOMPARE(f().alert()->msgTitle(), QStringLiteral("Clock In Success"));
+    QCOMPARE(f().alert()->msg(), QStringLiteral("You have successfully clocked in to assignment Site Security."));
+    QCOMPARE(pm->clockInOutLbl(), QStringLiteral("Clock Out"));
+    QCOMPARE(pm->clockedInTxt(), QStringLiteral("Clocked in for Site Security as of 01/07/2015 10:00am"));
+    QVERIFY(pm->selectedProject(1).isNull());
+}
+
+void MainEmployeeClockTest::clockControlChoosesTheRoad()
+{
+    // One plain hour type, no category, clocked in: the control clocks out without a question.
+    f().start(EmployeeFixture::fixture("assignment-clock-plain.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    MainEmployeePM* pm = f().pm;
+    QVERIFY(pm->currentlyClockedIn());
+    QVERIFY(pm->onlyNormalHourType());
+    f().answers["employeeClockOut.php"] = "<response><authenticationKey>k</authenticationKey><assignment>Retail Floor</assignment></response>";
+    f().server.clear();
+    pm->doClockInOutProcess();
+    f().settle();
+    const RecordedRequest out = f().sent("employeeClockOut").first();
+    QCOMPARE(out.fields.names(), (QStringList { "timezoneOffset", "assignmentId", "authenticationKey", "username", "password", "longitude",
+                                     "latitude", "isMobileApp" }));
+    QCOMPARE(f().alert()->msg(), QStringLiteral("You have successfully clocked out from assignment Retail Floor."));
+    QCOMPARE(f().alert()->msgTitle(), QStringLiteral("Clock Out Success"));
+    // Clocked out now: the plain hour type clocks in at once, without the popup.
+    f().answers["getEmployeeAssignmentInfo.php"]
+        = EmployeeFixture::replaced(EmployeeFixture::fixture("assignment-clock-plain.xml"), "<clockedIn>yes", "<clockedIn>no");
+    pm->onActivated(QVariant());
+    f().settle();
+    QVERIFY(!pm->currentlyClockedIn());
+    QCOMPARE(pm->clockedInTxt(), QStringLiteral("Touch to Clock In"));
+    QSignalSpy popup(pm, &MainEmployeePM::clockInPopupRequested);
+    pm->doClockInOutProcess();
+    f().settle();
+    QCOMPARE(popup.size(), 0);
+    QCOMPARE(f().sent("employeeClockIn").first().fields.value("type"), QStringLiteral("0"));
+}
+
+void MainEmployeeClockTest::twoClockInsLeaveOneTimerOfEach()
+{
+    f().start(EmployeeFixture::fixture("assignment-clock.xml"), EmployeeFixture::fixture("timesheet.xml"), 1);
+    MainEmployeePM* pm = f().pm;
+    f().answers["employeeClockIn.php"] = "<response><assignment>Site Security</assignment></response>";
+    for (int i = 0; i < 2; ++i) {
+        pm->doClockInWithRow(0);
+        f().settle();
+    }
+    QCOMPARE(f().sent("employeeClockIn").size(), 2);
+    QCOMPARE(f().sent("getEmployeeAssignmentInfo").size(), 3);
+    QCOMPARE(running(1000), 1);
+    QCOMPARE(running(60000), 1);
+}
+
+void MainEmployeeClockTest::refusedClockInKeepsProjectsUntilNextLoad()
+{
+    f().start(EmployeeFixture::fixture("assignment-clock.xml"), EmployeeFixture::fixture("timesheet.xml"), 1);
+    MainEmployeePM* pm = f().pm;
+    f().answers["employeeClockIn.php"] = "<response><errorStatus>error</errorStatus><errorMessage>Not now.</errorMessage></response>";
+    pm->chooseProject(1, 0);
+    pm->doClockInWithRow(0);
+    f().settle();
+    QCOMPARE(f().alert()->msgTitle(), QStringLiteral("Error!"));
+    QCOMPARE(pm->selectedProject(1).childText("projectId"), QStringLiteral("301"));
+    QCOMPARE(pm->projectRow(1), 0);
+    QVERIFY(f().sent("getEmployeeAssignmentInfo").size() == 1);
+    pm->getTimesheet();
+    f().settle();
+    QVERIFY(pm->selectedProject(1).isNull());
+    QCOMPARE(pm->projectRow(1), -1);
+}
+
+void MainEmployeeClockTest::notTakenForHoursAssignments()
+{
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    QVERIFY(!f().pm->canClock());
+    QCOMPARE(f().pm->findChildren<QTimer*>().size(), 0);
+    QVERIFY(f().sent("getServerTime").isEmpty());
+    QCOMPARE(f().pm->serverTime(), QString());
+}
+
+void MainEmployeeClockTest::creationKindByEntryMode()
+{
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet-none.xml"));
+    MainEmployeePM* pm = f().pm;
+    QSignalSpy ask(pm, &MainEmployeePM::creationKindRequested);
+    pm->doCreateNewTimesheet();
+    QCOMPARE(ask.size(), 1);
+    QVERIFY(f().sent("createTimesheet").isEmpty());
+    m.reset();
+    f().start(EmployeeFixture::fixture("assignment-clock.xml"), EmployeeFixture::fixture("timesheet-none.xml"), 1);
+    f().answers["createTimesheet.php"] = EmployeeFixture::fixture("timesheet.xml");
+    QSignalSpy ask2(f().pm, &MainEmployeePM::creationKindRequested);
+    f().pm->doCreateNewTimesheet();
+    f().settle();
+    QCOMPARE(ask2.size(), 0);
+    QCOMPARE(f().sent("createTimesheet").first().fields.value("subaction"), QStringLiteral("Blank"));
+    QCOMPARE(f().pm->tsStatus(), QStringLiteral("in progress"));
+}
+
+void MainEmployeeClockTest::notes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("blanks at the ends are kept") << "  spaced  " << true << true;
+    QTest::newRow("only blanks") << " \n\t " << true << false;
+    QTest::newRow("declined") << "Not sure" << false << false;
+}
+
+void MainEmployeeClockTest::notes()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, confirm);
+    QFETCH(bool, sent);
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    f().answers["addTimesheetNote.php"] = EmployeeFixture::fixture("notes.xml");
+    MainEmployeePM* pm = f().pm;
+    const QString key = f().app->authenticationKey();
+    pm->doAddNote(text);
+    if (f().alert()->isOpen()) {
+        QCOMPARE(f().alert()->msgTitle(), QStringLiteral("Confirmation"));
+        QVERIFY(f().alert()->confirmPopup());
+        QVERIFY(f().alert()->msg().endsWith("will be able to read the note. Do you wish to continue?"));
+        confirm ? f().alert()->doOK() : f().alert()->doDecline();
+    } else {
+        QVERIFY(text.trimmed().isEmpty());
+    }
+    f().settle();
+    QCOMPARE(f().sent("addTimesheetNote").size(), sent ? 1 : 0);
+    QCOMPARE(pm->timesheetNotesXML().size(), sent ? 2 : 1);
+    if (!sent)
+        return;
+    const RecordedRequest r = f().sent("addTimesheetNote").first();
+    QCOMPARE(r.fields.names(), (QStringList { "authenticationKey", "username", "password", "timesheetId", "timezoneOffset", "note", "isMobileApp" }));
+    QCOMPARE(r.fields.value("note"), text);
+    QCOMPARE(r.fields.value("timesheetId"), QStringLiteral("555"));
+    QCOMPARE(f().app->authenticationKey(), key);
+    QCOMPARE(pm->notesModel()->textAt(1, "text"), QStringLiteral("  spaced  "));
+    QCOMPARE(MainEmployeePM::noteDate("01/07/2015 10:00am"), QStringLiteral("Wed Jan 7, 2015"));
+    QCOMPARE(MainEmployeePM::noteTime("01/07/2015 4:30pm"), QStringLiteral("4:30 PM"));
+}
+
+QTEST_GUILESS_MAIN(MainEmployeeClockTest)
+#include "tst_mainemployeeclock.moc"
