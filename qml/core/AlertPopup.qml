@@ -1,8 +1,7 @@
 import QtQuick
-import Vornix
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Vornix
 
 // Draws one open alert: title bar with its close control, the message, OK and, to confirm, Cancel.
 Popup {
@@ -11,51 +10,39 @@ Popup {
     required property QtObject alert
 
     anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 40 : 320, 420)
     // Its owner places it on the window's overlay.
+    width: Math.min(parent ? parent.width - 40 : 320, 420)
     modal: true
     focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
+
     // Bound "visible" is not honoured before the popup is complete, so open it explicitly.
     readonly property bool wanted: alert.open
     onWantedChanged: wanted ? open() : close()
     Component.onCompleted: if (wanted) open()
 
+    background: Rectangle {
+        color: "white"
+        radius: 4
+        border.color: "#c8c8c8"
+    }
+
     contentItem: ColumnLayout {
         spacing: 0
 
-        Rectangle {
+        TitleWindow {
             Layout.fillWidth: true
-            implicitHeight: 48
-            color: AppConstants.BASE_BG_COLOR
-
-            Label {
-                anchors.left: parent.left
-                anchors.leftMargin: 16
-                anchors.right: closeButton.left
-                anchors.verticalCenter: parent.verticalCenter
-                text: popup.alert.msgTitle
-                color: "white"
-                font.pixelSize: 18
-                elide: Label.ElideRight
-            }
-            ToolButton {
-                id: closeButton
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                width: 48
-                height: 48
-                text: "\u2715"
-                Material.foreground: "white"
-                Accessible.name: qsTr("Close")
-                onClicked: popup.alert.doClose()
-            }
+            title: popup.alert.msgTitle
+            onCloseClicked: popup.alert.doClose()
         }
         Label {
+            objectName: "alertMessage"
             Layout.fillWidth: true
             Layout.margins: 16
             text: popup.alert.msg
+            // Server texts are shown as they are, never as markup.
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 16
         }
@@ -71,11 +58,8 @@ Popup {
                 Accessible.name: qsTr("Cancel")
                 onClicked: popup.alert.doDecline()
             }
-            Button {
+            PrimaryButton {
                 text: qsTr("OK")
-                Material.background: AppConstants.BUTTON_GRADIENT
-                Material.foreground: "white"
-                Accessible.name: qsTr("OK")
                 onClicked: popup.alert.doOK()
             }
         }
