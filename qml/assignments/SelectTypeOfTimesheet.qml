@@ -10,7 +10,7 @@ Popup {
     id: popup
 
     // The kind the radio buttons stand at, empty until the user picks one.
-    readonly property string kind: kinds.checkedButton ? (kinds.checkedButton as KindButton).kind : ""
+    readonly property string kind: blankKind.checked ? "Blank" : copyKind.checked ? "CopyPrevious" : ""
     signal kindChosen(string kind)
 
     function accept() {
@@ -26,19 +26,16 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
-    // Each opening asks afresh.
-    onAboutToShow: if (kinds.checkedButton) kinds.checkedButton.checked = false
-
-    component KindButton: RadioButton {
-        required property string kind
-        Layout.fillWidth: true
-        implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
-        ButtonGroup.group: kinds
-        Accessible.name: text
+    // Without the style's shadow layer, which the software renderer leaves blank.
+    background: Rectangle {
+        color: popup.Material.dialogColor
+        radius: 2
+        border.color: "#33000000"
     }
-
-    ButtonGroup {
-        id: kinds
+    // Each opening asks afresh.
+    onAboutToShow: {
+        blankKind.checked = false;
+        copyKind.checked = false;
     }
 
     contentItem: ColumnLayout {
@@ -57,19 +54,25 @@ Popup {
             wrapMode: Text.Wrap
             font.pixelSize: 16
         }
-        KindButton {
+        RadioButton {
+            id: blankKind
             objectName: "kindBlank"
+            Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
-            kind: "Blank"
+            implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
             text: qsTr("Blank timesheet")
+            Accessible.name: text
         }
-        KindButton {
+        RadioButton {
+            id: copyKind
             objectName: "kindCopyPrevious"
+            Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
-            kind: "CopyPrevious"
+            implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
             text: qsTr("Copy the previous period's hours")
+            Accessible.name: text
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

@@ -1,15 +1,15 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vornix
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
+// Not bound: the action bar instantiates the back control outside this file.
 // Messages the user reads before an action goes ahead, with the choice to accept or decline it.
 ViewBase {
     id: view
 
-    title: presenter ? presenter.title : ""
+    title: view.presenter ? view.presenter.title : ""
     navigationContent: Component {
         ToolButton {
             text: "\u2039"
@@ -34,8 +34,8 @@ ViewBase {
             model: view.presenter ? view.presenter.list : null
             ScrollBar.vertical: ScrollBar {}
             delegate: NotificationRow {
-                width: messages.width
-                maximumHeight: Math.max(120, messages.height * 0.6)
+                width: ListView.view.width
+                maximumHeight: Math.max(120, ListView.view.height * 0.6)
             }
         }
         Rectangle {

@@ -26,13 +26,14 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
         ScrollBar.vertical: ScrollBar {
-            policy: area.contentHeight > area.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            // Shown only on a message that does not fit, so the user sees it scrolls.
+            policy: area.contentHeight > area.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
         Label {
             id: text
             objectName: "notificationMessage"
-            width: area.width - 8
+            width: area.width - 14
             text: row.message
             wrapMode: Text.Wrap
             font.pixelSize: 16

@@ -58,8 +58,8 @@ void SelectAssignmentPM::selectAssignment(int row)
     }
     m_app.pushTime = Clock::instance().now().toMSecsSinceEpoch();
     connect(
-        viewStack(), &ViewStack::elementAdded, &m_app, [app = &m_app] { app->elementAddTime = Clock::instance().now().toMSecsSinceEpoch(); },
-        Qt::SingleShotConnection);
+        viewStack(), &ViewStack::elementAdded, &m_app,
+        [app = &m_app] { app->elementAddTime = Clock::instance().now().toMSecsSinceEpoch(); }, Qt::SingleShotConnection);
     viewStack()->push(QStringLiteral("MainEmployeeApplication"), answer(chosen), leavingTransition());
 }
 

@@ -7,7 +7,6 @@
 #include <QAbstractItemModel>
 #include <QString>
 
-
 class VornixMobileApp;
 
 // The employee's list of assignments: a choice opens the home screen on it, or hands it back to the home below.
@@ -20,7 +19,8 @@ public:
     explicit SelectAssignmentPM(VornixMobileApp& app, QObject* parent = nullptr);
 
     // The view's data: [assignment list, return direction ("left" or "right"), current entry or none].
-    [[nodiscard]] static QVariantList viewDataFor(const XmlRecordList& assignments, const QString& direction, const XmlRecord& current = {});
+    [[nodiscard]] static QVariantList viewDataFor(
+        const XmlRecordList& assignments, const QString& direction, const XmlRecord& current = {});
 
     [[nodiscard]] ElementListModel* assignments() const { return m_model; }
     [[nodiscard]] XmlRecordList assignmentList() const { return m_assignmentList; }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "FrameTicks.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-#include "FrameTicks.h"
 class ViewStack;
 
 // Measures how long a newly pushed view takes to be added, laid out and drawn, in milliseconds.

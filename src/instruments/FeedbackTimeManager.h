@@ -1,11 +1,12 @@
 #pragma once
 
+#include "FrameTicks.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "FrameTicks.h"
 class QJSEngine;
 class QQmlEngine;
 

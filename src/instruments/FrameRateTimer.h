@@ -1,15 +1,15 @@
 #pragma once
 
+#include "FrameTicks.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-#include "FrameTicks.h"
 class QJSEngine;
 class QQmlEngine;
-
 
 // Measures the frame rate over a number of frames, typically while a list is being dragged.
 class FrameRateTimer : public QObject {

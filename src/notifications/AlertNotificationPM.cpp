@@ -32,8 +32,8 @@ XmlRecordList AlertNotificationPM::questionList(const QString& message)
     return { notification };
 }
 
-QVariantList AlertNotificationPM::viewDataFor(const XmlRecordList& first, const QString& firstTitle, const XmlRecordList& second,
-    const QString& secondTitle)
+QVariantList AlertNotificationPM::viewDataFor(
+    const XmlRecordList& first, const QString& firstTitle, const XmlRecordList& second, const QString& secondTitle)
 {
     const auto pair = [](const XmlRecordList& records, const QString& title) {
         return records.isEmpty() && title.isEmpty() ? QVariantList() : QVariantList { QVariant::fromValue(records), title };

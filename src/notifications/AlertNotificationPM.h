@@ -7,8 +7,6 @@
 #include <QAbstractItemModel>
 #include <QString>
 
-
-
 // Shows up to two lists of messages one after the other and hands "accept" or "deny" back to the view below.
 class AlertNotificationPM : public ViewPresenter {
     Q_OBJECT
@@ -23,8 +21,8 @@ public:
     // One notification element whose message is the question, for a confirmation.
     [[nodiscard]] static XmlRecordList questionList(const QString& message);
     // The view's data: [[first list, first title], [second list, second title]]; either pair may be empty.
-    [[nodiscard]] static QVariantList viewDataFor(const XmlRecordList& first, const QString& firstTitle, const XmlRecordList& second = {},
-        const QString& secondTitle = {});
+    [[nodiscard]] static QVariantList viewDataFor(
+        const XmlRecordList& first, const QString& firstTitle, const XmlRecordList& second = {}, const QString& secondTitle = {});
 
     [[nodiscard]] ElementListModel* list() const { return m_list; }
     [[nodiscard]] QString title() const { return m_title; }

@@ -15,24 +15,24 @@
 namespace {
 XmlRecordList sampleNotifications()
 {
-    const XmlRecord answer = XmlRecord::fromString(QStringLiteral(
-        "<response><notifications>"
-        "<notification><message>Your timesheet shows 46.00 hours this week. Hours above 40.00 are paid as overtime and need "
-        "your manager's approval.</message></notification>"
-        "<notification><message>Friday 01/09/15 has no lunch break recorded.</message></notification>"
-        "</notifications><alert><notification><message>Monday 01/05/15 is a public holiday.</message></notification></alert>"
-        "</response>"));
+    const XmlRecord answer = XmlRecord::fromString(
+        QStringLiteral("<response><notifications>"
+                       "<notification><message>Your timesheet shows 46.00 hours this week. Hours above 40.00 are paid as overtime and need "
+                       "your manager's approval.</message></notification>"
+                       "<notification><message>Friday 01/09/15 has no lunch break recorded.</message></notification>"
+                       "</notifications><alert><notification><message>Monday 01/05/15 is a public holiday.</message></notification></alert>"
+                       "</response>"));
     return answer.all(QStringLiteral("notifications/notification"));
 }
 
 XmlRecordList sampleAssignments()
 {
-    const XmlRecord answer = XmlRecord::fromString(QStringLiteral(
-        "<response><assignments>"
-        "<assignment><assignmentId>101</assignmentId><name>Warehouse Associate - Harbour Logistics</name></assignment>"
-        "<assignment><assignmentId>102</assignmentId><name>Forklift Operator - Northgate Depot</name></assignment>"
-        "<assignment><assignmentId>103</assignmentId><name>Inventory Clerk - Riverside Retail</name></assignment>"
-        "</assignments></response>"));
+    const XmlRecord answer = XmlRecord::fromString(
+        QStringLiteral("<response><assignments>"
+                       "<assignment><assignmentId>101</assignmentId><name>Warehouse Associate - Harbour Logistics</name></assignment>"
+                       "<assignment><assignmentId>102</assignmentId><name>Forklift Operator - Northgate Depot</name></assignment>"
+                       "<assignment><assignmentId>103</assignmentId><name>Inventory Clerk - Riverside Retail</name></assignment>"
+                       "</assignments></response>"));
     return answer.all(QStringLiteral("assignments/assignment"));
 }
 
@@ -73,8 +73,8 @@ void addChooserTourSteps(TourRunner& tour)
         QStringLiteral("my-assignments"),
         [&app] {
             const XmlRecordList list = sampleAssignments();
-            app.viewStack()->push(QStringLiteral("SelectAssignmentView"), SelectAssignmentPM::viewDataFor(list, QStringLiteral("left"), list.at(1)),
-                ViewStack::SlideRight);
+            app.viewStack()->push(QStringLiteral("SelectAssignmentView"),
+                SelectAssignmentPM::viewDataFor(list, QStringLiteral("left"), list.at(1)), ViewStack::SlideRight);
         },
         [&app, assignments] { return topIs(app, assignments); });
     tour.addAction([&app] { app.viewStack()->back(); });
@@ -87,7 +87,8 @@ void addChooserTourSteps(TourRunner& tour)
         if (!engine)
             return;
         QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Vornix/qml/assignments/SelectTypeOfTimesheet.qml")));
-        QObject* object = component.createWithInitialProperties({ { QStringLiteral("parent"), QVariant::fromValue(window->contentItem()) } });
+        QObject* object
+            = component.createWithInitialProperties({ { QStringLiteral("parent"), QVariant::fromValue(window->contentItem()) } });
         if (!object) {
             qWarning("%s", qPrintable(component.errorString()));
             return;

@@ -151,7 +151,8 @@ void SelectAssignmentPMTest::fromSignInPushesTheHomeAndTimesIt()
 
     const qint64 tap = Clock::instance().now().toMSecsSinceEpoch();
     // Runs before the list's own handler: the added view's time is taken at that report, not at the tap.
-    connect(stack, &ViewStack::elementAdded, this, [] { Clock::instance().advance(6); }, Qt::SingleShotConnection);
+    connect(
+        stack, &ViewStack::elementAdded, this, [] { Clock::instance().advance(6); }, Qt::SingleShotConnection);
     QSignalSpy pushed(stack, &ViewStack::pushed);
     pm->selectAssignment(1);
     QCOMPARE(m_app->pushTime, tap);
@@ -189,7 +190,8 @@ void SelectAssignmentPMTest::threeAssignmentRoad()
 
     // Back on the home: it offers the list again with its current assignment.
     const XmlRecord current = stack->dataAt(2).toList().at(2).value<XmlRecord>();
-    stack->push(QStringLiteral("SelectAssignmentView"), SelectAssignmentPM::viewDataFor(list, QStringLiteral("left"), current), ViewStack::SlideRight);
+    stack->push(QStringLiteral("SelectAssignmentView"), SelectAssignmentPM::viewDataFor(list, QStringLiteral("left"), current),
+        ViewStack::SlideRight);
     QCOMPARE(listAt(3)->currentRow(), 1);
     listAt(3)->selectAssignment(2);
 

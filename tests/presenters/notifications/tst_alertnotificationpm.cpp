@@ -50,6 +50,8 @@ void AlertNotificationPMTest::init()
     m_app = std::make_unique<VornixMobileApp>(&m_network);
     registerViews(*m_app);
     m_app->viewStack()->registerView(QStringLiteral("Caller"), [this] { return m_caller = new CallerPM; });
+    // A view under the caller, so that a stray pop could take the caller away.
+    m_app->viewStack()->push(QStringLiteral("Base"));
     m_app->viewStack()->push(QStringLiteral("Caller"));
 }
 
@@ -63,29 +65,37 @@ void AlertNotificationPMTest::stepsAndAnswer_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("closing");
 
-    const XmlRecordList alerts = messages({ QStringLiteral("Hours above 40.00 need approval."), QStringLiteral("No lunch break on Friday.") });
+    const XmlRecordList alerts
+        = messages({ QStringLiteral("Hours above 40.00 need approval."), QStringLiteral("No lunch break on Friday.") });
     const XmlRecordList notes = messages({ QStringLiteral("Monday is a public holiday.") });
     const QString n = AppConstants::SHOW_NOTIFICATION;
     const QString a = AppConstants::SHOW_ALERT;
 
-    QTest::newRow("both empty") << QVariantList { QVariantList(), QVariantList() } << "" << QStringList() << "deny" << ViewStack::NoTransition;
+    QTest::newRow("both empty") << QVariantList { QVariantList(), QVariantList() } << "" << QStringList() << "deny"
+                                << ViewStack::NoTransition;
     QTest::newRow("no data") << QVariantList() << "" << QStringList() << "deny" << ViewStack::NoTransition;
     QTest::newRow("empty lists with titles") << AlertNotificationPM::viewDataFor({}, QStringLiteral("Notifications"), {}, {}) << ""
                                              << QStringList() << "deny" << ViewStack::NoTransition;
-    QTest::newRow("second only, accept") << AlertNotificationPM::viewDataFor({}, QStringLiteral("Alerts"), notes, QStringLiteral("Notifications"))
+    QTest::newRow("second only, accept") << AlertNotificationPM::viewDataFor(
+        {}, QStringLiteral("Alerts"), notes, QStringLiteral("Notifications"))
                                          << "a" << QStringList { n + "|Notifications|1" } << "accept" << ViewStack::SlideRight;
     QTest::newRow("first only, accept") << AlertNotificationPM::viewDataFor(alerts, QStringLiteral("Alerts")) << "a"
                                         << QStringList { a + "|Alerts|2" } << "accept" << ViewStack::SlideRight;
-    QTest::newRow("both, accept then decline") << AlertNotificationPM::viewDataFor(alerts, QStringLiteral("Alerts"), notes, QStringLiteral("Notifications"))
-                                               << "ad" << QStringList { a + "|Alerts|2", n + "|Notifications|1" } << "deny" << ViewStack::SlideRight;
-    QTest::newRow("both, accept twice") << AlertNotificationPM::viewDataFor(alerts, QStringLiteral("Alerts"), notes, QStringLiteral("Notifications"))
-                                        << "aa" << QStringList { a + "|Alerts|2", n + "|Notifications|1" } << "accept" << ViewStack::SlideRight;
-    QTest::newRow("both, decline at once") << AlertNotificationPM::viewDataFor(alerts, QStringLiteral("Alerts"), notes, QStringLiteral("Notifications"))
+    QTest::newRow("both, accept then decline") << AlertNotificationPM::viewDataFor(
+        alerts, QStringLiteral("Alerts"), notes, QStringLiteral("Notifications"))
+                                               << "ad" << QStringList { a + "|Alerts|2", n + "|Notifications|1" } << "deny"
+                                               << ViewStack::SlideRight;
+    QTest::newRow("both, accept twice") << AlertNotificationPM::viewDataFor(alerts, QStringLiteral("Alerts"), notes,
+        QStringLiteral("Notifications")) << "aa"
+                                        << QStringList { a + "|Alerts|2", n + "|Notifications|1" } << "accept" << ViewStack::SlideRight;
+    QTest::newRow("both, decline at once") << AlertNotificationPM::viewDataFor(
+        alerts, QStringLiteral("Alerts"), notes, QStringLiteral("Notifications"))
                                            << "d" << QStringList { a + "|Alerts|2" } << "deny" << ViewStack::SlideRight;
     // The employee's submit check with alerts only: they show under the empty second title.
     QTest::newRow("submit check, alerts only") << AlertNotificationPM::viewDataFor({}, QStringLiteral("Notifications"), alerts, QString())
                                                << "a" << QStringList { n + "||2" } << "accept" << ViewStack::SlideRight;
-    QTest::newRow("back on the first list") << AlertNotificationPM::viewDataFor(alerts, QStringLiteral("Alerts"), notes, QStringLiteral("Notifications"))
+    QTest::newRow("back on the first list") << AlertNotificationPM::viewDataFor(
+        alerts, QStringLiteral("Alerts"), notes, QStringLiteral("Notifications"))
                                             << "b" << QStringList { a + "|Alerts|2" } << "deny" << ViewStack::SlideRight;
     QTest::newRow("back after the first accept")
         << AlertNotificationPM::viewDataFor(alerts, QStringLiteral("Alerts"), notes, QStringLiteral("Notifications")) << "ab"
@@ -103,29 +113,28 @@ void AlertNotificationPMTest::stepsAndAnswer()
     ViewStack* stack = m_app->viewStack();
     QSignalSpy popped(stack, &ViewStack::popped);
     stack->push(QStringLiteral("AlertNotificationView"), data);
-    auto* pm = stack->presenterOf<AlertNotificationPM>(1);
+    auto* pm = stack->presenterOf<AlertNotificationPM>(2);
     QPointer<AlertNotificationPM> guard = pm;
-    const auto state = [&] {
-        return pm->action() + QLatin1Char('|') + pm->title() + QLatin1Char('|') + QString::number(pm->list()->rowCount());
-    };
+    const auto state
+        = [&] { return pm->action() + QLatin1Char('|') + pm->title() + QLatin1Char('|') + QString::number(pm->list()->rowCount()); };
 
     QStringList seen;
-    if (stack->depth() == 2) {
+    if (stack->depth() == 3) {
         seen.append(state());
         for (const QChar step : steps) {
-            QCOMPARE(stack->depth(), 2);
+            QCOMPARE(stack->depth(), 3);
             if (step == QLatin1Char('a'))
                 pm->doAccept();
             else if (step == QLatin1Char('d'))
                 pm->doDecline();
             else
                 stack->back();
-            if (stack->depth() == 2)
+            if (stack->depth() == 3)
                 seen.append(state());
         }
     }
     QCOMPARE(seen, shown);
-    QCOMPARE(stack->depth(), 1);
+    QCOMPARE(stack->depth(), 2);
     QCOMPARE(m_caller->answers, QVariantList { answer });
     QCOMPARE(popped.count(), 1);
     QCOMPARE(popped.first().at(1).toString(), closing);
@@ -136,7 +145,7 @@ void AlertNotificationPMTest::stepsAndAnswer()
         guard->doDecline();
         guard->onBack();
     }
-    QCOMPARE(stack->depth(), 1);
+    QCOMPARE(stack->depth(), 2);
     QCOMPARE(m_caller->answers.size(), 1);
 }
 
@@ -148,8 +157,9 @@ void AlertNotificationPMTest::questionIsOneNotification()
     QCOMPARE(list.first().toXml().simplified().remove(QLatin1Char(' ')),
         QStringLiteral("<notification><message>%1</message></notification>").arg(question).remove(QLatin1Char(' ')));
 
-    m_app->viewStack()->push(QStringLiteral("AlertNotificationView"), AlertNotificationPM::viewDataFor(list, QStringLiteral("Delete Timesheet")));
-    auto* pm = m_app->viewStack()->presenterOf<AlertNotificationPM>(1);
+    m_app->viewStack()->push(
+        QStringLiteral("AlertNotificationView"), AlertNotificationPM::viewDataFor(list, QStringLiteral("Delete Timesheet")));
+    auto* pm = m_app->viewStack()->presenterOf<AlertNotificationPM>(2);
     QCOMPARE(pm->title(), QStringLiteral("Delete Timesheet"));
     QCOMPARE(pm->list()->textAt(0, QStringLiteral("message")), question);
     QCOMPARE(pm->list()->roleNames().values().contains("message"), true);

@@ -22,8 +22,8 @@ void sendPointer(QObject* target, QEvent::Type type)
         QCoreApplication::sendEvent(target, &touch);
         return;
     }
-    QMouseEvent mouse(type, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton,
-        Qt::NoModifier);
+    QMouseEvent mouse(
+        type, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &mouse);
 }
 }
