@@ -1,16 +1,24 @@
 #include "TourRunner.h"
 
+#include "ChooserTour.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "login/LoginTour.h"
 
-void addTourSteps(TourRunner& tour)
+namespace {
+void addShellTourSteps(TourRunner& tour)
 {
-    addLoginTourSteps(tour);
     VornixMobileApp& app = tour.app();
-    tour.addStep(QStringLiteral("start"), {});
     tour.addStep(QStringLiteral("alert"), [&app] { app.alert()->error(QStringLiteral("This is how the app shows a message."), QStringLiteral("Info")); });
     tour.addAction([&app] { app.alert()->doOK(); });
     tour.addStep(QStringLiteral("busy"), [&app] { app.showBusyCursor(); }, [] { return true; }, 300);
     tour.addAction([&app] { app.closeBusyCursor(); });
+}
+}
+
+void addTourSteps(TourRunner& tour)
+{
+    addLoginTourSteps(tour);
+    addShellTourSteps(tour);
+    addChooserTourSteps(tour);
 }
