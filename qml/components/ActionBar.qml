@@ -10,8 +10,12 @@ ToolBar {
 
     property Item view: null
 
-    Material.background: AppConstants.BASE_BG_COLOR
     Material.foreground: "white"
+    // Its own fill: the style's shadowed one is lost on the software renderer.
+    background: Rectangle {
+        implicitHeight: 48
+        color: AppConstants.BASE_BG_COLOR
+    }
     visible: view ? view.showActionBar : false
 
     RowLayout {

@@ -54,19 +54,16 @@ ViewBase {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     implicitHeight: 48
+                    flat: true
                     text: qsTr("Decline")
                     Accessible.name: qsTr("Decline")
                     onClicked: view.presenter.doDecline()
                 }
-                Button {
+                PrimaryButton {
                     objectName: "acceptButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    implicitHeight: 48
                     text: qsTr("Accept")
-                    Material.background: AppConstants.BUTTON_GRADIENT
-                    Material.foreground: "white"
-                    Accessible.name: qsTr("Accept")
                     onClicked: view.presenter.doAccept()
                 }
             }
