@@ -24,6 +24,11 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
+    background: Rectangle {
+        color: "white"
+        radius: 6
+        border.color: "#D1D5DB"
+    }
 
     contentItem: ColumnLayout {
         spacing: 0
@@ -49,19 +54,15 @@ Popup {
             Layout.alignment: Qt.AlignRight
             Layout.margins: 8
             spacing: 8
-            Button {
+            EmployeeButton {
                 objectName: "noteCancel"
                 text: qsTr("Cancel")
-                flat: true
-                Accessible.name: text
+                filled: false
                 onClicked: popup.close()
             }
-            Button {
+            EmployeeButton {
                 objectName: "noteAdd"
                 text: qsTr("Add")
-                Material.background: AppConstants.BUTTON_GRADIENT
-                Material.foreground: "white"
-                Accessible.name: text
                 onClicked: popup.addClicked(field.text)
             }
         }

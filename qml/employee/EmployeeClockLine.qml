@@ -39,15 +39,13 @@ Rectangle {
                 font.pixelSize: 13
             }
         }
-        Button {
+        EmployeeButton {
             objectName: "clockButton"
             visible: line.controlShown
             enabled: line.pm !== null && line.pm.canClock
             text: line.pm ? line.pm.clockInOutLbl : ""
             implicitHeight: 48
-            Material.background: line.pm && line.pm.currentlyClockedIn ? "#B45309" : AppConstants.BUTTON_GRADIENT
-            Material.foreground: "white"
-            Accessible.name: text
+            fillColor: line.pm && line.pm.currentlyClockedIn ? "#B45309" : AppConstants.BUTTON_GRADIENT
             onClicked: line.pm.doClockInOutProcess()
         }
     }

@@ -37,16 +37,12 @@ Rectangle {
                 color: "#6B7280"
             }
         }
-        Button {
+        EmployeeButton {
             objectName: "addNoteButton"
             Layout.fillWidth: true
             Layout.margins: 12
-            implicitHeight: 48
             enabled: panel.pm !== null && !panel.pm.showPlusIcon
             text: qsTr("Add Note")
-            Accessible.name: text
-            Material.background: AppConstants.BUTTON_GRADIENT
-            Material.foreground: "white"
             onClicked: panel.addNoteClicked()
         }
     }

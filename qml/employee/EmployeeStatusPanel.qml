@@ -38,16 +38,24 @@ Rectangle {
                 color: panel.pm && panel.pm.canEdit ? "#1F7A3A" : "#1F2937"
                 wrapMode: Text.Wrap
             }
-            RoundButton {
+            AbstractButton {
+                id: create
                 objectName: "createButton"
                 visible: panel.actionsShown && panel.pm !== null && panel.pm.showPlusIcon
-                text: "+"
-                font.pixelSize: 26
                 implicitWidth: 52
                 implicitHeight: 52
-                Material.background: AppConstants.BUTTON_GRADIENT
-                Material.foreground: "white"
                 Accessible.name: qsTr("Create timesheet")
+                background: Rectangle {
+                    radius: width / 2
+                    color: create.down ? Qt.darker(AppConstants.BUTTON_GRADIENT, 1.2) : AppConstants.BUTTON_GRADIENT
+                }
+                contentItem: Label {
+                    text: "+"
+                    color: "white"
+                    font.pixelSize: 30
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: panel.pm.doCreateNewTimesheet()
             }
         }
@@ -76,30 +84,27 @@ Rectangle {
             visible: panel.actionsShown && panel.hasTimesheet
             spacing: 8
 
-            component ActionButton: Button {
+            component ActionButton: EmployeeButton {
                 Layout.fillWidth: true
-                implicitHeight: 48
-                Accessible.name: text
             }
             ActionButton {
                 objectName: "submitButton"
                 visible: panel.pm !== null && panel.pm.canEdit
                 text: qsTr("Submit")
-                Material.background: AppConstants.BUTTON_GRADIENT
-                Material.foreground: "white"
                 onClicked: panel.pm.getTheNotifications()
             }
             ActionButton {
                 objectName: "unsubmitButton"
                 visible: panel.pm !== null && panel.pm.canUnsubmit && !panel.pm.canEdit
                 text: qsTr("Unsubmit")
+                filled: false
                 onClicked: panel.pm.unsubmitTimesheetConfirm()
             }
             ActionButton {
                 objectName: "deleteButton"
                 visible: panel.pm !== null && panel.pm.canEdit
                 text: qsTr("Delete")
-                flat: true
+                filled: false
                 onClicked: panel.pm.deleteTimesheetConfirm()
             }
         }

@@ -1,10 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Vornix
 
+// Not a bound component file: the action bar loads its navigation and action parts in its own context.
 // The employee's home: one pay period of one assignment, its days, totals, clock and timesheet actions.
 ViewBase {
     id: view

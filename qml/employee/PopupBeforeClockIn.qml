@@ -75,6 +75,11 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
+    background: Rectangle {
+        color: "white"
+        radius: 6
+        border.color: "#D1D5DB"
+    }
 
     component ProjectInput: ItemDelegate {
         id: input
@@ -178,34 +183,29 @@ Popup {
             Layout.alignment: Qt.AlignRight
             Layout.margins: 8
             spacing: 8
-            Button {
+            EmployeeButton {
                 objectName: "clockInCancel"
                 text: qsTr("Cancel")
-                flat: true
-                Accessible.name: text
+                filled: false
                 onClicked: popup.close()
             }
-            Button {
+            EmployeeButton {
                 objectName: "clockInBackToHourTypes"
                 visible: popup.step === "project" && popup.showHourTypes
                 text: qsTr("Hour Type")
-                flat: true
+                filled: false
                 Accessible.name: qsTr("Back to hour types")
                 onClicked: popup.step = "hourType"
             }
-            Button {
+            EmployeeButton {
                 objectName: "clockInNext"
                 visible: popup.step === "hourType"
                 text: qsTr("Next")
-                Accessible.name: text
                 onClicked: popup.step = "project"
             }
-            Button {
+            EmployeeButton {
                 objectName: "clockInOk"
                 text: qsTr("OK")
-                Material.background: AppConstants.BUTTON_GRADIENT
-                Material.foreground: "white"
-                Accessible.name: text
                 onClicked: popup.accept()
             }
         }

@@ -1,0 +1,237 @@
+#include "DemoServer.h"
+#include "assignments/SelectAssignmentPM.h"
+#include "core/AppConstants.h"
+#include "core/AppStartup.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "employee/MainEmployeePM.h"
+#include "login/LoginStorage.h"
+#include "login/LoginViewPM.h"
+#include "periods/Clock.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VornixPlugin)
+
+namespace {
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool shown(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return false;
+    }
+    return true;
+}
+}
+
+// The employee home in the real window with demo data, at phone and tablet sizes, in each state.
+class EmployeeRenderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void rendersEachState_data();
+    void rendersEachState();
+    void clockLineActsOnlyWhileClockingIsAllowed();
+
+private:
+    QQuickItem* item(const QString& name) const
+    {
+        QQuickItem* found = findItem(m_window->contentItem(), name);
+        return found ? found : m_window->findChild<QQuickItem*>(name);
+    }
+    void openAssignment(int row);
+    void settle();
+
+    QTemporaryDir m_dir;
+    DemoServer m_server;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<VornixMobileApp> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    MainEmployeePM* m_pm = nullptr;
+};
+
+void EmployeeRenderTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    LoginStorage::remove();
+    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QAccessible::setActive(true);
+    QVERIFY(m_server.start(0, m_dir.filePath(QStringLiteral("server"))));
+    QFile file(m_dir.filePath(QStringLiteral("config.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<config><domainlink>" + m_server.baseUrl().toString().toUtf8() + "</domainlink><errorphp>logError.php</errorphp></config>");
+    file.close();
+    m_app = std::make_unique<VornixMobileApp>(&m_network);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    StartupOptions options;
+    options.configLocation = QUrl::fromLocalFile(file.fileName());
+    options.windowSize = QSize(360, 640);
+    QVERIFY(startApplication(*m_app, *m_engine, options));
+    m_window = mainWindow(*m_engine);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
+    QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+    login->setCompanyText(QStringLiteral("demo"));
+    login->setUsernameText(QStringLiteral("jordan"));
+    login->setPasswordText(QStringLiteral("demo"));
+    login->doLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"), 15000);
+    m_app->viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(0);
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    m_pm = m_app->viewStack()->presenterOf<MainEmployeePM>(2);
+    settle();
+    QTest::qWait(1600); // the splash
+}
+
+void EmployeeRenderTest::cleanupTestCase()
+{
+    m_engine.reset();
+    m_app.reset();
+    LoginStorage::remove();
+}
+
+void EmployeeRenderTest::settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+}
+
+void EmployeeRenderTest::openAssignment(int row)
+{
+    if (m_pm->employeeAssignment() == m_pm->assignmentDataObj().value(row).childText(QStringLiteral("name")))
+        return;
+    m_app->viewStack()->back();
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"));
+    m_app->viewStack()->presenterOf<SelectAssignmentPM>(3)->selectAssignment(row);
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    settle();
+    QTest::qWait(400);
+}
+
+void EmployeeRenderTest::rendersEachState_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("assignment");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("controls");
+    const QStringList base { "employeeName", "periodText", "tsStatus", "totalHours", "totalExpenses", "calendarTab", "notesTab", "backButton" };
+    for (const QSize size : { QSize(360, 640), QSize(768, 1024) }) {
+        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QTest::newRow(tag + " hours detail") << size << 0 << "detail" << base + QStringList { "previousPeriod", "nextPeriod", "submitButton", "deleteButton" };
+        QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" };
+        QTest::newRow(tag + " hours notes") << size << 0 << "showNotes" << base + QStringList { "notesList", "addNoteButton" };
+        QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" };
+        QTest::newRow(tag + " clock default") << size << 2 << "default" << base + QStringList { "clockLine" };
+    }
+}
+
+void EmployeeRenderTest::rendersEachState()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, assignment);
+    QFETCH(QString, state);
+    QFETCH(QStringList, controls);
+    m_window->resize(size);
+    openAssignment(assignment);
+    if (state == QLatin1String("setTime")) {
+        m_pm->doSetTime();
+        QTRY_COMPARE(m_pm->viewState(), state);
+    } else if (state == QLatin1String("showNotes")) {
+        m_pm->doNotesTab();
+        QTRY_COMPARE(m_pm->viewState(), state);
+    } else if (state == QLatin1String("default")) {
+        // What the screen shows between becoming active and the timesheet's answer.
+        QMetaObject::invokeMethod(m_pm, [this] { m_pm->onActivated(QVariant()); });
+        QTRY_COMPARE(m_pm->viewState(), state);
+    }
+    QTest::qWait(state == QLatin1String("default") ? 0 : 400);
+    QQuickItem* view = item(QStringLiteral("mainEmployeeView"));
+    QVERIFY(view);
+    QCOMPARE(view->state(), state);
+    const QImage shot = m_window->grabWindow();
+    const QString dir = qEnvironmentVariable("VORNIX_EMPLOYEE_SHOTS", QDir::tempPath());
+    QVERIFY(shot.save(QStringLiteral("%1/employee-%2-%3-%4x%5.png").arg(dir).arg(assignment).arg(state).arg(size.width()).arg(size.height())));
+    const QRectF window(QPointF(0, 0), QSizeF(size));
+    for (const QString& name : controls) {
+        QQuickItem* control = item(name);
+        QVERIFY2(control, qPrintable(name));
+        QVERIFY2(shown(control), qPrintable(name));
+        const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        QVERIFY2(window.contains(box), qPrintable(name + QStringLiteral(" outside the window")));
+        if (name.endsWith(QLatin1String("Button")) || name.endsWith(QLatin1String("Period")) || name.endsWith(QLatin1String("Tab")))
+            QVERIFY2(box.height() >= 44 && box.width() >= 44, qPrintable(name));
+    }
+    // The marked tab takes the accent colour, the others their rest colours.
+    const QString marked = state == QLatin1String("setTime") ? QStringLiteral("calendar") : state == QLatin1String("showNotes") ? QStringLiteral("notes") : QString();
+    for (const QString& tab : { QStringLiteral("calendar"), QStringLiteral("expenses"), QStringLiteral("notes") }) {
+        QQuickItem* bg = item(tab + QStringLiteral("TabBackground"));
+        QVERIFY(bg);
+        const QColor expected = tab == marked ? AppConstants::ACCENT_COLOR : AppConstants::HIGHLIGHT_COLOR;
+        QCOMPARE(bg->property("color").value<QColor>(), expected);
+    }
+    if (state == QLatin1String("detail") && assignment == 0)
+        QVERIFY(!shown(item(QStringLiteral("clockLine"))));
+    if (state == QLatin1String("default"))
+        QVERIFY(!shown(item(QStringLiteral("clockButton"))));
+    if (state != QLatin1String("detail") && state != QLatin1String("default")) {
+        m_app->viewStack()->back();
+        if (state == QLatin1String("setTime")) {
+            QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"));
+            m_app->viewStack()->presenterOf<SelectAssignmentPM>(3)->selectAssignment(assignment);
+            QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+        }
+    }
+    settle();
+    QTRY_COMPARE(m_pm->viewState(), QStringLiteral("detail"));
+}
+
+void EmployeeRenderTest::clockLineActsOnlyWhileClockingIsAllowed()
+{
+    m_window->resize(QSize(360, 640));
+    openAssignment(2);
+    QQuickItem* button = item(QStringLiteral("clockButton"));
+    QVERIFY(button->isEnabled());
+    m_pm->changePeriod(-1); // the approved half-month before
+    settle();
+    QCOMPARE(m_pm->tsStatus(), QStringLiteral("approved"));
+    QVERIFY(!m_pm->canClock());
+    QTRY_VERIFY(!button->isEnabled());
+    const int before = int(m_app->openAlerts().size());
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QTest::qWait(100);
+    QVERIFY(!m_app->isBusy());
+    QCOMPARE(int(m_app->openAlerts().size()), before);
+    m_pm->changePeriod(1);
+    settle();
+}
+
+QTEST_MAIN(EmployeeRenderTest)
+#include "tst_employeerender.moc"
