@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DemoServer.h"
+#include "core/ViewRegistry.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "employee/MainEmployeePM.h"
+#include "login/LoginViewPM.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+
+// Runs the event loop until done() holds or the deadline passes.
+inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Writes a configuration that points at the demo server.
+inline QString writeConfig(const QTemporaryDir& dir, const DemoServer& server)
+{
+    const QString path = dir.filePath(QStringLiteral("config.xml"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("<config><domainlink>" + server.baseUrl().toString().toUtf8() + "</domainlink><errorphp>logError.php</errorphp></config>");
+    return path;
+}
+
+// Signs in as one employee and waits for the home with its timesheet; gives the home presenter.
+inline MainEmployeePM* signInToHome(VornixMobileApp& app, const QString& user)
+{
+    auto* login = app.viewStack()->presenterOf<LoginViewPM>(0);
+    if (!login || !spinUntil([&app] { return app.phpPathWithoutCompany() != QLatin1String("/php/") && !app.isBusy(); }))
+        return nullptr;
+    login->setCompanyText(QStringLiteral("demo"));
+    login->setUsernameText(user);
+    login->setPasswordText(QStringLiteral("demo"));
+    login->doLogin();
+    MainEmployeePM* pm = nullptr;
+    spinUntil([&] {
+        pm = app.viewStack()->presenterOf<MainEmployeePM>(app.viewStack()->depth() - 1);
+        return pm && !app.isBusy() && !pm->tsStatus().isEmpty();
+    });
+    return pm;
+}
