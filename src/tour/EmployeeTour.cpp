@@ -1,3 +1,5 @@
+#include "EmployeeTour.h"
+
 #include "TourRunner.h"
 
 #include "assignments/SelectAssignmentPM.h"
@@ -51,7 +53,6 @@ void chooseAssignment(TourRunner& tour, int row)
 }
 }
 
-// Signs in as the demo employee and walks the home in each state, its popups and the views it opens.
 void addEmployeeTourSteps(TourRunner& tour)
 {
     VornixMobileApp& app = tour.app();

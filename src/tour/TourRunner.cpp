@@ -36,7 +36,8 @@ void TourRunner::start()
 
 QObject* TourRunner::findItem(const QString& objectName) const
 {
-    return m_window ? m_window->contentItem()->findChild<QObject*>(objectName) : nullptr;
+    // Items declared in the window are QObject children of the window, not of its content item.
+    return m_window ? m_window->findChild<QObject*>(objectName) : nullptr;
 }
 
 void TourRunner::runNext()

@@ -1,6 +1,7 @@
 #include "TourRunner.h"
 
 #include "ChooserTour.h"
+#include "EmployeeTour.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "login/LoginTour.h"
@@ -21,4 +22,5 @@ void addTourSteps(TourRunner& tour)
     addLoginTourSteps(tour);
     addShellTourSteps(tour);
     addChooserTourSteps(tour);
+    addEmployeeTourSteps(tour);
 }
