@@ -1,25 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vornix
 import QtQuick.Controls
 
-// Not bound: the action bar instantiates the back control outside this file.
 // The employee's assignments; choosing one opens the home screen on it.
 ViewBase {
     id: view
 
     title: qsTr("My Assignments")
     // Back to the home screen it was opened from, keeping the assignment it had.
-    navigationContent: Component {
-        ToolButton {
-            visible: view.presenter !== null && view.presenter.openedFromHome
-            text: "\u2039"
-            font.pixelSize: 28
-            implicitWidth: 48
-            implicitHeight: 48
-            Accessible.name: qsTr("Back")
-            onClicked: view.goBack()
-        }
-    }
+    showBackButton: view.presenter !== null && view.presenter.openedFromHome
 
     ListView {
         id: list

@@ -2,7 +2,6 @@ import QtQuick
 import Vornix
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 
 // The application's action bar: navigation area, title, and the action area (logout by default).
 ToolBar {
@@ -18,16 +17,19 @@ ToolBar {
     }
     visible: view ? view.showActionBar : false
 
-    RowLayout {
+    Item {
         anchors.fill: parent
-        spacing: 4
 
         Loader {
-            Layout.minimumWidth: 44
-            sourceComponent: bar.view && bar.view.navigationContent ? bar.view.navigationContent : null
+            id: navigation
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: !bar.view ? null : bar.view.navigationContent ? bar.view.navigationContent : bar.view.showBackButton ? backButton : null
         }
+        // Centred on the bar whatever the two areas hold.
         Label {
-            Layout.fillWidth: true
+            anchors.centerIn: parent
+            width: parent.width - 2 * Math.max(navigation.width, actions.width) - 8
             text: bar.view ? bar.view.title : ""
             elide: Label.ElideRight
             font.pixelSize: 18
@@ -35,8 +37,24 @@ ToolBar {
             verticalAlignment: Qt.AlignVCenter
         }
         Loader {
-            Layout.minimumWidth: 44
+            id: actions
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             sourceComponent: bar.view && bar.view.actionContent ? bar.view.actionContent : logoutButton
+        }
+    }
+
+    Component {
+        id: backButton
+
+        ToolButton {
+            objectName: "backButton"
+            text: "\u2039"
+            font.pixelSize: 28
+            implicitWidth: 48
+            implicitHeight: 48
+            Accessible.name: qsTr("Back")
+            onClicked: bar.view.goBack()
         }
     }
 

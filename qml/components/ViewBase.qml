@@ -11,6 +11,8 @@ Page {
     property string viewName
     // False hides the application's action bar (the login view).
     property bool showActionBar: true
+    // True shows the action bar's back control, which calls goBack().
+    property bool showBackButton: false
     // Replace the action bar's navigation and action areas; null keeps the defaults.
     property Component navigationContent: null
     property Component actionContent: null

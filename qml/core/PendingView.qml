@@ -7,6 +7,7 @@ ViewBase {
     id: view
 
     title: viewName
+    showBackButton: true
 
     Column {
         anchors.centerIn: parent

@@ -1,25 +1,16 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vornix
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// Not bound: the action bar instantiates the back control outside this file.
 // Messages the user reads before an action goes ahead, with the choice to accept or decline it.
 ViewBase {
     id: view
 
     title: view.presenter ? view.presenter.title : ""
-    navigationContent: Component {
-        ToolButton {
-            text: "\u2039"
-            font.pixelSize: 28
-            implicitWidth: 48
-            implicitHeight: 48
-            Accessible.name: qsTr("Back")
-            onClicked: view.goBack()
-        }
-    }
+    showBackButton: true
 
     ColumnLayout {
         anchors.fill: parent
