@@ -10,21 +10,35 @@ Popup {
     id: popup
 
     property MainEmployeePM pm: null
-    property bool showHourTypes: true
+    property QtObject hourTypes: null
+    // One list and one name per project category handed over; null and empty beyond the assignment's categories.
+    property QtObject projects: null
+    property QtObject projects2: null
+    property QtObject projects3: null
+    property string category
+    property string category2
+    property string category3
     property string selectedProjectName: qsTr("None")
     property string selectedProjectName2: qsTr("None")
     property string selectedProjectName3: qsTr("None")
+    property bool showHourTypes: true
     property string editLbl: qsTr("Set Project")
     // The project input the spinner serves (1 to 3), 0 for none.
     property int editing: 0
-    // The spinner row the user settled on, -1 until it is moved or positioned on a held choice.
-    property int spinnerChoice: -1
     property string step: "hourType"
+    readonly property int categoryCount: (projects ? 1 : 0) + (projects2 ? 1 : 0) + (projects3 ? 1 : 0)
 
-    function openFor(presenter) {
+    function openFor(presenter: MainEmployeePM) {
         popup.pm = presenter;
-        popup.editing = 0;
-        popup.spinnerChoice = -1;
+        popup.hourTypes = presenter.hourTypes;
+        const count = presenter.projectCategoryCount;
+        popup.projects = count >= 1 ? presenter.projectsModel(1) : null;
+        popup.projects2 = count >= 2 ? presenter.projectsModel(2) : null;
+        popup.projects3 = count >= 3 ? presenter.projectsModel(3) : null;
+        popup.category = count >= 1 ? presenter.categoryName(1) : "";
+        popup.category2 = count >= 2 ? presenter.categoryName(2) : "";
+        popup.category3 = count >= 3 ? presenter.categoryName(3) : "";
+        popup.stopEditing();
         popup.selectedProjectName = qsTr("None");
         popup.selectedProjectName2 = qsTr("None");
         popup.selectedProjectName3 = qsTr("None");
@@ -34,10 +48,25 @@ Popup {
         open();
     }
 
+    function projectsOf(category: int): QtObject {
+        return category === 1 ? popup.projects : category === 2 ? popup.projects2 : category === 3 ? popup.projects3 : null;
+    }
+
+    function categoryOf(category: int): string {
+        return category === 1 ? popup.category : category === 2 ? popup.category2 : popup.category3;
+    }
+
+    function shownNameOf(category: int): string {
+        return category === 1 ? popup.selectedProjectName : category === 2 ? popup.selectedProjectName2 : popup.selectedProjectName3;
+    }
+
+    // The spinner's project becomes the choice of the input being edited.
     function storeChoice() {
-        if (popup.editing === 0 || popup.spinnerChoice < 0)
+        if (popup.editing === 0 || !popup.pm || projectSpinner.currentIndex < 0)
             return;
-        const name = popup.pm.chooseProject(popup.editing, popup.spinnerChoice);
+        const name = popup.pm.chooseProject(popup.editing, projectSpinner.currentIndex);
+        if (name === "")
+            return;
         if (popup.editing === 1)
             popup.selectedProjectName = name;
         else if (popup.editing === 2)
@@ -47,62 +76,127 @@ Popup {
     }
 
     function editInput(category: int) {
-        storeChoice();
-        popup.editing = category;
+        if (!popup.projectsOf(category))
+            return;
+        if (popup.editing !== 0 && popup.editing !== category)
+            storeChoice();
+        // Putting the spinner on the held project, or on the first, is not a choice: no input is edited meanwhile.
+        popup.editing = 0;
         popup.editLbl = category === 1 ? qsTr("Set Project") : qsTr("Set Project %1").arg(category);
-        projectSpinner.model = popup.pm.projectsModel(category);
+        projectSpinner.model = popup.projectsOf(category);
         const held = popup.pm.projectRow(category);
-        popup.spinnerChoice = held;
         projectSpinner.currentIndex = held >= 0 ? held : 0;
+        popup.editing = category;
     }
 
-    // The spinner settled on a row: it becomes the choice of the input being edited.
-    function spinTo(row: int) {
-        projectSpinner.currentIndex = row;
-        popup.spinnerChoice = row;
-        storeChoice();
+    // Once closed, the spinner serves nothing: a later reload of the lists must not pass for a choice.
+    function stopEditing() {
+        popup.editing = 0;
+        projectSpinner.model = null;
+    }
+
+    function spinnerChanged() {
+        if (popup.opened)
+            storeChoice();
     }
 
     function accept() {
+        const row = popup.showHourTypes ? hourSpinner.currentIndex : 0;
         popup.close();
-        popup.pm.doClockInWithRow(popup.showHourTypes ? hourSpinner.currentIndex : 0);
+        popup.pm.doClockInWithRow(row);
     }
 
-    x: parent ? (parent.width - width) / 2 : 0
+    x: parent ? Math.round((parent.width - width) / 2) : 0
     y: 80
     width: Math.min(parent ? parent.width - 32 : 320, 440)
+    height: Math.min(implicitHeight, parent ? parent.height - y - 16 : implicitHeight)
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
+    // Without the style's shadow layer, which the software renderer leaves blank.
     background: Rectangle {
         color: "white"
         radius: 6
         border.color: "#D1D5DB"
     }
+    onClosed: popup.stopEditing()
 
     component ProjectInput: ItemDelegate {
         id: input
         required property int category
-        required property string shownName
+        readonly property string categoryName: popup.categoryOf(category)
+        readonly property string shownName: popup.shownNameOf(category)
         Layout.fillWidth: true
-        visible: popup.pm !== null && popup.pm.projectCategoryCount >= category
-        implicitHeight: 52
-        highlighted: popup.editing === category
-        Accessible.name: qsTr("%1: %2").arg(popup.pm ? popup.pm.categoryName(category) : "").arg(shownName)
+        Layout.preferredHeight: 52
+        padding: 0
+        Accessible.name: qsTr("%1: %2").arg(categoryName).arg(shownName)
         onClicked: popup.editInput(category)
-        contentItem: RowLayout {
+        background: Rectangle {
+            color: input.down ? "#D1D5DB" : popup.editing === input.category ? "#E5E7EB" : "white"
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: "#E5E7EB"
+            }
+        }
+        contentItem: Item {
+            // The project name keeps what it needs up to half the row; the category takes the rest, on two lines if it must.
             Label {
-                Layout.preferredWidth: parent.width * 0.4
-                text: popup.pm ? popup.pm.categoryName(input.category) : ""
+                id: nameLabel
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width - 44 - valueLabel.width)
+                text: input.categoryName
                 font.bold: true
+                font.pixelSize: 15
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Label {
-                Layout.fillWidth: true
+                id: valueLabel
+                objectName: "projectName" + input.category
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, Math.max((parent.width - 44) / 2, parent.width - 44 - nameLabel.implicitWidth))
                 text: input.shownName
+                font.pixelSize: 15
+                color: popup.editing === input.category ? AppConstants.BUTTON_GRADIENT : "#374151"
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignRight
+            }
+        }
+    }
+
+    // The filled look beside the outlined buttons of the employee screens.
+    component FilledButton: PrimaryButton {
+        font.pixelSize: 15
+        font.bold: true
+        font.capitalization: Font.MixedCase
+    }
+
+    // A spinner of rows; a tap on a row not in the middle turns the spinner to it.
+    component Spinner: Tumbler {
+        id: spinner
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredHeight: 144
+        Layout.minimumHeight: 108
+        visibleItemCount: 3
+        // Three rows that wrapped would be spread over the room of four.
+        wrap: count > visibleItemCount
+        clip: true
+        background: Item {
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.width - 32
+                height: parent.height / 3
+                radius: 4
+                color: "#EEF2F7"
             }
         }
     }
@@ -117,94 +211,143 @@ Popup {
         }
 
         // Step one: the hour type.
-        Tumbler {
+        Spinner {
             id: hourSpinner
             objectName: "hourTypeSpinner"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 160
             visible: popup.step === "hourType"
-            visibleItemCount: 3
-            model: popup.pm ? popup.pm.hourTypes : null
+            model: popup.hourTypes
             delegate: Label {
+                id: hourRow
                 required property string type
                 required property int index
+                objectName: "hourTypeRow" + index
                 text: type
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 18
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
-            }
-        }
-
-        // Step two: one input per category, and the project spinner.
-        ColumnLayout {
-            Layout.fillWidth: true
-            visible: popup.step === "project"
-            spacing: 0
-            ProjectInput { objectName: "projectInput1"; category: 1; shownName: popup.selectedProjectName }
-            ProjectInput { objectName: "projectInput2"; category: 2; shownName: popup.selectedProjectName2 }
-            ProjectInput { objectName: "projectInput3"; category: 3; shownName: popup.selectedProjectName3 }
-            Label {
-                Layout.fillWidth: true
-                Layout.margins: 12
-                visible: popup.pm !== null && popup.pm.projectCategoryCount === 0
-                text: qsTr("This assignment has no projects to choose.")
-                wrapMode: Text.Wrap
-                color: "#6B7280"
-            }
-            Label {
-                objectName: "editLbl"
-                Layout.leftMargin: 16
-                Layout.topMargin: 8
-                visible: popup.editing > 0
-                text: popup.editLbl
-                font.bold: true
-            }
-            Tumbler {
-                id: projectSpinner
-                objectName: "projectSpinner"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 140
-                visible: popup.editing > 0
-                visibleItemCount: 3
-                onMovingChanged: if (!moving) popup.spinTo(currentIndex)
-                delegate: Label {
-                    required property string projectName
-                    text: projectName
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: 17
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
+                Accessible.role: Accessible.ListItem
+                Accessible.name: type
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: hourSpinner.currentIndex = hourRow.index
                 }
             }
         }
 
+        // Step two: one input per category, and the project spinner.
+        ProjectInput {
+            objectName: "projectInput1"
+            category: 1
+            visible: popup.step === "project" && popup.projects !== null
+        }
+        ProjectInput {
+            objectName: "projectInput2"
+            category: 2
+            visible: popup.step === "project" && popup.projects2 !== null
+        }
+        ProjectInput {
+            objectName: "projectInput3"
+            category: 3
+            visible: popup.step === "project" && popup.projects3 !== null
+        }
+        Label {
+            objectName: "noProjects"
+            Layout.fillWidth: true
+            Layout.margins: 16
+            visible: popup.step === "project" && popup.categoryCount === 0
+            text: qsTr("This assignment has no projects to choose.")
+            wrapMode: Text.Wrap
+            color: "#6B7280"
+        }
+        Label {
+            objectName: "projectHint"
+            Layout.fillWidth: true
+            Layout.margins: 16
+            visible: popup.step === "project" && popup.categoryCount > 0 && popup.editing === 0
+            text: qsTr("Tap a category to choose its project.")
+            wrapMode: Text.Wrap
+            color: "#6B7280"
+        }
+        Label {
+            objectName: "editLbl"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 12
+            Layout.bottomMargin: 4
+            visible: popup.step === "project" && popup.editing > 0
+            text: popup.editLbl
+            font.bold: true
+            font.pixelSize: 15
+            elide: Text.ElideRight
+        }
+        Spinner {
+            id: projectSpinner
+            objectName: "projectSpinner"
+            visible: popup.step === "project" && popup.editing > 0
+            onCurrentIndexChanged: popup.spinnerChanged()
+            delegate: Label {
+                id: projectRow
+                required property string projectName
+                required property int index
+                objectName: "projectRow" + index
+                text: projectName
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 17
+                leftPadding: 24
+                rightPadding: 24
+                elide: Text.ElideRight
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
+                Accessible.role: Accessible.ListItem
+                Accessible.name: projectName
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: projectSpinner.currentIndex = projectRow.index
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: "#E5E7EB"
+        }
         RowLayout {
-            Layout.alignment: Qt.AlignRight
+            Layout.fillWidth: true
             Layout.margins: 8
             spacing: 8
             EmployeeButton {
                 objectName: "clockInCancel"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: qsTr("Cancel")
                 filled: false
                 onClicked: popup.close()
             }
             EmployeeButton {
                 objectName: "clockInBackToHourTypes"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 visible: popup.step === "project" && popup.showHourTypes
                 text: qsTr("Hour Type")
                 filled: false
                 Accessible.name: qsTr("Back to hour types")
                 onClicked: popup.step = "hourType"
             }
-            EmployeeButton {
+            FilledButton {
                 objectName: "clockInNext"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 visible: popup.step === "hourType"
                 text: qsTr("Next")
                 onClicked: popup.step = "project"
             }
-            EmployeeButton {
+            FilledButton {
                 objectName: "clockInOk"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: qsTr("OK")
                 onClicked: popup.accept()
             }
