@@ -62,6 +62,7 @@ ToolBar {
         id: logoutButton
 
         ToolButton {
+            objectName: "logoutButton"
             text: qsTr("Logout")
             Accessible.name: qsTr("Logout")
             implicitHeight: 48

@@ -4,7 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Vornix
 
-// Not a bound component file: the action bar loads its navigation and action parts in its own context.
 // The employee's home: one pay period of one assignment, its days, totals, clock and timesheet actions.
 ViewBase {
     id: view
@@ -26,24 +25,7 @@ ViewBase {
 
     Component.onCompleted: view.feedbackTimeManager = FeedbackTimes.createInstance("mainEmployeeApplication", view)
 
-    navigationContent: Component {
-        ToolButton {
-            objectName: "backButton"
-            text: qsTr("Back")
-            Accessible.name: qsTr("Back")
-            implicitHeight: 48
-            onClicked: view.goBack()
-        }
-    }
-    actionContent: Component {
-        ToolButton {
-            objectName: "logoutButton"
-            text: qsTr("Logout")
-            Accessible.name: qsTr("Logout")
-            implicitHeight: 48
-            onClicked: App.doLogOut()
-        }
-    }
+    showBackButton: true
 
     Connections {
         target: view.pm
