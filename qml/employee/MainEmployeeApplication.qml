@@ -137,6 +137,7 @@ ViewBase {
     }
 
     function doCreateNewNote() {
+        view.pm.doCreateNewNote();
         noteView.openEmpty();
     }
 

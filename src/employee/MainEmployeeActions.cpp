@@ -158,6 +158,14 @@ void MainEmployeePM::showExpense()
         stack->push(QStringLiteral("EmployeeExpenseView"), data, ViewStack::DefaultTransition);
 }
 
+void MainEmployeePM::doCreateNewNote()
+{
+    if (!m_newNote.isEmpty()) {
+        m_newNote.clear();
+        emit changed();
+    }
+}
+
 bool MainEmployeePM::noteIsBlank(const QString& text) const { return text.trimmed().isEmpty(); }
 
 void MainEmployeePM::doAddNote(const QString& text)

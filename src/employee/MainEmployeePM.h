@@ -169,6 +169,8 @@ public:
     Q_INVOKABLE void swipePeriod(qreal dx, qreal dy);
     Q_INVOKABLE void doCreateNewTimesheet();
     Q_INVOKABLE void doClockInOutProcess();
+    // Forgets any pending note text before the note popup opens empty.
+    Q_INVOKABLE void doCreateNewNote();
     Q_INVOKABLE void doExpensesTab();
     Q_INVOKABLE void doNotesTab();
     Q_INVOKABLE void markTab(const QString& tab);

@@ -22,6 +22,7 @@ private slots:
     void creationKindByEntryMode();
     void notes_data();
     void notes();
+    void refusedNoteIsForgottenWhenTheNextOneStarts();
 
 private:
     std::unique_ptr<EmployeeFixture> m;
@@ -252,6 +253,21 @@ void MainEmployeeClockTest::notes()
     QCOMPARE(pm->notesModel()->textAt(1, "text"), QStringLiteral("  spaced  "));
     QCOMPARE(MainEmployeePM::noteDate("01/07/2015 10:00am"), QStringLiteral("Wed Jan 7, 2015"));
     QCOMPARE(MainEmployeePM::noteTime("01/07/2015 4:30pm"), QStringLiteral("4:30 PM"));
+}
+
+void MainEmployeeClockTest::refusedNoteIsForgottenWhenTheNextOneStarts()
+{
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    f().answers["addTimesheetNote.php"] = "<response><errorStatus>error</errorStatus><errorMessage>Notes are closed.</errorMessage></response>";
+    MainEmployeePM* pm = f().pm;
+    pm->doAddNote("First try");
+    f().alert()->doOK();
+    f().settle();
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Notes are closed."));
+    QCOMPARE(pm->newNote(), QStringLiteral("First try"));
+    pm->doCreateNewNote();
+    QVERIFY(pm->newNote().isEmpty());
+    QCOMPARE(pm->timesheetNotesXML().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(MainEmployeeClockTest)
