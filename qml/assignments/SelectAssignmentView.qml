@@ -7,23 +7,25 @@ import QtQuick.Controls
 ViewBase {
     id: view
 
+    readonly property SelectAssignmentPM pm: presenter as SelectAssignmentPM
+
     title: qsTr("My Assignments")
     // Back to the home screen it was opened from, keeping the assignment it had.
-    showBackButton: view.presenter !== null && view.presenter.openedFromHome
+    showBackButton: view.pm !== null && view.pm.openedFromHome
 
     ListView {
         id: list
         objectName: "assignmentList"
         anchors.fill: parent
         clip: true
-        model: view.presenter ? view.presenter.assignments : null
+        model: view.pm ? view.pm.assignments : null
         // The assignment the home screen is on, brought into sight.
-        currentIndex: view.presenter ? view.presenter.currentRow : -1
+        currentIndex: view.pm ? view.pm.currentRow : -1
         ScrollBar.vertical: ScrollBar {}
         delegate: AssignmentRow {
             width: ListView.view.width
             current: ListView.isCurrentItem
-            onChosen: row => view.presenter.selectAssignment(row)
+            onChosen: row => view.pm.selectAssignment(row)
         }
     }
     // Over the list, passive: sees each press on it without taking the press from the rows or the flick.

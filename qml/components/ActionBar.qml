@@ -7,7 +7,7 @@ import QtQuick.Controls.Material
 ToolBar {
     id: bar
 
-    property Item view: null
+    property ViewBase view: null
 
     Material.foreground: "white"
     // Its own fill: the style's shadowed one is lost on the software renderer.

@@ -7,7 +7,7 @@ import Vornix
 Popup {
     id: popup
 
-    required property QtObject alert
+    required property Mobile_LoggingAlert alert
 
     anchors.centerIn: parent
     // Its owner places it on the window's overlay.

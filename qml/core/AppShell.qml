@@ -34,7 +34,7 @@ Item {
 
         ActionBar {
             Layout.fillWidth: true
-            view: stack.currentItem
+            view: stack.currentItem as ViewBase
         }
 
         StackView {
@@ -72,7 +72,10 @@ Item {
 
     Shortcut {
         sequences: ["Esc", "Back"]
-        onActivated: stack.currentItem ? stack.currentItem.goBack() : App.viewStack.back()
+        onActivated: {
+            const view = stack.currentItem as ViewBase;
+            view ? view.goBack() : App.viewStack.back();
+        }
     }
 
     BusyOverlay {}
@@ -86,7 +89,7 @@ Item {
             required property QtObject modelData
 
             AlertPopup {
-                alert: holder.modelData
+                alert: holder.modelData as Mobile_LoggingAlert
                 parent: Overlay.overlay
             }
         }

@@ -9,10 +9,12 @@ import Vornix
 ViewBase {
     id: view
 
+    readonly property LoginViewPM pm: presenter as LoginViewPM
+
     objectName: "loginView"
     title: qsTr("Login")
     showActionBar: false
-    state: view.presenter ? view.presenter.viewState : "showLogin"
+    state: view.pm ? view.pm.viewState : "showLogin"
 
     // The logo is visible and the form rests in its place.
     property bool showImg: true
@@ -41,17 +43,17 @@ ViewBase {
     }
     function startLogin() {
         view.slideBack(false);
-        if (view.presenter)
-            view.presenter.doLogin();
+        if (view.pm)
+            view.pm.doLogin();
     }
     function sendForgotPassword() {
         view.showImg = true;
-        if (view.presenter)
-            view.presenter.doForgotPassword();
+        if (view.pm)
+            view.pm.doForgotPassword();
     }
     function showForm(name) {
-        if (view.presenter)
-            view.presenter.viewState = name;
+        if (view.pm)
+            view.pm.viewState = name;
     }
     // Lets the focus change reach the screen before the request starts.
     function nextFrame(action) {
@@ -60,8 +62,8 @@ ViewBase {
     }
 
     Component.onCompleted: {
-        if (view.presenter)
-            view.presenter.applyDebugPrefill();
+        if (view.pm)
+            view.pm.applyDebugPrefill();
     }
 
     Timer {
@@ -79,7 +81,7 @@ ViewBase {
     }
 
     Connections {
-        target: view.presenter
+        target: view.pm
         ignoreUnknownSignals: true
 
         function onBackPressed() {
@@ -207,8 +209,8 @@ ViewBase {
                         placeholderText: qsTr("Company")
                         Accessible.name: qsTr("Company")
                         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
-                        text: view.presenter ? view.presenter.companyText : ""
-                        onTextEdited: view.presenter.companyText = text
+                        text: view.pm ? view.pm.companyText : ""
+                        onTextEdited: view.pm.companyText = text
                         onPressed: view.slideUp()
                         onActiveFocusChanged: {
                             if (activeFocus)
@@ -225,8 +227,8 @@ ViewBase {
                         placeholderText: qsTr("Username")
                         Accessible.name: qsTr("Username")
                         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                        text: view.presenter ? view.presenter.usernameText : ""
-                        onTextEdited: view.presenter.usernameText = text
+                        text: view.pm ? view.pm.usernameText : ""
+                        onTextEdited: view.pm.usernameText = text
                         onPressed: view.slideUp()
                         onActiveFocusChanged: {
                             if (activeFocus)
@@ -244,8 +246,8 @@ ViewBase {
                         Accessible.name: qsTr("Password")
                         echoMode: TextInput.Password
                         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                        text: view.presenter ? view.presenter.passwordText : ""
-                        onTextEdited: view.presenter.passwordText = text
+                        text: view.pm ? view.pm.passwordText : ""
+                        onTextEdited: view.pm.passwordText = text
                         onPressed: view.slideUp()
                         onActiveFocusChanged: {
                             if (activeFocus)
@@ -267,7 +269,7 @@ ViewBase {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
-                                view.presenter.rememberMe = !rememberMeCB.checked;
+                                view.pm.rememberMe = !rememberMeCB.checked;
                                 view.settleForm();
                             }
                         }
@@ -280,10 +282,10 @@ ViewBase {
                             leftPadding: 0
                             text: qsTr("Remember me")
                             font.pixelSize: 15
-                            checked: view.presenter ? view.presenter.rememberMe : false
+                            checked: view.pm ? view.pm.rememberMe : false
                             Accessible.name: qsTr("Remember me")
                             onClicked: {
-                                view.presenter.rememberMe = checked;
+                                view.pm.rememberMe = checked;
                                 view.settleForm();
                             }
                         }
@@ -359,8 +361,8 @@ ViewBase {
                         placeholderText: qsTr("Company")
                         Accessible.name: qsTr("Company")
                         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
-                        text: view.presenter ? view.presenter.forgotCompanyText : ""
-                        onTextEdited: view.presenter.forgotCompanyText = text
+                        text: view.pm ? view.pm.forgotCompanyText : ""
+                        onTextEdited: view.pm.forgotCompanyText = text
                         onActiveFocusChanged: {
                             if (activeFocus)
                                 view.showImg = false;
@@ -376,8 +378,8 @@ ViewBase {
                         placeholderText: qsTr("Username")
                         Accessible.name: qsTr("Username")
                         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                        text: view.presenter ? view.presenter.forgotUsernameText : ""
-                        onTextEdited: view.presenter.forgotUsernameText = text
+                        text: view.pm ? view.pm.forgotUsernameText : ""
+                        onTextEdited: view.pm.forgotUsernameText = text
                         onActiveFocusChanged: {
                             if (activeFocus)
                                 view.showImg = false;

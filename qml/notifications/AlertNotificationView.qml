@@ -9,7 +9,9 @@ import QtQuick.Layouts
 ViewBase {
     id: view
 
-    title: view.presenter ? view.presenter.title : ""
+    readonly property AlertNotificationPM pm: presenter as AlertNotificationPM
+
+    title: view.pm ? view.pm.title : ""
     showBackButton: true
 
     ColumnLayout {
@@ -22,7 +24,7 @@ ViewBase {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: view.presenter ? view.presenter.list : null
+            model: view.pm ? view.pm.list : null
             ScrollBar.vertical: ScrollBar {}
             delegate: NotificationRow {
                 width: ListView.view.width
@@ -48,14 +50,14 @@ ViewBase {
                     flat: true
                     text: qsTr("Decline")
                     Accessible.name: qsTr("Decline")
-                    onClicked: view.presenter.doDecline()
+                    onClicked: view.pm.doDecline()
                 }
                 PrimaryButton {
                     objectName: "acceptButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     text: qsTr("Accept")
-                    onClicked: view.presenter.doAccept()
+                    onClicked: view.pm.doAccept()
                 }
             }
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include "core/ViewPresenter.h"
 #include "xml/ElementListModel.h"
 #include "xml/XmlRecord.h"
@@ -12,6 +14,8 @@ class VornixMobileApp;
 // The employee's list of assignments: a choice opens the home screen on it, or hands it back to the home below.
 class SelectAssignmentPM : public ViewPresenter {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the view stack")
     Q_PROPERTY(QAbstractItemModel* assignments READ assignments CONSTANT)
     Q_PROPERTY(int currentRow READ currentRow NOTIFY changed)
     Q_PROPERTY(bool openedFromHome READ openedFromHome NOTIFY changed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include "core/Events.h"
 #include "core/Login.h"
 #include "core/ViewPresenter.h"
@@ -16,6 +18,8 @@ class VornixMobileApp;
 class LoginViewPM : public ViewPresenter
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the view stack")
     Q_PROPERTY(QString companyText READ companyText WRITE setCompanyText NOTIFY formChanged)
     Q_PROPERTY(QString usernameText READ usernameText WRITE setUsernameText NOTIFY formChanged)
     Q_PROPERTY(QString passwordText READ passwordText WRITE setPasswordText NOTIFY formChanged)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include "core/ViewPresenter.h"
 #include "xml/ElementListModel.h"
 #include "xml/XmlRecord.h"
@@ -10,6 +12,8 @@
 // Shows up to two lists of messages one after the other and hands "accept" or "deny" back to the view below.
 class AlertNotificationPM : public ViewPresenter {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the view stack")
     Q_PROPERTY(QAbstractItemModel* list READ list CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString action READ action NOTIFY changed)
