@@ -1,3 +1,4 @@
+#include "QuickItems.h"
 #include "TestHttpServer.h"
 #include "core/AppConstants.h"
 #include "core/AppStartup.h"
@@ -48,27 +49,8 @@ QByteArray twoTypesNoCategory()
     return body.replace(from, to - from, "<categories/>");
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-bool shown(const QQuickItem* item)
-{
-    for (; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() == 0)
-            return false;
-    }
-    return true;
-}
+using QuickItems::findItem;
+using QuickItems::shown;
 
 QRectF box(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 

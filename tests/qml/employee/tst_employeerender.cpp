@@ -21,30 +21,14 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "QuickItems.h"
+
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
 
 namespace {
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
+using QuickItems::findItem;
+using QuickItems::shown;
 
-bool shown(const QQuickItem* item)
-{
-    for (; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() == 0)
-            return false;
-    }
-    return true;
-}
 }
 
 // The employee home in the real window with demo data, at phone and tablet sizes, in each state.

@@ -17,32 +17,14 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "QuickItems.h"
+
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
 
 namespace
 {
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// Visible all the way up: the item and every ancestor.
-bool shown(const QQuickItem* item)
-{
-    for (; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() == 0)
-            return false;
-    }
-    return true;
-}
+using QuickItems::findItem;
+using QuickItems::shown;
 
 bool near(const QColor& a, const QColor& b, int tolerance = 12)
 {
