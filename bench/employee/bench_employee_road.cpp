@@ -3,16 +3,34 @@
 #include "periods/Utils.h"
 #include "xml/XmlRecord.h"
 
+#include "core/AppStartup.h"
+
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 
-// From the sign-in press to the employee home with its timesheet, against a curl replay of the same
-// requests on the same loopback server. Prints the median of each and their ratio last.
+Q_IMPORT_QML_PLUGIN(VornixPlugin)
+
+// From the sign-in press to the employee home shown in the window with its timesheet (the first
+// frame drawn after it), against a curl replay of the same requests on the same loopback server.
+// Prints the median of each and their ratio last.
 namespace {
+// The view the window's StackView shows now.
+QString shownView(QQuickWindow* window)
+{
+    QObject* stack = window->findChild<QObject*>(QStringLiteral("viewStack"));
+    auto* item = stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+    return item ? item->property("viewName").toString() : QString();
+}
+
 struct Step {
     QString script;
     QList<QPair<QString, QString>> fields; // "@key" is replaced by the key of the previous answer
@@ -58,17 +76,27 @@ int main(int argc, char* argv[])
     const int runs = 7;
     QList<qint64> app, peer;
     QString assignmentId;
+    QQuickStyle::setStyle(QStringLiteral("Material"));
     for (int i = 0; i < runs; ++i) {
         VornixMobileApp vm(&network);
-        vm.setConfigLocation(QUrl::fromLocalFile(config));
-        registerViews(vm);
-        vm.viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
-        spinUntil([&vm] { return vm.phpPathWithoutCompany() != QLatin1String("/php/") && !vm.isBusy(); });
+        QQmlApplicationEngine engine;
+        StartupOptions options;
+        options.configLocation = QUrl::fromLocalFile(config);
+        if (!startApplication(vm, engine, options))
+            return 1;
+        QQuickWindow* window = mainWindow(engine);
+        // Past the splash, with the login view drawn and its configuration loaded.
+        spinUntil([&] { return shownView(window) == QLatin1String("Mobile_LoginView"); });
+        spinUntil([] { return false; }, 1600);
+        int frames = 0;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
         QElapsedTimer t;
         t.start();
         MainEmployeePM* pm = signInToHome(vm, QStringLiteral("sam"));
-        if (!pm)
+        if (!pm || !spinUntil([&] { return shownView(window) == QLatin1String("MainEmployeeApplication"); }))
             return 1;
+        const int framesBefore = frames;
+        spinUntil([&] { return frames > framesBefore; }, 2000);
         app.append(t.nsecsElapsed() / 1000);
         assignmentId = QString::number(pm->currentAssignmentId());
         const QString end = pm->seltimeperiod().isEmpty() ? QString() : Utils::periodEndText(pm->seltimeperiod().last());
@@ -92,7 +120,7 @@ int main(int argc, char* argv[])
     std::sort(peer.begin(), peer.end());
     const double a = app.at(runs / 2) / 1000.0;
     const double p = peer.at(runs / 2) / 1000.0;
-    std::printf("sign-in to employee home: %.1f ms (median of %d)\n", a, runs);
+    std::printf("sign-in to employee home shown with its timesheet: %.1f ms (median of %d)\n", a, runs);
     std::printf("curl replay of the same 4 requests: %.1f ms\n", p);
     std::printf("%.2f\n", a / p);
     return 0;
