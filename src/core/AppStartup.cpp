@@ -21,7 +21,7 @@ StartupOptions StartupOptions::parse(const QStringList& arguments)
         } else if (arg == QLatin1String("--report-first-frame")) {
             options.reportFirstFrame = true;
         } else if (arg == QLatin1String("--config") && i + 1 < arguments.size()) {
-            const QString value = arguments.at(++i);
+            const QString& value = arguments.at(++i);
             options.configLocation = value.contains(QLatin1String("://")) ? QUrl(value) : QUrl::fromLocalFile(QFileInfo(value).absoluteFilePath());
         } else if (arg == QLatin1String("--window-size") && i + 1 < arguments.size()) {
             const QStringList parts = arguments.at(++i).split(QLatin1Char('x'));

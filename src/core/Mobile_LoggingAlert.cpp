@@ -22,8 +22,7 @@ void Mobile_LoggingAlert::error(const QString& message, const QString& title, Ca
 void Mobile_LoggingAlert::show(const QString& message, const QString& title, const QJSValue& closeHandler)
 {
     if (closeHandler.isCallable()) {
-        QJSValue callback = closeHandler;
-        error(message, title, Callback([callback]() mutable { callback.call(); }));
+        error(message, title, Callback([callback = closeHandler]() mutable { callback.call(); }));
     } else {
         error(message, title, Callback());
     }

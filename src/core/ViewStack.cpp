@@ -13,7 +13,7 @@ ViewStack::~ViewStack()
         delete e.presenter.data();
 }
 
-void ViewStack::registerView(const QString& view, Factory factory) { m_factories.insert(view, std::move(factory)); }
+void ViewStack::registerView(const QString& view, const Factory& factory) { m_factories.insert(view, factory); }
 
 void ViewStack::push(const QString& view, const QVariant& data, const QString& transition)
 {
@@ -86,7 +86,7 @@ void ViewStack::removeTop()
         entry.presenter->deleteLater();
 }
 
-void ViewStack::activateTop(const std::optional<QVariant>& returned)
+void ViewStack::activateTop(const std::optional<QVariant>& returned) const
 {
     if (ViewPresenter* top = topPresenter())
         top->onActivated(returned);

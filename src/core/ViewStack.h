@@ -28,7 +28,7 @@ public:
     ~ViewStack() override;
 
     // Views without a factory are pushed without a presenter.
-    void registerView(const QString& view, Factory factory);
+    void registerView(const QString& view, const Factory& factory);
 
     Q_INVOKABLE void push(const QString& view, const QVariant& data = {}, const QString& transition = SlideLeft);
     // Removes the top view (never the first) and hands returnValue to the view below.
@@ -64,7 +64,7 @@ private:
         QPointer<ViewPresenter> presenter;
     };
     void removeTop();
-    void activateTop(const std::optional<QVariant>& returned);
+    void activateTop(const std::optional<QVariant>& returned) const;
 
     QList<Entry> m_entries;
     QHash<QString, Factory> m_factories;

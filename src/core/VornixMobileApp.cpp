@@ -34,22 +34,22 @@ VornixMobileApp::~VornixMobileApp()
 
 VornixMobileApp* VornixMobileApp::instance() { return s_instance; }
 
-#define VORNIX_SETTER(Name, member)                                                                                                        \
-    void VornixMobileApp::Name(const QString& v)                                                                                           \
-    {                                                                                                                                      \
-        if (member == v && member.isNull() == v.isNull())                                                                                  \
-            return;                                                                                                                        \
-        member = v;                                                                                                                        \
-        emit sessionChanged();                                                                                                             \
-    }
-VORNIX_SETTER(setPhpPath, m_phpPath)
-VORNIX_SETTER(setPhpPathWithoutCompany, m_phpPathWithoutCompany)
-VORNIX_SETTER(setErrorPHPPath, m_errorPHPPath)
-VORNIX_SETTER(setErrorPHPPathWithoutCompany, m_errorPHPPathWithoutCompany)
-VORNIX_SETTER(setPathForImg, m_pathForImg)
-VORNIX_SETTER(setLoginName, m_loginName)
-VORNIX_SETTER(setTimezoneOffset, m_timezoneOffset)
-#undef VORNIX_SETTER
+void VornixMobileApp::assign(QString& member, const QString& value)
+{
+    // Unset (null) and empty are different states of a session field.
+    if (member == value && member.isNull() == value.isNull())
+        return;
+    member = value;
+    emit sessionChanged();
+}
+
+void VornixMobileApp::setPhpPath(const QString& v) { assign(m_phpPath, v); }
+void VornixMobileApp::setPhpPathWithoutCompany(const QString& v) { assign(m_phpPathWithoutCompany, v); }
+void VornixMobileApp::setErrorPHPPath(const QString& v) { assign(m_errorPHPPath, v); }
+void VornixMobileApp::setErrorPHPPathWithoutCompany(const QString& v) { assign(m_errorPHPPathWithoutCompany, v); }
+void VornixMobileApp::setPathForImg(const QString& v) { assign(m_pathForImg, v); }
+void VornixMobileApp::setLoginName(const QString& v) { assign(m_loginName, v); }
+void VornixMobileApp::setTimezoneOffset(const QString& v) { assign(m_timezoneOffset, v); }
 
 void VornixMobileApp::setPosition(double latitude, double longitude)
 {

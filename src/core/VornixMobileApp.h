@@ -111,6 +111,7 @@ signals:
 
 private:
     void reportFault(const RequestFault& fault);
+    void assign(QString& member, const QString& value);
     Mobile_LoggingAlert* makeAlert();
 
     QString m_phpPath = QStringLiteral("/php/");

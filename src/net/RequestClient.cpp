@@ -26,7 +26,7 @@ RequestClient::RequestClient(QNetworkAccessManager* network, QObject* parent)
 {
 }
 
-void RequestClient::post(const QUrl& url, const FormFields& fields, QObject* context, AnswerHandler onAnswer, Faults faults)
+void RequestClient::post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults)
 {
     QNetworkRequest request = LocalhostNames::requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -47,7 +47,7 @@ void RequestClient::post(const QUrl& url, const FormFields& fields, QObject* con
     });
 }
 
-void RequestClient::postForBytes(const QUrl& url, const FormFields& fields, QObject* context, BytesHandler onAnswer, Faults faults)
+void RequestClient::postForBytes(const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults)
 {
     QNetworkRequest request = LocalhostNames::requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -60,7 +60,7 @@ void RequestClient::postForBytes(const QUrl& url, const FormFields& fields, QObj
     });
 }
 
-void RequestClient::loadDocument(const QUrl& location, QObject* context, AnswerHandler onAnswer, FaultHandler onFault)
+void RequestClient::loadDocument(const QUrl& location, QObject* context, const AnswerHandler& onAnswer, const FaultHandler& onFault)
 {
     auto finish = [this, location, onAnswer, onFault](const QByteArray& body, const std::optional<RequestFault>& fault) {
         if (fault) {
@@ -98,7 +98,7 @@ void RequestClient::loadDocument(const QUrl& location, QObject* context, AnswerH
     });
 }
 
-void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, Completion done)
+void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done)
 {
     // Redirects are faults: a POST with credentials never follows one to another origin.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

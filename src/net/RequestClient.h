@@ -22,7 +22,7 @@ public:
     using FaultHandler = std::function<void(const RequestFault&)>;
     enum class Faults { Report, Ignore };
 
-    static constexpr qint64 DefaultMaxAnswerBytes = 16 * 1024 * 1024;
+    static constexpr qint64 DefaultMaxAnswerBytes = qint64(16) * 1024 * 1024;
 
     explicit RequestClient(QNetworkAccessManager* network, QObject* parent = nullptr);
 
@@ -33,15 +33,15 @@ public:
     [[nodiscard]] QNetworkAccessManager* network() const { return m_network; }
 
     // The answer is dropped when context is destroyed before it arrives.
-    void post(const QUrl& url, const FormFields& fields, QObject* context, AnswerHandler onAnswer, Faults faults = Faults::Report);
+    void post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults = Faults::Report);
     // Same road for an answer that is not XML (a picture).
-    void postForBytes(const QUrl& url, const FormFields& fields, QObject* context, BytesHandler onAnswer, Faults faults = Faults::Report);
+    void postForBytes(const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults = Faults::Report);
     // Loads a document from a local file, a resource or an http(s) URL; faults go to onFault only.
-    void loadDocument(const QUrl& location, QObject* context, AnswerHandler onAnswer, FaultHandler onFault);
+    void loadDocument(const QUrl& location, QObject* context, const AnswerHandler& onAnswer, const FaultHandler& onFault);
 
 private:
     using Completion = std::function<void(const QByteArray& body, const std::optional<RequestFault>& fault)>;
-    void send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, Completion done);
+    void send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done);
     void deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local = {});
 
     QNetworkAccessManager* m_network;
