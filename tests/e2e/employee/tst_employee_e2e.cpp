@@ -1,3 +1,4 @@
+#include "AppTestSession.h"
 #include "DemoServer.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
@@ -62,13 +63,10 @@ void EmployeeEndToEndTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_server = std::make_unique<DemoServer>();
     QVERIFY2(m_server->start(0, m_dir->filePath(QStringLiteral("server"))), qPrintable(m_server->errorString()));
-    QFile config(m_dir->filePath(QStringLiteral("config.xml")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("<config><domainlink>" + QStringLiteral("http://localhost:%1/php/").arg(m_server->port()).toUtf8()
-        + "</domainlink><errorphp>logError.php</errorphp></config>");
-    config.close();
+    const QString config = AppTestSession::writeConfig(m_dir->path(), QStringLiteral("http://localhost:%1/php/").arg(m_server->port()));
+    QVERIFY(!config.isEmpty());
     m_app = std::make_unique<VornixMobileApp>(&m_network);
-    m_app->setConfigLocation(QUrl::fromLocalFile(config.fileName()));
+    m_app->setConfigLocation(QUrl::fromLocalFile(config));
     registerViews(*m_app);
     m_app->viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
     QTRY_VERIFY(!m_app->phpPathWithoutCompany().isEmpty() && m_app->phpPathWithoutCompany() != QLatin1String("/php/"));

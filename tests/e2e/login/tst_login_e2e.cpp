@@ -1,3 +1,4 @@
+#include "AppTestSession.h"
 #include "DemoServer.h"
 #include "core/AppConstants.h"
 #include "core/Mobile_LoggingAlert.h"
@@ -42,10 +43,7 @@ void LoginEndToEndTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     QVERIFY2(m_server.start(0, m_dir.filePath(QStringLiteral("server"))), qPrintable(m_server.errorString()));
-    QFile config(m_dir.filePath(QStringLiteral("config.xml")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("<config><errorStatus>okay</errorStatus><domainlink>" + m_server.baseUrl().toString().toUtf8()
-        + "</domainlink><errorphp>logError.php</errorphp></config>");
+    QVERIFY(!AppTestSession::writeConfig(m_dir.path(), m_server.baseUrl().toString()).isEmpty());
 }
 
 void LoginEndToEndTest::init()

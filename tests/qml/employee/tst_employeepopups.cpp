@@ -1,3 +1,4 @@
+#include "AppTestSession.h"
 #include "QuickItems.h"
 #include "TestHttpServer.h"
 #include "core/AppConstants.h"
@@ -126,18 +127,12 @@ void EmployeePopupsTest::initTestCase()
     });
     QVERIFY(m_server.listen());
 
-    QFile file(m_dir.filePath(QStringLiteral("config.xml")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<config><domainlink>" + m_server.url().toString().toUtf8() + "</domainlink><errorphp>logError.php</errorphp></config>");
-    file.close();
+    const QString config = AppTestSession::writeConfig(m_dir.path(), m_server.url().toString());
+    QVERIFY(!config.isEmpty());
     m_app = std::make_unique<VornixMobileApp>(&m_network);
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    StartupOptions options;
-    options.configLocation = QUrl::fromLocalFile(file.fileName());
-    options.windowSize = QSize(360, 640);
-    QVERIFY(startApplication(*m_app, *m_engine, options));
-    m_window = mainWindow(*m_engine);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = AppTestSession::startWindow(*m_app, *m_engine, config);
+    QVERIFY(m_window);
     QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
 
     // A signed-in session, the home pushed over the sign-in as the sign-in does.

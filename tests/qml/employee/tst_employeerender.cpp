@@ -1,3 +1,4 @@
+#include "AppTestSession.h"
 #include "DemoServer.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
@@ -68,18 +69,12 @@ void EmployeeRenderTest::initTestCase()
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QAccessible::setActive(true);
     QVERIFY(m_server.start(0, m_dir.filePath(QStringLiteral("server"))));
-    QFile file(m_dir.filePath(QStringLiteral("config.xml")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<config><domainlink>" + m_server.baseUrl().toString().toUtf8() + "</domainlink><errorphp>logError.php</errorphp></config>");
-    file.close();
+    const QString config = AppTestSession::writeConfig(m_dir.path(), m_server.baseUrl().toString());
+    QVERIFY(!config.isEmpty());
     m_app = std::make_unique<VornixMobileApp>(&m_network);
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    StartupOptions options;
-    options.configLocation = QUrl::fromLocalFile(file.fileName());
-    options.windowSize = QSize(360, 640);
-    QVERIFY(startApplication(*m_app, *m_engine, options));
-    m_window = mainWindow(*m_engine);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = AppTestSession::startWindow(*m_app, *m_engine, config);
+    QVERIFY(m_window);
     auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
     QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
     login->setCompanyText(QStringLiteral("demo"));

@@ -1,3 +1,4 @@
+#include "AppTestSession.h"
 #include "core/AppStartup.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/ViewStack.h"
@@ -65,21 +66,13 @@ void LoginRenderTest::initTestCase()
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QAccessible::setActive(true);
     QVERIFY(m_dir.isValid());
-    const QString config = m_dir.filePath(QStringLiteral("config.xml"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<config><domainlink>http://localhost:9/php/</domainlink><errorphp>logError.php</errorphp></config>");
-    file.close();
+    const QString config = AppTestSession::writeConfig(m_dir.path(), QStringLiteral("http://localhost:9/php/"));
+    QVERIFY(!config.isEmpty());
 
     m_app = std::make_unique<VornixMobileApp>(&m_network);
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    StartupOptions options;
-    options.configLocation = QUrl::fromLocalFile(config);
-    options.windowSize = QSize(360, 640);
-    QVERIFY(startApplication(*m_app, *m_engine, options));
-    m_window = mainWindow(*m_engine);
+    m_window = AppTestSession::startWindow(*m_app, *m_engine, config);
     QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_pm = m_app->viewStack()->presenterOf<LoginViewPM>(0);
     QVERIFY(m_pm);
     QTRY_VERIFY(item(QStringLiteral("loginView")));
