@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DemoServer.h"
-#include "core/ViewRegistry.h"
+#include "startup/ViewRegistry.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "employee/MainEmployeePM.h"

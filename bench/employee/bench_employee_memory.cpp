@@ -1,6 +1,6 @@
 #include "BenchSession.h"
 
-#include "core/AppStartup.h"
+#include "startup/AppStartup.h"
 #include "periods/Clock.h"
 
 #include <QFile>

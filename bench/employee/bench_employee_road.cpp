@@ -3,7 +3,7 @@
 #include "periods/Utils.h"
 #include "xml/XmlRecord.h"
 
-#include "core/AppStartup.h"
+#include "startup/AppStartup.h"
 
 #include <QGuiApplication>
 #include <QNetworkAccessManager>

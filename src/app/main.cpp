@@ -1,4 +1,4 @@
-#include "core/AppStartup.h"
+#include "startup/AppStartup.h"
 #include "core/VornixMobileApp.h"
 #include "tour/TourRunner.h"
 

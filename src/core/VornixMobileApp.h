@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/SessionFields.h"
 #include "xml/XmlRecord.h"
 
 #include <QObject>
@@ -17,7 +18,7 @@ struct RequestFault;
 
 // The application object: the session every screen reads and writes, the view stack, the busy
 // indicator, the shared alert, the transport-fault handler and logout. One per process.
-class VornixMobileApp : public QObject {
+class VornixMobileApp : public QObject, public SessionFields {
     Q_OBJECT
     Q_PROPERTY(QString phpPath READ phpPath WRITE setPhpPath NOTIFY sessionChanged)
     Q_PROPERTY(QString phpPathWithoutCompany READ phpPathWithoutCompany WRITE setPhpPathWithoutCompany NOTIFY sessionChanged)
@@ -53,19 +54,19 @@ public:
     void setErrorPHPPathWithoutCompany(const QString& v);
     [[nodiscard]] QString pathForImg() const { return m_pathForImg; }
     void setPathForImg(const QString& v);
-    [[nodiscard]] QString authenticationKey() const { return m_authenticationKey; }
+    [[nodiscard]] QString authenticationKey() const override { return m_authenticationKey; }
     void setAuthenticationKey(const QString& v) { m_authenticationKey = v; }
-    [[nodiscard]] QString loginName() const { return m_loginName; }
+    [[nodiscard]] QString loginName() const override { return m_loginName; }
     void setLoginName(const QString& v);
     // Held in memory only: never stored, logged or reported.
-    [[nodiscard]] QString password() const { return m_password; }
+    [[nodiscard]] QString password() const override { return m_password; }
     void setPassword(const QString& v) { m_password = v; }
     [[nodiscard]] XmlRecord configDataXML() const { return m_configDataXML; }
     void setConfigDataXML(const XmlRecord& v) { m_configDataXML = v; }
-    [[nodiscard]] QString timezoneOffset() const { return m_timezoneOffset; }
+    [[nodiscard]] QString timezoneOffset() const override { return m_timezoneOffset; }
     void setTimezoneOffset(const QString& v);
-    [[nodiscard]] QString latitude() const { return m_latitude; }
-    [[nodiscard]] QString longitude() const { return m_longitude; }
+    [[nodiscard]] QString latitude() const override { return m_latitude; }
+    [[nodiscard]] QString longitude() const override { return m_longitude; }
     void setPosition(double latitude, double longitude);
     [[nodiscard]] int calendarCellHeight() const { return m_calendarCellHeight; }
     [[nodiscard]] bool isDebug() const { return m_isDebug; }

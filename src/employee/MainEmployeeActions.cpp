@@ -4,7 +4,7 @@
 #include "core/Mobile_LoggingAlert.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
-#include "net/ResponseEnvelope.h"
+#include "core/ResponseEnvelope.h"
 #include "notifications/AlertNotificationPM.h"
 #include "periods/Utils.h"
 

@@ -5,7 +5,7 @@
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "net/RequestClient.h"
-#include "net/ResponseEnvelope.h"
+#include "core/ResponseEnvelope.h"
 #include "net/ScriptCatalogue.h"
 #include "periods/Clock.h"
 #include "periods/Utils.h"

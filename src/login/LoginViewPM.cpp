@@ -8,7 +8,7 @@
 #include "core/VornixMobileApp.h"
 #include "net/FormFields.h"
 #include "net/RequestClient.h"
-#include "net/ResponseEnvelope.h"
+#include "core/ResponseEnvelope.h"
 #include "net/ScriptCatalogue.h"
 #include "periods/Utils.h"
 

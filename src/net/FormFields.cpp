@@ -1,6 +1,6 @@
 #include "FormFields.h"
 
-#include "core/VornixMobileApp.h"
+#include "SessionFields.h"
 
 #include <QUrl>
 
@@ -25,20 +25,20 @@ FormFields& FormFields::add(const QString& name, const QString& value)
     return *this;
 }
 
-FormFields& FormFields::addCommon(const VornixMobileApp& app)
+FormFields& FormFields::addCommon(const SessionFields& session)
 {
-    add(QStringLiteral("authenticationKey"), app.authenticationKey());
-    add(QStringLiteral("username"), app.loginName());
-    add(QStringLiteral("password"), app.password());
+    add(QStringLiteral("authenticationKey"), session.authenticationKey());
+    add(QStringLiteral("username"), session.loginName());
+    add(QStringLiteral("password"), session.password());
     return *this;
 }
 
-FormFields& FormFields::addTimezone(const VornixMobileApp& app) { return add(QStringLiteral("timezoneOffset"), app.timezoneOffset()); }
+FormFields& FormFields::addTimezone(const SessionFields& session) { return add(QStringLiteral("timezoneOffset"), session.timezoneOffset()); }
 
-FormFields& FormFields::addPosition(const VornixMobileApp& app)
+FormFields& FormFields::addPosition(const SessionFields& session)
 {
-    add(QStringLiteral("longitude"), app.longitude());
-    add(QStringLiteral("latitude"), app.latitude());
+    add(QStringLiteral("longitude"), session.longitude());
+    add(QStringLiteral("latitude"), session.latitude());
     return *this;
 }
 

@@ -5,17 +5,17 @@
 #include <QPair>
 #include <QString>
 
-class VornixMobileApp;
+class SessionFields;
 
 // The ordered form fields of one request; names like "block[0][timesheetId]" are sent as written.
 class FormFields {
 public:
     FormFields& add(const QString& name, const QString& value);
     // authenticationKey, username and password from the session, in that order.
-    FormFields& addCommon(const VornixMobileApp& app);
+    FormFields& addCommon(const SessionFields& session);
     FormFields& addMobile() { return add(QStringLiteral("isMobileApp"), QStringLiteral("yes")); }
-    FormFields& addTimezone(const VornixMobileApp& app);
-    FormFields& addPosition(const VornixMobileApp& app);
+    FormFields& addTimezone(const SessionFields& session);
+    FormFields& addPosition(const SessionFields& session);
 
     [[nodiscard]] const QList<QPair<QString, QString>>& items() const { return m_items; }
     [[nodiscard]] QString value(const QString& name) const;

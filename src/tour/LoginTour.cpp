@@ -1,4 +1,4 @@
-#include "login/LoginTour.h"
+#include "LoginTour.h"
 
 #include "TourRunner.h"
 #include "core/ViewStack.h"

@@ -4,7 +4,7 @@
 #include "EmployeeTour.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
-#include "login/LoginTour.h"
+#include "LoginTour.h"
 
 namespace {
 void addShellTourSteps(TourRunner& tour)

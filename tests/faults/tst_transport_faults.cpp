@@ -5,7 +5,7 @@
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "net/RequestClient.h"
-#include "net/ResponseEnvelope.h"
+#include "core/ResponseEnvelope.h"
 
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>

@@ -1,6 +1,6 @@
 #include "AppTestSession.h"
 
-#include "core/AppStartup.h"
+#include "startup/AppStartup.h"
 
 #include <QDir>
 #include <QFile>

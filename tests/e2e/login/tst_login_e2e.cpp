@@ -2,7 +2,7 @@
 #include "DemoServer.h"
 #include "core/AppConstants.h"
 #include "core/Mobile_LoggingAlert.h"
-#include "core/ViewRegistry.h"
+#include "startup/ViewRegistry.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "login/LoginStorage.h"

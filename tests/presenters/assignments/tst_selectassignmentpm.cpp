@@ -1,6 +1,6 @@
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
-#include "core/ViewRegistry.h"
+#include "startup/ViewRegistry.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "periods/Clock.h"

@@ -3,7 +3,7 @@
 #include "TestHttpServer.h"
 #include "core/AppConstants.h"
 #include "core/Mobile_LoggingAlert.h"
-#include "core/ViewRegistry.h"
+#include "startup/ViewRegistry.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "employee/MainEmployeePM.h"

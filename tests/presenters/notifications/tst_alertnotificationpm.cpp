@@ -1,5 +1,5 @@
 #include "core/AppConstants.h"
-#include "core/ViewRegistry.h"
+#include "startup/ViewRegistry.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "notifications/AlertNotificationPM.h"

@@ -1,6 +1,6 @@
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
-#include "core/AppStartup.h"
+#include "startup/AppStartup.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "instruments/FrameRateTimer.h"

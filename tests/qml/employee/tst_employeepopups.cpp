@@ -2,7 +2,7 @@
 #include "QuickItems.h"
 #include "TestHttpServer.h"
 #include "core/AppConstants.h"
-#include "core/AppStartup.h"
+#include "startup/AppStartup.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"

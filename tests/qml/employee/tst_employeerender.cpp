@@ -2,7 +2,7 @@
 #include "DemoServer.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
-#include "core/AppStartup.h"
+#include "startup/AppStartup.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "employee/MainEmployeePM.h"

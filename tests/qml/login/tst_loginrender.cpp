@@ -1,5 +1,5 @@
 #include "AppTestSession.h"
-#include "core/AppStartup.h"
+#include "startup/AppStartup.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"

@@ -5,7 +5,7 @@
 #include "net/FormFields.h"
 #include "net/LocalhostNames.h"
 #include "net/RequestClient.h"
-#include "net/ResponseEnvelope.h"
+#include "core/ResponseEnvelope.h"
 #include "net/ScriptCatalogue.h"
 
 #include <QNetworkAccessManager>

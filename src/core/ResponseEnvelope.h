@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServerAnswer.h"
+#include "net/ServerAnswer.h"
 
 class VornixMobileApp;
 

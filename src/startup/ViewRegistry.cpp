@@ -1,7 +1,7 @@
 #include "ViewRegistry.h"
 
-#include "ViewStack.h"
-#include "VornixMobileApp.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
 #include "login/LoginViewPM.h"
 #include "notifications/AlertNotificationPM.h"
 #include "assignments/SelectAssignmentPM.h"

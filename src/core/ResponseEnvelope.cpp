@@ -1,7 +1,7 @@
 #include "ResponseEnvelope.h"
 
-#include "core/Mobile_LoggingAlert.h"
-#include "core/VornixMobileApp.h"
+#include "Mobile_LoggingAlert.h"
+#include "VornixMobileApp.h"
 
 bool ResponseEnvelope::accept(VornixMobileApp& app, const ServerAnswer& answer, Key key)
 {

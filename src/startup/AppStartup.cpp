@@ -1,8 +1,8 @@
 #include "AppStartup.h"
 
 #include "ViewRegistry.h"
-#include "ViewStack.h"
-#include "VornixMobileApp.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
 
 #include <QDir>
 #include <QFileInfo>
