@@ -17,6 +17,8 @@ const ScriptEntry table[] = {
     { "employeeClockIn", &Scripts::employeeClockIn, true, false },
     { "employeeClockOut", &Scripts::employeeClockOut, true, false },
     { "addTimesheetNote", &Scripts::addTimesheetNote, true, false },
+    { "uploadExpenseAttachment", &Scripts::uploadExpenseAttachment, true, false },
+    { "updateExpensesAttachment", &Scripts::updateExpensesAttachment, true, false },
 };
 
 } // namespace
