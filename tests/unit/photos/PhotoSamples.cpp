@@ -1,6 +1,8 @@
 #include "PhotoSamples.h"
 
 #include <QBuffer>
+#include <QFont>
+#include <QList>
 #include <QImageWriter>
 #include <QPainter>
 #include <QtEndian>
@@ -29,6 +31,88 @@ QImage PhotoSamples::scene(const QSize& size)
         p.drawLine(w * i / 12, h / 10, w * (12 - i) / 12, h * 9 / 10);
     p.setBrush(QColor(240, 240, 230));
     p.drawEllipse(QRect(w / 3, h / 3, w / 4, h / 5));
+    p.end();
+    return img;
+}
+
+namespace {
+// Value noise: a random lattice of the given cell size, smoothly interpolated.
+struct Lattice {
+    int cell;
+    int cols;
+    QList<float> values;
+    Lattice(int cellSize, const QSize& size, quint32 seed)
+        : cell(cellSize)
+        , cols(size.width() / cellSize + 2)
+    {
+        const int rows = size.height() / cellSize + 2;
+        values.resize(qsizetype(cols) * rows);
+        quint32 state = seed * 2654435761u + 1;
+        for (float& v : values) {
+            state = state * 1664525u + 1013904223u;
+            v = float(state >> 8) / float(1 << 24);
+        }
+    }
+    [[nodiscard]] float at(int x, int y) const
+    {
+        const int cx = x / cell;
+        const int cy = y / cell;
+        float fx = float(x % cell) / cell;
+        float fy = float(y % cell) / cell;
+        fx = fx * fx * (3 - 2 * fx);
+        fy = fy * fy * (3 - 2 * fy);
+        const float* r0 = values.constData() + qsizetype(cy) * cols + cx;
+        const float* r1 = r0 + cols;
+        return (r0[0] * (1 - fx) + r0[1] * fx) * (1 - fy) + (r1[0] * (1 - fx) + r1[1] * fx) * fy;
+    }
+};
+} // namespace
+
+QImage PhotoSamples::photo(const QSize& size, quint32 seed)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int base = std::max(4, std::min(w, h) / 6);
+    QList<Lattice> octaves;
+    for (int cell = base, k = 0; cell >= 2; cell /= 2, ++k)
+        octaves.append(Lattice(cell, size, seed + k));
+    QImage img(size, QImage::Format_RGB32);
+    quint32 grain = seed * 747796405u + 2891336453u;
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            // Sensor grain: what makes a camera file several megabytes and its decoding costly.
+            grain = grain * 1664525u + 1013904223u;
+            const float g = float(int(grain >> 27) - 16) * 0.6f;
+            float n = 0;
+            float amp = 0.5f;
+            for (const Lattice& o : octaves) {
+                n += amp * (o.at(x, y) - 0.5f);
+                amp *= 0.62f;
+            }
+            const float u = float(x) / w;
+            const float v = float(y) / h;
+            const float shade = 150 * (1 - 0.6f * v) + 160 * n + g;
+            line[x] = qRgb(qBound(0, int(shade + 60 * u), 255), qBound(0, int(shade * 0.9f + 20), 255),
+                qBound(0, int(shade * 0.7f + 70 * (1 - u)), 255));
+        }
+    }
+    // A receipt on the table: paper, ruled print and fine text, the detail that matters.
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect paper(w / 4, h / 8, w / 2, h * 3 / 4);
+    p.fillRect(paper, QColor(244, 240, 228));
+    QFont font;
+    font.setPixelSize(std::max(6, h / 60));
+    p.setFont(font);
+    p.setPen(QColor(40, 40, 48));
+    for (int i = 0; i < 24; ++i) {
+        const int y = paper.top() + paper.height() * (i + 1) / 26;
+        p.drawText(QPoint(paper.left() + paper.width() / 12, y), QStringLiteral("ITEM %1  ......  %2.%3").arg(i + 1).arg(3 * i + 2).arg((i * 37) % 100, 2, 10, QLatin1Char('0')));
+    }
+    p.setPen(QPen(QColor(20, 20, 20), std::max(1, w / 1000)));
+    for (int i = 0; i < 20; ++i)
+        p.drawLine(i * w / 20, h - h / 12, i * w / 20 + w / 40, h - 1);
     p.end();
     return img;
 }

@@ -8,6 +8,9 @@
 namespace PhotoSamples {
 // A photo-like picture: smooth gradients, edges and fine detail, so resizing faults show.
 [[nodiscard]] QImage scene(const QSize& size);
+// A camera-like picture: fractal texture over gradients, hard edges and fine print, so that
+// resampling faults (aliasing, blur, a colour shift) show in a PSNR figure.
+[[nodiscard]] QImage photo(const QSize& size, quint32 seed = 1);
 // JPEG bytes of picture at quality.
 [[nodiscard]] QByteArray jpeg(const QImage& picture, int quality = 92);
 // The same JPEG with an EXIF orientation tag (1 to 8) inserted after its start marker.
