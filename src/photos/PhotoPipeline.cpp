@@ -43,7 +43,7 @@ bool PhotoPipeline::encode(const QImage& picture, const QDateTime& when)
             QString reason;
             TemporaryPhoto photo = TemporaryPhoto::write(picture, when, 80, &reason);
             if (photo.isNull())
-                return Outcome { {}, {}, QCoreApplication::translate("PhotoPipeline", "The picture could not be saved for upload.") };
+                return Outcome { {}, {}, QStringLiteral("Unable to upload file.") };
             return Outcome { {}, photo, {} };
         },
         nullptr);

@@ -43,6 +43,18 @@ TemporaryPhoto TemporaryPhoto::reserve(const QDateTime& when, QString* error)
     return photo;
 }
 
+TemporaryPhoto TemporaryPhoto::adopt(const QString& filePath)
+{
+    // Only a file in a directory of ours: never a picture of the user's.
+    const QFileInfo info(filePath);
+    if (!info.absoluteDir().dirName().startsWith(QLatin1String("vornix-photo-")))
+        return {};
+    TemporaryPhoto photo;
+    photo.m_filePath = info.absoluteFilePath();
+    photo.m_directoryPath = info.absolutePath();
+    return photo;
+}
+
 TemporaryPhoto TemporaryPhoto::write(const QImage& picture, const QDateTime& when, int quality, QString* error)
 {
     TemporaryPhoto photo = reserve(when, error);

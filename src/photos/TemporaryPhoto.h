@@ -23,6 +23,9 @@ public:
     // writer of its own (the camera).
     [[nodiscard]] static TemporaryPhoto reserve(const QDateTime& when, QString* error = nullptr);
 
+    // The temporary photo at filePath, made earlier by reserve(), so it can be removed.
+    [[nodiscard]] static TemporaryPhoto adopt(const QString& filePath);
+
     [[nodiscard]] bool isNull() const { return m_filePath.isEmpty(); }
     [[nodiscard]] QString filePath() const { return m_filePath; }
     [[nodiscard]] QString directoryPath() const { return m_directoryPath; }

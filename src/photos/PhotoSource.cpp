@@ -1,0 +1,127 @@
+#include "PhotoSource.h"
+
+#include "TemporaryPhoto.h"
+#include "periods/Clock.h"
+
+#include <QDir>
+#include <QCameraDevice>
+#include <QMediaDevices>
+#include <QStandardPaths>
+#include <QTimer>
+
+QmlPickerSource::QmlPickerSource(Kind kind, QObject* parent)
+    : PhotoSource(parent)
+    , m_kind(kind)
+{
+    if (kind == Kind::Camera) {
+        // A camera plugged in or out while the screen is open changes what the source row says.
+        auto* devices = new QMediaDevices(this);
+        connect(devices, &QMediaDevices::videoInputsChanged, this, &PhotoSource::availableChanged);
+    }
+}
+
+bool QmlPickerSource::isAvailable() const
+{
+    switch (m_kind) {
+    case Kind::Camera:
+        return !QMediaDevices::videoInputs().isEmpty();
+    case Kind::Gallery:
+        return !QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).isEmpty()
+            && QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).exists();
+    case Kind::FileChooser:
+        return true;
+    }
+    return false;
+}
+
+QUrl QmlPickerSource::folder() const
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(QDir(pictures).exists() ? pictures : QDir::homePath());
+}
+
+void QmlPickerSource::start()
+{
+    if (m_open)
+        return;
+    m_open = true;
+    emit openChanged();
+}
+
+void QmlPickerSource::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    emit openChanged();
+}
+
+void QmlPickerSource::deliver(const QUrl& file)
+{
+    if (!m_open)
+        return;
+    close();
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    const bool copy = !m_cameraFile.isEmpty() && path == m_cameraFile;
+    m_cameraFile.clear();
+    emit picked(path, copy);
+}
+
+void QmlPickerSource::cancel()
+{
+    if (!m_open)
+        return;
+    close();
+    if (!m_cameraFile.isEmpty()) {
+        TemporaryPhoto::adopt(m_cameraFile).remove();
+        m_cameraFile.clear();
+    }
+    emit cancelled();
+}
+
+void QmlPickerSource::fail(const QString& message)
+{
+    if (!m_open)
+        return;
+    close();
+    if (!m_cameraFile.isEmpty()) {
+        TemporaryPhoto::adopt(m_cameraFile).remove();
+        m_cameraFile.clear();
+    }
+    emit failed(message);
+}
+
+QString QmlPickerSource::reserveCameraFile()
+{
+    if (!m_cameraFile.isEmpty())
+        TemporaryPhoto::adopt(m_cameraFile).remove();
+    m_cameraFile = TemporaryPhoto::reserve(Clock::instance().now()).filePath();
+    return m_cameraFile;
+}
+
+FilePhotoSource::FilePhotoSource(QString path, bool available, QObject* parent)
+    : PhotoSource(parent)
+    , m_path(std::move(path))
+    , m_available(available)
+{
+}
+
+void FilePhotoSource::setAvailable(bool on)
+{
+    if (on == m_available)
+        return;
+    m_available = on;
+    emit availableChanged();
+}
+
+void FilePhotoSource::start()
+{
+    ++m_starts;
+    // Answered from the event loop, as a real chooser is.
+    QTimer::singleShot(0, this, [this] {
+        if (m_path.isEmpty())
+            emit cancelled();
+        else
+            emit picked(m_path, false);
+    });
+}
