@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vornix
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// The new picture before upload, as it will be sent: turned a quarter clockwise per tap on the
+// rotate control, sent by the accept control. Beside the picture on a wide screen, below it on a
+// tall one.
+Item {
+    id: preview
+
+    required property PhotoRoad road
+    readonly property bool wide: width > height * 1.1
+
+    objectName: "photoPreview"
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#202124"
+    }
+
+    GridLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        columns: preview.wide ? 2 : 1
+        rowSpacing: 12
+        columnSpacing: 16
+
+        PhotoImageItem {
+            objectName: "previewPicture"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            image: preview.road ? preview.road.picture : undefined
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Picture to upload")
+        }
+
+        GridLayout {
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+            Layout.fillWidth: !preview.wide
+            Layout.maximumWidth: preview.wide ? 220 : 600
+            columns: preview.wide ? 1 : 2
+            rowSpacing: 12
+            columnSpacing: 12
+
+            Button {
+                objectName: "rotateButton"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 52
+                text: qsTr("Rotate")
+                flat: false
+                Material.background: "#3c4043"
+                Material.foreground: "white"
+                enabled: preview.road && !App.busy
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Rotate the picture a quarter turn")
+                onClicked: preview.road.rotate()
+            }
+            PrimaryButton {
+                objectName: "acceptButton"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 52
+                text: qsTr("Upload")
+                enabled: preview.road && !App.busy
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Upload this picture")
+                onClicked: preview.road.accept()
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vornix
+
+// Everything the road of a new picture shows over its screen: the source popup, the camera, the
+// gallery and file chooser, and the upload's progress. The screen shows PhotoPreview itself.
+Item {
+    id: layer
+
+    required property PhotoRoad road
+
+    anchors.fill: parent
+
+    SelectHowToGetImage {
+        road: layer.road
+    }
+    UploadProgressPopup {
+        road: layer.road
+    }
+    Loader {
+        // The camera and its multimedia session are made only where the road has a camera source.
+        active: layer.road && layer.road.camera && (layer.road.camera as QmlPickerSource) !== null && layer.road.camera.available
+        sourceComponent: CameraCapture {
+            source: layer.road.camera as QmlPickerSource
+        }
+    }
+    Loader {
+        active: layer.road && (layer.road.gallery as QmlPickerSource) !== null
+        sourceComponent: PhotoChooser {
+            source: layer.road.gallery as QmlPickerSource
+        }
+    }
+    Loader {
+        active: layer.road && (layer.road.chooser as QmlPickerSource) !== null
+        sourceComponent: PhotoChooser {
+            source: layer.road.chooser as QmlPickerSource
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import Vornix
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// The upload under way: modal like the busy indicator it stands in for, with its progress and a
+// cancel that stops it (nothing is attached then).
+Popup {
+    id: popup
+
+    required property PhotoRoad road
+
+    objectName: "uploadProgress"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 48 : 300, 400)
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    visible: road ? road.uploading : false
+    padding: 20
+    background: Rectangle {
+        color: popup.Material.dialogColor
+        radius: 4
+        border.color: "#33000000"
+    }
+    Overlay.modal: Rectangle { color: "#33000000" }
+
+    contentItem: ColumnLayout {
+        spacing: 12
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Uploading the picture…")
+            font.pixelSize: 17
+            wrapMode: Text.Wrap
+        }
+        ProgressBar {
+            objectName: "uploadProgressBar"
+            Layout.fillWidth: true
+            from: 0
+            to: 1
+            value: popup.road ? popup.road.uploadProgress : 0
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: qsTr("Upload progress")
+        }
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("%1 %").arg(Math.round((popup.road ? popup.road.uploadProgress : 0) * 100))
+            color: popup.Material.hintTextColor
+        }
+        Button {
+            objectName: "uploadCancel"
+            Layout.alignment: Qt.AlignRight
+            implicitHeight: 48
+            text: qsTr("Cancel")
+            flat: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Cancel the upload")
+            onClicked: popup.road.cancelUpload()
+        }
+    }
+}
