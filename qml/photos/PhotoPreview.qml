@@ -32,7 +32,10 @@ Item {
             objectName: "previewPicture"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            image: preview.road ? preview.road.picture : undefined
+            Binding on image {
+                when: preview.road !== null
+                value: preview.road ? preview.road.picture : null
+            }
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("Picture to upload")
         }
@@ -45,14 +48,12 @@ Item {
             rowSpacing: 12
             columnSpacing: 12
 
-            Button {
+            PrimaryButton {
                 objectName: "rotateButton"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 52
                 text: qsTr("Rotate")
-                flat: false
-                Material.background: "#3c4043"
-                Material.foreground: "white"
+                fillColor: "#3c4043"
                 enabled: preview.road && !App.busy
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Rotate the picture a quarter turn")

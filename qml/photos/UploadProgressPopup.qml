@@ -45,7 +45,8 @@ Popup {
         }
         Label {
             Layout.fillWidth: true
-            text: qsTr("%1 %").arg(Math.round((popup.road ? popup.road.uploadProgress : 0) * 100))
+            readonly property real sent: popup.road ? popup.road.uploadProgress : 0
+            text: sent >= 1 ? qsTr("Sent, waiting for the server…") : qsTr("%1 % sent").arg(Math.round(sent * 100))
             color: popup.Material.hintTextColor
         }
         Button {
