@@ -114,6 +114,9 @@ void VornixMobileApp::doLogOut()
     m_viewStack->popToFirst();
     setPhpPath(m_phpPathWithoutCompany);
     setErrorPHPPath(m_errorPHPPathWithoutCompany);
+    // Nothing reads them before the next sign-in sets them again; a handed-on phone keeps no secret.
+    m_password = QString();
+    m_authenticationKey = QString();
 }
 
 void VornixMobileApp::applyStartupParameters(const QStringList& arguments)
