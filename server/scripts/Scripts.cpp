@@ -17,6 +17,11 @@ const ScriptEntry table[] = {
     { "employeeClockIn", &Scripts::employeeClockIn, true, false },
     { "employeeClockOut", &Scripts::employeeClockOut, true, false },
     { "addTimesheetNote", &Scripts::addTimesheetNote, true, false },
+    { "getManagerTimesheetStatuses", &Scripts::getManagerTimesheetStatuses, true, false },
+    { "getManagerTimesheetList", &Scripts::getManagerTimesheetList, true, false },
+    { "showValidManagerNotifications", &Scripts::showValidManagerNotifications, true, false },
+    { "managerUpdateStatus", &Scripts::managerUpdateStatus, true, false },
+    { "getTimesheetData", &Scripts::getTimesheetData, true, false },
 };
 
 } // namespace

@@ -29,4 +29,9 @@ ScriptResult getServerTime(ScriptContext& ctx);
 ScriptResult employeeClockIn(ScriptContext& ctx);
 ScriptResult employeeClockOut(ScriptContext& ctx);
 ScriptResult addTimesheetNote(ScriptContext& ctx);
+ScriptResult getManagerTimesheetStatuses(ScriptContext& ctx);
+ScriptResult getManagerTimesheetList(ScriptContext& ctx);
+ScriptResult showValidManagerNotifications(ScriptContext& ctx);
+ScriptResult managerUpdateStatus(ScriptContext& ctx);
+ScriptResult getTimesheetData(ScriptContext& ctx);
 } // namespace Scripts

@@ -6,6 +6,9 @@
 #include "notifications/AlertNotificationPM.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "employee/MainEmployeePM.h"
+#include "manager/MainManagerApplication.h"
+#include "manager/SetTimesheetStatusView.h"
+#include "manager/TimeSheetDetailView.h"
 
 void registerViews(VornixMobileApp& app)
 {
@@ -14,4 +17,7 @@ void registerViews(VornixMobileApp& app)
     app.viewStack()->registerView(QStringLiteral("AlertNotificationView"), [] { return new AlertNotificationPM; });
     app.viewStack()->registerView(QStringLiteral("SelectAssignmentView"), [&app] { return new SelectAssignmentPM(app); });
     app.viewStack()->registerView(QStringLiteral("MainEmployeeApplication"), [&app] { return new MainEmployeePM(app); });
+    app.viewStack()->registerView(QStringLiteral("MainManagerApplication"), [&app] { return new MainManagerApplication(app); });
+    app.viewStack()->registerView(QStringLiteral("SetTimesheetStatusView"), [&app] { return new SetTimesheetStatusView(app); });
+    app.viewStack()->registerView(QStringLiteral("TimeSheetDetailView"), [&app] { return new TimeSheetDetailView(app); });
 }
