@@ -28,18 +28,29 @@ RequestClient::RequestClient(QNetworkAccessManager* network, QObject* parent)
 
 void RequestClient::post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults)
 {
+    postForm(url, fields, context, onAnswer, faults, {});
+}
+
+void RequestClient::post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, const FaultHandler& onFault)
+{
+    postForm(url, fields, context, onAnswer, Faults::Report, onFault);
+}
+
+void RequestClient::postForm(
+    const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults, const FaultHandler& onFault)
+{
     QNetworkRequest request = LocalhostNames::requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const QByteArray body = fields.encoded();
-    send(url, request, &body, context, [this, url, faults, onAnswer](const QByteArray& answer, const std::optional<RequestFault>& fault) {
+    send(url, request, &body, context, [this, url, faults, onAnswer, onFault](const QByteArray& answer, const std::optional<RequestFault>& fault) {
         if (fault) {
-            deliverFault(*fault, faults);
+            deliverFault(*fault, faults, onFault);
             return;
         }
         QString reason;
         const auto parsed = ServerAnswer::parse(answer, url, &reason);
         if (!parsed) {
-            deliverFault(RequestFault { url, BadDocumentCode, QStringLiteral("Answer is not a valid XML document"), reason, answer }, faults);
+            deliverFault(RequestFault { url, BadDocumentCode, QStringLiteral("Answer is not a valid XML document"), reason, answer }, faults, onFault);
             return;
         }
         if (onAnswer)

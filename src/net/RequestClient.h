@@ -34,6 +34,8 @@ public:
 
     // The answer is dropped when context is destroyed before it arrives.
     void post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults = Faults::Report);
+    // As above, and onFault hears of a transport fault too, just before the application's handler.
+    void post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, const FaultHandler& onFault);
     // Same road for an answer that is not XML (a picture).
     void postForBytes(const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults = Faults::Report);
     // Loads a document from a local file, a resource or an http(s) URL; faults go to onFault only.
@@ -42,6 +44,8 @@ public:
 private:
     using Completion = std::function<void(const QByteArray& body, const std::optional<RequestFault>& fault)>;
     void send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done);
+    void postForm(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults,
+        const FaultHandler& onFault);
     void deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local = {});
 
     QNetworkAccessManager* m_network;
