@@ -17,6 +17,9 @@ const ScriptEntry table[] = {
     { "employeeClockIn", &Scripts::employeeClockIn, true, false },
     { "employeeClockOut", &Scripts::employeeClockOut, true, false },
     { "addTimesheetNote", &Scripts::addTimesheetNote, true, false },
+    { "updateTimesheetDetail", &Scripts::updateTimesheetDetail, true, false },
+    { "updateAdminEmployeeCheckin", &Scripts::updateAdminEmployeeCheckin, true, false },
+    { "basicTimesheetData", &Scripts::basicTimesheetData, false, false },
 };
 
 } // namespace

@@ -29,4 +29,7 @@ ScriptResult getServerTime(ScriptContext& ctx);
 ScriptResult employeeClockIn(ScriptContext& ctx);
 ScriptResult employeeClockOut(ScriptContext& ctx);
 ScriptResult addTimesheetNote(ScriptContext& ctx);
+ScriptResult updateTimesheetDetail(ScriptContext& ctx);
+ScriptResult updateAdminEmployeeCheckin(ScriptContext& ctx);
+ScriptResult basicTimesheetData(ScriptContext& ctx);
 } // namespace Scripts
