@@ -22,6 +22,9 @@ const ScriptEntry table[] = {
     { "showValidManagerNotifications", &Scripts::showValidManagerNotifications, true, false },
     { "managerUpdateStatus", &Scripts::managerUpdateStatus, true, false },
     { "getTimesheetData", &Scripts::getTimesheetData, true, false },
+    { "updateTimesheetDetail", &Scripts::updateTimesheetDetail, true, false },
+    { "updateAdminEmployeeCheckin", &Scripts::updateAdminEmployeeCheckin, true, false },
+    { "basicTimesheetData", &Scripts::basicTimesheetData, false, false },
 };
 
 } // namespace

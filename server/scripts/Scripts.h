@@ -34,4 +34,7 @@ ScriptResult getManagerTimesheetList(ScriptContext& ctx);
 ScriptResult showValidManagerNotifications(ScriptContext& ctx);
 ScriptResult managerUpdateStatus(ScriptContext& ctx);
 ScriptResult getTimesheetData(ScriptContext& ctx);
+ScriptResult updateTimesheetDetail(ScriptContext& ctx);
+ScriptResult updateAdminEmployeeCheckin(ScriptContext& ctx);
+ScriptResult basicTimesheetData(ScriptContext& ctx);
 } // namespace Scripts

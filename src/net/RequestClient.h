@@ -40,6 +40,11 @@ public:
     // hears of a transport fault (before it is reported), so a sender can put its own state back.
     void post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults = Faults::Report,
         const FaultHandler& onFault = {});
+    // Faults reported, and onFault told first.
+    void post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, const FaultHandler& onFault)
+    {
+        post(url, fields, context, onAnswer, Faults::Report, onFault);
+    }
     // Same road for an answer that is not XML (a picture, a text).
     void postForBytes(const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults = Faults::Report,
         const FaultHandler& onFault = {});
