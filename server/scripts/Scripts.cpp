@@ -17,6 +17,8 @@ const ScriptEntry table[] = {
     { "employeeClockIn", &Scripts::employeeClockIn, true, false },
     { "employeeClockOut", &Scripts::employeeClockOut, true, false },
     { "addTimesheetNote", &Scripts::addTimesheetNote, true, false },
+    { "updateExpenses", &Scripts::updateExpenses, true, false },
+    { "deleteAttachment", &Scripts::deleteAttachment, true, false },
 };
 
 } // namespace

@@ -29,4 +29,6 @@ ScriptResult getServerTime(ScriptContext& ctx);
 ScriptResult employeeClockIn(ScriptContext& ctx);
 ScriptResult employeeClockOut(ScriptContext& ctx);
 ScriptResult addTimesheetNote(ScriptContext& ctx);
+ScriptResult updateExpenses(ScriptContext& ctx);
+ScriptResult deleteAttachment(ScriptContext& ctx);
 } // namespace Scripts

@@ -48,8 +48,8 @@ void writeExpenseItem(XmlAnswer& out, const ExpenseRow& e, const QList<qint64>& 
     out.begin(QStringLiteral("expenseItem"));
     out.text(QStringLiteral("expenseId"), QString::number(e.id));
     out.text(QStringLiteral("title"), e.title);
-    out.text(QStringLiteral("amount"), Formats::hundredths(e.cents));
-    out.text(QStringLiteral("mileage"), Formats::hundredths(e.mileage));
+    out.text(QStringLiteral("amount"), Formats::money(e.cents));
+    out.text(QStringLiteral("mileage"), Formats::money(e.mileage));
     out.text(QStringLiteral("isMileage"), Formats::yesNo(e.isMileage));
     out.text(QStringLiteral("date"), e.day);
     out.text(QStringLiteral("dateFormat"), e.day);
@@ -101,7 +101,7 @@ void writeExpenses(Database& db, XmlAnswer& out, qint64 timesheetId)
 
     out.begin(QStringLiteral("expenses"));
     out.begin(QStringLiteral("expenseDetails"));
-    out.attribute(QStringLiteral("totalPayable"), Formats::hundredths(payable));
+    out.attribute(QStringLiteral("totalPayable"), Formats::money(payable));
     for (const ExpenseRow& r : rows)
         writeExpenseItem(out, r, attachmentsOf.value(r.id));
     out.end();

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Passwords.h"
+#include "SeedExpenses.h"
 #include "ServerClock.h"
 #include "Timesheets.h"
 
@@ -255,6 +256,7 @@ bool Seed::ensure(Database& db, const QString& dataDir, const QString& password)
     Transaction t(db);
     Seeder s { db, dataDir, seedHash(password) };
     s.run();
+    SeedExpenses::add(db);
     t.commit();
     return false;
 }

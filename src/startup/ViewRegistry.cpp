@@ -6,6 +6,7 @@
 #include "notifications/AlertNotificationPM.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "employee/MainEmployeePM.h"
+#include "expenses/EmployeeExpensePM.h"
 
 void registerViews(VornixMobileApp& app)
 {
@@ -14,4 +15,5 @@ void registerViews(VornixMobileApp& app)
     app.viewStack()->registerView(QStringLiteral("AlertNotificationView"), [] { return new AlertNotificationPM; });
     app.viewStack()->registerView(QStringLiteral("SelectAssignmentView"), [&app] { return new SelectAssignmentPM(app); });
     app.viewStack()->registerView(QStringLiteral("MainEmployeeApplication"), [&app] { return new MainEmployeePM(app); });
+    app.viewStack()->registerView(QStringLiteral("EmployeeExpenseView"), [&app] { return new EmployeeExpensePM(app); });
 }
