@@ -25,6 +25,8 @@ const ScriptEntry table[] = {
     { "updateTimesheetDetail", &Scripts::updateTimesheetDetail, true, false },
     { "updateAdminEmployeeCheckin", &Scripts::updateAdminEmployeeCheckin, true, false },
     { "basicTimesheetData", &Scripts::basicTimesheetData, false, false },
+    { "updateExpenses", &Scripts::updateExpenses, true, false },
+    { "deleteAttachment", &Scripts::deleteAttachment, true, false },
 };
 
 } // namespace

@@ -37,4 +37,6 @@ ScriptResult getTimesheetData(ScriptContext& ctx);
 ScriptResult updateTimesheetDetail(ScriptContext& ctx);
 ScriptResult updateAdminEmployeeCheckin(ScriptContext& ctx);
 ScriptResult basicTimesheetData(ScriptContext& ctx);
+ScriptResult updateExpenses(ScriptContext& ctx);
+ScriptResult deleteAttachment(ScriptContext& ctx);
 } // namespace Scripts

@@ -4,6 +4,7 @@
 #include "Passwords.h"
 #include "SeedManager.h"
 #include "SeedDay.h"
+#include "SeedExpenses.h"
 #include "ServerClock.h"
 #include "Timesheets.h"
 
@@ -260,6 +261,7 @@ bool Seed::ensure(Database& db, const QString& dataDir, const QString& password)
     Transaction t(db);
     Seeder s { db, dataDir, seedHash(password) };
     s.run();
+    SeedExpenses::add(db);
     t.commit();
     return false;
 }

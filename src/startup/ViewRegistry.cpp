@@ -10,6 +10,7 @@
 #include "manager/SetTimesheetStatusView.h"
 #include "manager/TimeSheetDetailView.h"
 #include "timesheet/TimesheetDayDetailPM.h"
+#include "expenses/EmployeeExpensePM.h"
 
 void registerViews(VornixMobileApp& app)
 {
@@ -22,4 +23,5 @@ void registerViews(VornixMobileApp& app)
     app.viewStack()->registerView(QStringLiteral("SetTimesheetStatusView"), [&app] { return new SetTimesheetStatusView(app); });
     app.viewStack()->registerView(QStringLiteral("TimeSheetDetailView"), [&app] { return new TimeSheetDetailView(app); });
     app.viewStack()->registerView(QStringLiteral("TimesheetDayDetail"), [&app] { return new TimesheetDayDetailPM(app); });
+    app.viewStack()->registerView(QStringLiteral("EmployeeExpenseView"), [&app] { return new EmployeeExpensePM(app); });
 }
