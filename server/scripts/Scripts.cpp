@@ -27,6 +27,8 @@ const ScriptEntry table[] = {
     { "basicTimesheetData", &Scripts::basicTimesheetData, false, false },
     { "updateExpenses", &Scripts::updateExpenses, true, false },
     { "deleteAttachment", &Scripts::deleteAttachment, true, false },
+    { "uploadExpenseAttachment", &Scripts::uploadExpenseAttachment, true, false },
+    { "updateExpensesAttachment", &Scripts::updateExpensesAttachment, true, false },
 };
 
 } // namespace

@@ -39,4 +39,6 @@ ScriptResult updateAdminEmployeeCheckin(ScriptContext& ctx);
 ScriptResult basicTimesheetData(ScriptContext& ctx);
 ScriptResult updateExpenses(ScriptContext& ctx);
 ScriptResult deleteAttachment(ScriptContext& ctx);
+ScriptResult uploadExpenseAttachment(ScriptContext& ctx);
+ScriptResult updateExpensesAttachment(ScriptContext& ctx);
 } // namespace Scripts
