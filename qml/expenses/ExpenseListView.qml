@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vornix
@@ -71,10 +70,74 @@ Item {
         State { name: "bothOutside" }
     ]
 
+    Column {
+        id: top
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: list.columnWidth
+
+        Rectangle {
+            width: parent.width
+            height: 44
+            color: "#E8EEF5"
+            Label {
+                objectName: "expenseHeader"
+                anchors.centerIn: parent
+                width: parent.width - 32
+                horizontalAlignment: Text.AlignHCenter
+                text: list.headerTimePeriod
+                font.pixelSize: 15
+                font.bold: true
+                elide: Text.ElideRight
+            }
+        }
+        Label {
+            objectName: "noExpenseMessage"
+            visible: list.state === "noExpense" || list.state === "bothOutside"
+            width: parent.width
+            topPadding: 20
+            bottomPadding: 20
+            leftPadding: 16
+            rightPadding: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("There are no expenses on this timesheet.")
+            font.pixelSize: 15
+            color: "#4B5563"
+        }
+        Row {
+            visible: list.state === "canAdd" || list.state === "bothOutside"
+            width: parent.width
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 8
+            bottomPadding: 8
+            spacing: 12
+            readonly property real buttonWidth: list.canAddMileage ? (width - 36) / 2 : width - 24
+
+            EmployeeButton {
+                objectName: "addExpenseButton"
+                width: parent.buttonWidth
+                text: qsTr("Add Expense")
+                Accessible.role: Accessible.Button
+                onClicked: list.doCreateExpense(false)
+            }
+            EmployeeButton {
+                objectName: "addMileageButton"
+                visible: list.canAddMileage
+                width: parent.buttonWidth
+                filled: false
+                text: qsTr("Add Mileage")
+                Accessible.role: Accessible.Button
+                onClicked: list.doCreateExpense(true)
+            }
+        }
+        }
+
     ListView {
         id: rows
         objectName: "expenseRows"
-        anchors.top: parent.top
+        anchors.top: top.bottom
         anchors.bottom: parent.bottom
         width: list.columnWidth
         anchors.horizontalCenter: parent.horizontalCenter
@@ -83,67 +146,6 @@ Item {
         currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { }
-
-        header: Column {
-            width: rows.width
-
-            Rectangle {
-                width: parent.width
-                height: 44
-                color: "#E8EEF5"
-                Label {
-                    objectName: "expenseHeader"
-                    anchors.centerIn: parent
-                    width: parent.width - 32
-                    horizontalAlignment: Text.AlignHCenter
-                    text: list.headerTimePeriod
-                    font.pixelSize: 15
-                    font.bold: true
-                    elide: Text.ElideRight
-                }
-            }
-            Label {
-                objectName: "noExpenseMessage"
-                visible: list.state === "noExpense" || list.state === "bothOutside"
-                width: parent.width
-                topPadding: 20
-                bottomPadding: 20
-                leftPadding: 16
-                rightPadding: 16
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: qsTr("There are no expenses on this timesheet.")
-                font.pixelSize: 15
-                color: "#4B5563"
-            }
-            Row {
-                visible: list.state === "canAdd" || list.state === "bothOutside"
-                width: parent.width
-                leftPadding: 12
-                rightPadding: 12
-                topPadding: 8
-                bottomPadding: 8
-                spacing: 12
-                readonly property real buttonWidth: list.canAddMileage ? (width - 36) / 2 : width - 24
-
-                EmployeeButton {
-                    objectName: "addExpenseButton"
-                    width: parent.buttonWidth
-                    text: qsTr("Add Expense")
-                    Accessible.role: Accessible.Button
-                    onClicked: list.doCreateExpense(false)
-                }
-                EmployeeButton {
-                    objectName: "addMileageButton"
-                    visible: list.canAddMileage
-                    width: parent.buttonWidth
-                    filled: false
-                    text: qsTr("Add Mileage")
-                    Accessible.role: Accessible.Button
-                    onClicked: list.doCreateExpense(true)
-                }
-            }
-        }
 
         delegate: ExpenseRow {
             id: delegateRow

@@ -33,7 +33,7 @@ class ExpenseForm : public QObject {
     Q_PROPERTY(QString displaySelectedDate READ displaySelectedDate NOTIFY changed)
     Q_PROPERTY(bool hasAttachment READ hasAttachment NOTIFY changed)
     Q_PROPERTY(bool attachmentHighlighted READ attachmentHighlighted NOTIFY changed)
-    Q_PROPERTY(bool slidUp READ slidUp NOTIFY changed)
+    Q_PROPERTY(bool slidUp READ slidUp NOTIFY slidUpChanged)
     Q_PROPERTY(bool editCategory READ editCategory NOTIFY changed)
     Q_PROPERTY(QString labelField READ labelField NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* choices READ choices CONSTANT)
@@ -62,7 +62,7 @@ public:
 
     [[nodiscard]] XmlRecord selectedExpense() const { return m_selected; }
     [[nodiscard]] QString formState() const { return m_state; }
-    void setFormState(const QString& state);
+    Q_INVOKABLE void setFormState(const QString& state);
     [[nodiscard]] QString description() const { return m_description; }
     void setDescription(const QString& v);
     [[nodiscard]] QString amount() const { return m_amount; }
@@ -112,6 +112,7 @@ public:
 
 signals:
     void changed();
+    void slidUpChanged();
     // "showAttachmentList" (no data): the screen shows the attachments (or saves a new expense first).
     void formEvent(const QString& type, const QVariant& data);
 
