@@ -9,6 +9,7 @@ ViewBase {
     objectName: "employeeExpenseView"
 
     readonly property EmployeeExpensePM pm: presenter as EmployeeExpensePM
+    readonly property PhotoRoad photoRoad: PhotoRoads.of(presenter)
 
     title: pm ? pm.title : qsTr("Expense")
     state: pm ? pm.viewState : "default"
@@ -59,6 +60,22 @@ ViewBase {
         imageBase: view.pm ? view.pm.pathForImg : ""
         viewedLink: view.pm ? view.pm.viewedLink : ""
         onFormEvent: function (type, data) { view.pm.onFormEvent(type, data); }
+    }
+
+    // A new picture: its preview in "rotateImage", its popups over the screen, fitted to this size.
+    PhotoPreview {
+        anchors.fill: parent
+        visible: view.state === "rotateImage"
+        road: view.photoRoad
+    }
+    PhotoRoadLayer {
+        road: view.photoRoad
+    }
+    Binding {
+        target: view.photoRoad
+        property: "screenSize"
+        value: Qt.size(Math.floor(view.width), Math.floor(view.height))
+        when: view.photoRoad !== null
     }
 
     Component {

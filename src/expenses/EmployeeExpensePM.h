@@ -88,6 +88,10 @@ public:
     void setPendingUploadAttacher(std::function<void()> attacher) { m_attachPendingUpload = std::move(attacher); }
     void setNeedToUpdateAttachmentAfterSave(bool v) { m_needToUpdateAttachmentAfterSave = v; }
     void setViewState(const QString& state);
+    // The upload's answer (its new attachment is attached, or kept pending for an unsaved
+    // expense), and the attaching of the top pending upload to the selected expense.
+    void onUploadComplete(const ServerAnswer& answer);
+    void attachTopPendingUpload();
 
     // The list's events: "addNewExpense", "editExpense", "deleteExpense".
     Q_INVOKABLE void onListEvent(const QString& type, const QVariant& data);

@@ -11,6 +11,7 @@
 #include "manager/TimeSheetDetailView.h"
 #include "timesheet/TimesheetDayDetailPM.h"
 #include "expenses/EmployeeExpensePM.h"
+#include "photos/ExpensePhotoRoad.h"
 
 void registerViews(VornixMobileApp& app)
 {
@@ -23,5 +24,9 @@ void registerViews(VornixMobileApp& app)
     app.viewStack()->registerView(QStringLiteral("SetTimesheetStatusView"), [&app] { return new SetTimesheetStatusView(app); });
     app.viewStack()->registerView(QStringLiteral("TimeSheetDetailView"), [&app] { return new TimeSheetDetailView(app); });
     app.viewStack()->registerView(QStringLiteral("TimesheetDayDetail"), [&app] { return new TimesheetDayDetailPM(app); });
-    app.viewStack()->registerView(QStringLiteral("EmployeeExpenseView"), [&app] { return new EmployeeExpensePM(app); });
+    app.viewStack()->registerView(QStringLiteral("EmployeeExpenseView"), [&app] {
+        auto* pm = new EmployeeExpensePM(app);
+        ExpensePhotoRoad::attach(app, *pm);
+        return pm;
+    });
 }
