@@ -212,7 +212,7 @@ void PhotoRoad::onEncoded(TemporaryPhoto photo)
     m_picture = QImage();
     emit pictureChanged();
     // The upload's own modal progress, with its cancel, takes over from the busy indicator.
-    if (m_upload->start(m_host.uploadServerPath(), photo, m_host.uploadTarget()))
+    if (m_upload->start(m_uploadServerPath.isEmpty() ? m_host.uploadServerPath() : m_uploadServerPath, photo, m_host.uploadTarget()))
         m_app.closeBusyCursor();
 }
 

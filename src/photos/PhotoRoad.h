@@ -51,6 +51,9 @@ public:
     void setCamera(PhotoSource* source) { replace(m_camera, source); }
     void setGallery(PhotoSource* source) { replace(m_gallery, source); }
     void setChooser(PhotoSource* source) { replace(m_chooser, source); }
+    // Sends uploads to serverPath instead of the screen's (the tour's peer that never answers,
+    // to show an upload under way); empty goes back to the screen's.
+    void setUploadServerPath(const QString& serverPath) { m_uploadServerPath = serverPath; }
     // Sets up each available source once, the first time the screen becomes active with it.
     void prepareSources();
 
@@ -112,4 +115,5 @@ private:
     QImage m_picture;
     QString m_decodingCopy; // a temporary copy being decoded, deleted afterwards
     QSize m_screenSize;
+    QString m_uploadServerPath;
 };

@@ -5,6 +5,7 @@
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "LoginTour.h"
+#include "PhotoTour.h"
 
 namespace {
 void addShellTourSteps(TourRunner& tour)
@@ -23,4 +24,5 @@ void addTourSteps(TourRunner& tour)
     addShellTourSteps(tour);
     addChooserTourSteps(tour);
     addEmployeeTourSteps(tour);
+    addPhotoTourSteps(tour);
 }
