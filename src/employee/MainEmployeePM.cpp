@@ -156,6 +156,8 @@ void MainEmployeePM::forgetShownTimesheet()
     m_canUnsubmit = false;
     m_showPlusIcon = false;
     m_timesheetDetail->setRecords({});
+    if (!m_showCalendar)
+        setViewState(StateDefault);
 }
 
 void MainEmployeePM::handleAssignmentInfo(const ServerAnswer& answer)
