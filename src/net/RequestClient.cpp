@@ -100,7 +100,7 @@ void RequestClient::loadDocument(const QUrl& location, QObject* context, const A
     });
 }
 
-void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done)
+QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done)
 {
     // Redirects are faults: a POST with credentials never follows one to another origin.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -203,6 +203,7 @@ void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteAr
             done(returned, std::nullopt);
         }
     });
+    return reply;
 }
 
 void RequestClient::deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local)
@@ -211,4 +212,9 @@ void RequestClient::deliverFault(const RequestFault& fault, Faults faults, const
         local(fault);
     if (faults == Faults::Report && m_faultHandler)
         m_faultHandler(fault);
+}
+
+QNetworkReply* RequestClient::sendBody(const QUrl& url, const QNetworkRequest& request, const QByteArray& body, QObject* context, const Completion& done)
+{
+    return send(url, request, &body, context, done);
 }

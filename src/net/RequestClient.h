@@ -40,15 +40,25 @@ public:
     // hears of a transport fault (before it is reported), so a sender can put its own state back.
     void post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults = Faults::Report,
         const FaultHandler& onFault = {});
+    // Faults reported, and onFault told first.
+    void post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, const FaultHandler& onFault)
+    {
+        post(url, fields, context, onAnswer, Faults::Report, onFault);
+    }
     // Same road for an answer that is not XML (a picture, a text).
     void postForBytes(const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults = Faults::Report,
         const FaultHandler& onFault = {});
     // Loads a document from a local file, a resource or an http(s) URL; faults go to onFault only.
     void loadDocument(const QUrl& location, QObject* context, const AnswerHandler& onAnswer, const FaultHandler& onFault);
 
-private:
+    // The road every request takes (one delivery, deadline, no redirect, size cap) for a sender
+    // that builds its own body, such as a multipart upload; the reply is returned for its upload
+    // progress and abort. done hears the body or the fault, never both.
     using Completion = std::function<void(const QByteArray& body, const std::optional<RequestFault>& fault)>;
-    void send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done);
+    QNetworkReply* sendBody(const QUrl& url, const QNetworkRequest& request, const QByteArray& body, QObject* context, const Completion& done);
+
+private:
+    QNetworkReply* send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done);
     void deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local = {});
 
     QNetworkAccessManager* m_network;
