@@ -83,7 +83,7 @@ bool MultipartUpload::start(const QUrl& url, const FilePart& file, const FormFie
             QString reason;
             const auto parsed = ServerAnswer::parse(body, url, &reason);
             if (!parsed)
-                emit failed(RequestFault { url, 1004, QStringLiteral("Answer is not a valid XML document"), reason, body });
+                emit failed(RequestFault { url, RequestFault::BadDocumentCode, QStringLiteral("Answer is not a valid XML document"), reason, body });
             else
                 emit answered(*parsed);
         });

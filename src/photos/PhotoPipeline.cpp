@@ -33,7 +33,13 @@ bool PhotoPipeline::prepare(const QString& path, const QSize& screen)
 
 bool PhotoPipeline::turn(const QImage& picture)
 {
-    return run([picture] { return Outcome { ImageResizer::quarterTurn(picture), {}, {} }; }, &PhotoPipeline::turned);
+    return run(
+        [picture] {
+            const QImage turned = ImageResizer::quarterTurn(picture);
+            // A turn that could not be drawn (no memory for it) keeps the picture as it was.
+            return turned.isNull() ? Outcome { {}, {}, PhotoDecoder::emptyMessage() } : Outcome { turned, {}, {} };
+        },
+        &PhotoPipeline::turned);
 }
 
 bool PhotoPipeline::encode(const QImage& picture, const QDateTime& when)
