@@ -37,7 +37,7 @@ bool PhotoPipeline::turn(const QImage& picture)
         [picture] {
             const QImage turned = ImageResizer::quarterTurn(picture);
             // A turn that could not be drawn (no memory for it) keeps the picture as it was.
-            return turned.isNull() ? Outcome { {}, {}, PhotoDecoder::emptyMessage() } : Outcome { turned, {}, {} };
+            return turned.isNull() ? Outcome { {}, {}, QCoreApplication::translate("PhotoPipeline", "The picture could not be turned. Please try again.") } : Outcome { turned, {}, {} };
         },
         &PhotoPipeline::turned);
 }
