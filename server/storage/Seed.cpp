@@ -2,6 +2,8 @@
 
 #include "Database.h"
 #include "Passwords.h"
+#include "SeedManager.h"
+#include "SeedDay.h"
 #include "SeedExpenses.h"
 #include "ServerClock.h"
 #include "Timesheets.h"
@@ -233,6 +235,9 @@ void Seeder::run()
     const auto samMaker = [](const QDate&, int) { return inOutBlock(10 * 60, 18 * 60, 0); };
     fillWeekdays(Timesheets::create(db, samA, sCur, Timesheets::inProgress, now), sCur, samMaker);
     fillWeekdays(Timesheets::create(db, samA, sPrev, Timesheets::submitted, now), sPrev, samMaker);
+
+    SeedManager::addTeam(db, dataDir, hash, demo, morgan);
+    SeedDay::run(db, demo, morgan, hash, now, today);
 
     // A second company, so that requests can be told apart by host.
     const qint64 acme = company(QStringLiteral("acme"), QStringLiteral("Acme Corp"));
