@@ -28,20 +28,29 @@ Item {
     readonly property bool mileage: form !== null && form.canAddMileage
     readonly property bool editable: form !== null && form.canEdit
     readonly property real columnWidth: Math.min(width, 640)
-    // How far the entry area slides up so that the field being typed into stays in sight.
-    property real slideBy: 0
+    // The row of the field being typed into, kept in sight while the form is slid up.
+    property Item slideField: null
 
     signal formEvent(string type, var data)
 
     function loadPicture() { picture.load(); }
     function slideFor(field) {
-        const p = field.mapToItem(entry, 0, 0);
-        detail.slideBy = Math.max(0, p.y - 16);
+        detail.slideField = field;
     }
     // Sliding up scrolls the field towards the top, clear of a soft keyboard; back to rest returns.
+    // Measured once the wheel or list has closed and the rows have moved.
     function applySlide() {
+        Qt.callLater(detail.doSlide);
+    }
+    function doSlide() {
         slide.stop();
-        slide.to = detail.form && detail.form.slidUp ? Math.min(detail.slideBy, Math.max(0, entryFlick.contentHeight - entryFlick.height)) : 0;
+        let to = 0;
+        if (detail.form && detail.form.slidUp && detail.slideField) {
+            entryColumn.forceLayout();
+            const p = detail.slideField.mapToItem(entry, 0, 0);
+            to = Math.min(Math.max(0, p.y - 16), Math.max(0, entryFlick.contentHeight - entryFlick.height));
+        }
+        slide.to = to;
         slide.start();
     }
     Connections {

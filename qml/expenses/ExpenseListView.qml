@@ -39,7 +39,8 @@ Item {
     property var pendingDelete: null
 
     function setViewState() {
-        list.state = ExpenseFormat.listState(list.canAdd, list.count);
+        // Read from the model itself: the count binding may not have caught up when this runs.
+        list.state = ExpenseFormat.listState(list.canAdd, list.expenseData ? list.expenseData.count : 0);
     }
     function doCreateExpense(isMileage) {
         list.expenseEvent("addNewExpense", [null, isMileage === true, list.billableOptions, list.reimbursableOptions]);

@@ -2,6 +2,7 @@
 
 #include "ChooserTour.h"
 #include "EmployeeTour.h"
+#include "ExpenseTour.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "LoginTour.h"
@@ -24,5 +25,6 @@ void addTourSteps(TourRunner& tour)
     addShellTourSteps(tour);
     addChooserTourSteps(tour);
     addEmployeeTourSteps(tour);
+    addExpenseTourSteps(tour);
     addPhotoTourSteps(tour);
 }

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
@@ -106,15 +107,22 @@ void ExpenseViewTest::cleanupTestCase()
 
 QQuickItem* ExpenseViewTest::item(const QString& name) const
 {
-    QQuickItem* found = findItem(m_window->contentItem(), name);
-    if (found && shown(found))
-        return found;
-    // Delegates and popups: the first shown one of that name.
-    for (QQuickItem* candidate : m_window->contentItem()->findChildren<QQuickItem*>(name)) {
-        if (shown(candidate))
-            return candidate;
-    }
-    return found;
+    // The shown one of that name: views popped earlier may linger in the scene.
+    QQuickItem* first = nullptr;
+    std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* at) -> QQuickItem* {
+        if (at->objectName() == name) {
+            if (shown(at))
+                return at;
+            if (!first)
+                first = at;
+        }
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = walk(child))
+                return found;
+        return nullptr;
+    };
+    QQuickItem* found = walk(m_window->contentItem());
+    return found ? found : first;
 }
 
 // Scrolls the form or list that holds the item until the item is in sight, as a user would.
@@ -344,6 +352,46 @@ void ExpenseViewTest::roadsAtEachSize()
     QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
     QTRY_VERIFY(m_home->totalExpenses() != totalBefore);
+
+    // The approved week before: rows without add or delete controls; a tap opens the expense read-only.
+    m_home->changePeriod(-1);
+    settle();
+    openExpenses();
+    QCOMPARE(rowCount(), 1);
+    QVERIFY(!shown(item(QStringLiteral("addExpenseButton"))));
+    QVERIFY(!shown(item(QStringLiteral("noExpenseMessage"))));
+    QVERIFY(!shown(findItem(item(QStringLiteral("expenseRow0")), QStringLiteral("groupToDelete"))));
+    QVERIFY(shown(item(QStringLiteral("attachmentMark"))));
+    shoot(QStringLiteral("list-read-only"));
+    tap(QStringLiteral("expenseRow0"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("editExpense"));
+    QVERIFY(!item(QStringLiteral("doneButton")) || !shown(item(QStringLiteral("doneButton"))));
+    tap(QStringLiteral("dateRow"));
+    QCOMPARE(m_expenses->form()->formState(), QStringLiteral("default"));
+    shoot(QStringLiteral("form-read-only"));
+    tap(QStringLiteral("attachmentRow"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("uploadPhoto"));
+    QVERIFY(!shown(item(QStringLiteral("deleteAttachmentButton"))));
+    tap(QStringLiteral("backButton"));
+    tap(QStringLiteral("backButton"));
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    settle();
+
+    // The rejected week before that has no expenses.
+    m_home->changePeriod(-1);
+    settle();
+    openExpenses();
+    QCOMPARE(rowCount(), 0);
+    QVERIFY(shown(item(QStringLiteral("noExpenseMessage"))));
+    shoot(QStringLiteral("list-empty"));
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    settle();
+    m_home->changePeriod(1);
+    settle();
+    m_home->changePeriod(1);
+    settle();
     m_expenses = nullptr;
 }
 
