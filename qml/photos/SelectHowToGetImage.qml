@@ -15,7 +15,7 @@ Popup {
 
     objectName: "selectHowToGetImage"
     anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 320, 440)
+    width: Math.min(parent ? parent.width - 2 * Metrics.dialogMargin : 320, Metrics.dialogMaxWidth)
     modal: false
     focus: true
     visible: road ? road.sourcePopupOpen : false
@@ -32,7 +32,7 @@ Popup {
         id: choice
         property string detail
         Layout.fillWidth: true
-        implicitHeight: Math.max(56, implicitContentHeight + topPadding + bottomPadding)
+        implicitHeight: Math.max(Metrics.rowHeight + 8, implicitContentHeight + topPadding + bottomPadding)
         leftPadding: 20
         rightPadding: 20
         Accessible.role: Accessible.Button
@@ -42,7 +42,7 @@ Popup {
             Label {
                 Layout.fillWidth: true
                 text: choice.text
-                font.pixelSize: 17
+                font.pixelSize: Metrics.fontLarge + 1
                 color: choice.enabled ? choice.Material.foreground : choice.Material.hintTextColor
                 elide: Label.ElideRight
             }
@@ -50,7 +50,7 @@ Popup {
                 Layout.fillWidth: true
                 visible: choice.detail !== ""
                 text: choice.detail
-                font.pixelSize: 13
+                font.pixelSize: Metrics.fontSmall
                 color: choice.Material.hintTextColor
                 wrapMode: Text.Wrap
             }
@@ -86,11 +86,10 @@ Popup {
         RowLayout {
             Layout.alignment: Qt.AlignRight
             Layout.margins: 8
-            Button {
+            AppButton {
                 objectName: "sourceCancel"
+                kind: "flat"
                 text: qsTr("Cancel")
-                flat: true
-                implicitHeight: 48
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Cancel")
                 onClicked: popup.road.closeSourcePopup()

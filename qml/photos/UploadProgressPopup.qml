@@ -14,7 +14,7 @@ Popup {
     objectName: "uploadProgress"
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 48 : 300, 400)
+    width: Math.min(parent ? parent.width - 2 * Metrics.dialogMargin : 300, Metrics.dialogMaxWidth)
     modal: true
     closePolicy: Popup.NoAutoClose
     visible: road ? road.uploading : false
@@ -31,7 +31,7 @@ Popup {
         Label {
             Layout.fillWidth: true
             text: qsTr("Uploading the picture…")
-            font.pixelSize: 17
+            font.pixelSize: Metrics.fontLarge + 1
             wrapMode: Text.Wrap
         }
         ProgressBar {
@@ -48,13 +48,13 @@ Popup {
             readonly property real sent: popup.road ? popup.road.uploadProgress : 0
             text: sent >= 1 ? qsTr("Sent, waiting for the server…") : qsTr("%1 % sent").arg(Math.round(sent * 100))
             color: popup.Material.hintTextColor
+            font.pixelSize: Metrics.fontSmall
         }
-        Button {
+        AppButton {
             objectName: "uploadCancel"
             Layout.alignment: Qt.AlignRight
-            implicitHeight: 48
+            kind: "flat"
             text: qsTr("Cancel")
-            flat: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Cancel the upload")
             onClicked: popup.road.cancelUpload()
