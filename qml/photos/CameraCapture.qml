@@ -22,7 +22,9 @@ Popup {
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
-    visible: source ? source.open : false
+    readonly property bool wanted: source ? source.open : false
+    onWantedChanged: wanted ? open() : close()
+    Component.onCompleted: if (wanted) open()
     onClosed: if (source && source.open) source.cancel()
     background: Rectangle { color: "black" }
 

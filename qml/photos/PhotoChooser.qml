@@ -13,7 +13,9 @@ FileDialog {
     currentFolder: source ? source.folder : ""
     fileMode: FileDialog.OpenFile
     nameFilters: [qsTr("Pictures (*.jpg *.jpeg *.png *.heic *.heif *.JPG *.JPEG *.PNG *.HEIC)"), qsTr("All files (*)")]
-    visible: source ? source.open : false
+    readonly property bool wanted: source ? source.open : false
+    onWantedChanged: wanted ? open() : close()
+    Component.onCompleted: if (wanted) open()
     onAccepted: source.deliver(selectedFile)
     onRejected: source.cancel()
 }

@@ -18,7 +18,10 @@ Popup {
     width: Math.min(parent ? parent.width - 2 * Metrics.dialogMargin : 320, Metrics.dialogMaxWidth)
     modal: false
     focus: true
-    visible: road ? road.sourcePopupOpen : false
+    // Opened and closed by the road; a popup that closes itself would break a visible binding.
+    readonly property bool wanted: road ? road.sourcePopupOpen : false
+    onWantedChanged: wanted ? open() : close()
+    Component.onCompleted: if (wanted) open()
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
     background: Rectangle {

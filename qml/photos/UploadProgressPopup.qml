@@ -17,7 +17,9 @@ Popup {
     width: Math.min(parent ? parent.width - 2 * Metrics.dialogMargin : 300, Metrics.dialogMaxWidth)
     modal: true
     closePolicy: Popup.NoAutoClose
-    visible: road ? road.uploading : false
+    readonly property bool wanted: road ? road.uploading : false
+    onWantedChanged: wanted ? open() : close()
+    Component.onCompleted: if (wanted) open()
     padding: 20
     background: Rectangle {
         color: popup.Material.dialogColor

@@ -72,6 +72,12 @@ private:
         QVERIFY2(item, name);
         QVERIFY2(item->width() >= 44 && item->height() >= 44, qPrintable(QStringLiteral("%1 is %2x%3").arg(item->objectName()).arg(item->width()).arg(item->height())));
     }
+    // Found in the scene and visible: a closed popup's items leave the scene.
+    static bool onScreen(QQuickItem* root, const char* name)
+    {
+        QQuickItem* item = QuickItems::findItem(root, QString::fromLatin1(name));
+        return item && QuickItems::shown(item);
+    }
     void shoot(QQuickWindow* w, const QString& name)
     {
         const QString dir = qEnvironmentVariable("VORNIX_PHOTO_SHOTS");
@@ -136,6 +142,12 @@ private slots:
         QTRY_VERIFY(!QuickItems::findItem(root, "sourceCamera")->isEnabled());
         shoot(window, "photo-source-nocamera-" + tag);
         camera->setAvailable(true);
+        // Closed by the Escape key, it tells the road, and opens again on the next add.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!road.sourcePopupOpen());
+        QTRY_VERIFY(!onScreen(root, "sourceGallery"));
+        road.selectAttachment();
+        QTRY_VERIFY(QuickItems::shown(QuickItems::findItem(root, "sourceGallery")));
 
         // Gallery: the picture is decoded, fitted and previewed.
         tap(window, QuickItems::findItem(root, "sourceGallery"));
