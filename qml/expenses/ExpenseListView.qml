@@ -32,6 +32,7 @@ Item {
     property string reimbursableOptions
     // Wide screens keep the rows in a readable centred column.
     readonly property real columnWidth: Math.min(width, 720)
+    readonly property bool compact: height < 420 && width >= 560
 
     signal expenseEvent(string type, var data)
 
@@ -77,19 +78,64 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: list.columnWidth
 
-        Rectangle {
+        // A short landscape screen keeps the header and the add controls on one line.
+        Item {
             width: parent.width
-            height: 44
-            color: "#E8EEF5"
-            Label {
-                objectName: "expenseHeader"
-                anchors.centerIn: parent
-                width: parent.width - 32
-                horizontalAlignment: Text.AlignHCenter
-                text: list.headerTimePeriod
-                font.pixelSize: 15
-                font.bold: true
-                elide: Text.ElideRight
+            height: bar.height
+            Rectangle {
+                anchors.fill: parent
+                visible: list.compact && addRow.visible
+                color: "#E8EEF5"
+            }
+            Grid {
+                id: bar
+                width: parent.width
+                columns: list.compact ? 2 : 1
+                Rectangle {
+                    width: list.compact && addRow.visible ? parent.width * 0.4 : parent.width
+                    height: list.compact && addRow.visible ? addRow.height : 44
+                    color: "#E8EEF5"
+                    Label {
+                        objectName: "expenseHeader"
+                        anchors.centerIn: parent
+                        width: parent.width - 32
+                        horizontalAlignment: Text.AlignHCenter
+                        text: list.headerTimePeriod
+                        font.pixelSize: 15
+                        font.bold: true
+                        wrapMode: list.compact ? Text.Wrap : Text.NoWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                }
+                Row {
+                    id: addRow
+                    visible: list.state === "canAdd" || list.state === "bothOutside"
+                    width: list.compact ? parent.width * 0.6 : parent.width
+                    leftPadding: 12
+                    rightPadding: 12
+                    topPadding: 8
+                    bottomPadding: 8
+                    spacing: 12
+                    readonly property real buttonWidth: list.canAddMileage ? (width - 36) / 2 : width - 24
+
+                    EmployeeButton {
+                        objectName: "addExpenseButton"
+                        width: parent.buttonWidth
+                        text: qsTr("Add Expense")
+                        Accessible.role: Accessible.Button
+                        onClicked: list.doCreateExpense(false)
+                    }
+                    EmployeeButton {
+                        objectName: "addMileageButton"
+                        visible: list.canAddMileage
+                        width: parent.buttonWidth
+                        filled: false
+                        text: qsTr("Add Mileage")
+                        Accessible.role: Accessible.Button
+                        onClicked: list.doCreateExpense(true)
+                    }
+                }
             }
         }
         Label {
@@ -106,34 +152,7 @@ Item {
             font.pixelSize: 15
             color: "#4B5563"
         }
-        Row {
-            visible: list.state === "canAdd" || list.state === "bothOutside"
-            width: parent.width
-            leftPadding: 12
-            rightPadding: 12
-            topPadding: 8
-            bottomPadding: 8
-            spacing: 12
-            readonly property real buttonWidth: list.canAddMileage ? (width - 36) / 2 : width - 24
-
-            EmployeeButton {
-                objectName: "addExpenseButton"
-                width: parent.buttonWidth
-                text: qsTr("Add Expense")
-                Accessible.role: Accessible.Button
-                onClicked: list.doCreateExpense(false)
-            }
-            EmployeeButton {
-                objectName: "addMileageButton"
-                visible: list.canAddMileage
-                width: parent.buttonWidth
-                filled: false
-                text: qsTr("Add Mileage")
-                Accessible.role: Accessible.Button
-                onClicked: list.doCreateExpense(true)
-            }
-        }
-        }
+    }
 
     ListView {
         id: rows
