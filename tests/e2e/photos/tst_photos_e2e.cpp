@@ -89,6 +89,7 @@ private slots:
     void pendingUploadAttachedAfterTheSave();
     void backDiscardsThreePendingUploads();
     void droppedDuringTheUploadBody();
+    void answerWithoutANumericIdAttachesNothing();
 
 private:
     void start(quint16 port);
@@ -376,6 +377,26 @@ void PhotosEndToEndTest::droppedDuringTheUploadBody()
     m_pm->getTimesheet();
     settle();
     QCOMPARE(ids(m_pm->expenseAttachments()), periodBefore);
+}
+
+void PhotosEndToEndTest::answerWithoutANumericIdAttachesNothing()
+{
+    start(m_server->port());
+    openExpenses();
+    const XmlRecord parking = expense(QStringLiteral("Parking downtown"));
+    m_pm->onListEvent(QStringLiteral("editExpense"), QVariantList { QVariant::fromValue(parking), m_pm->billableOptions(), m_pm->reimbursableOptions() });
+    m_pm->form()->doAttachmentClick();
+    const QStringList before = ids(m_pm->attachmentList());
+    for (const char* id : { "", "abc", "12x" }) {
+        const auto answer = ServerAnswer::parse(
+            QByteArray("<response><errorStatus>okay</errorStatus><expenseAttachmentId>") + id + "</expenseAttachmentId></response>", {});
+        QVERIFY(answer);
+        m_pm->onUploadComplete(*answer);
+        QVERIFY(!m_app->isBusy());
+        QVERIFY(m_pm->pendingUploads().isEmpty());
+        QCOMPARE(m_pm->viewState(), EmployeeExpensePM::StateUploadPhoto);
+        QCOMPARE(ids(m_pm->attachmentList()), before);
+    }
 }
 
 QTEST_MAIN(PhotosEndToEndTest)
