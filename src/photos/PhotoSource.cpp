@@ -62,7 +62,10 @@ void QmlPickerSource::deliver(const QUrl& file)
         return;
     close();
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-    const bool copy = !m_cameraFile.isEmpty() && path == m_cameraFile;
+    // The camera's picture is a copy of ours wherever in our temporary directory it was written.
+    const bool copy = !m_cameraFile.isEmpty() && !TemporaryPhoto::adopt(path).isNull();
+    if (!m_cameraFile.isEmpty() && path != m_cameraFile && !copy)
+        TemporaryPhoto::adopt(m_cameraFile).remove();
     m_cameraFile.clear();
     emit picked(path, copy);
 }
