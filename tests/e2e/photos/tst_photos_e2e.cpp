@@ -86,6 +86,7 @@ private slots:
     void init();
     void cleanup();
     void attachToASavedExpenseShowAndDelete();
+    void pendingUploadAttachedAfterTheSave_data();
     void pendingUploadAttachedAfterTheSave();
     void backDiscardsThreePendingUploads();
     void droppedDuringTheUploadBody();
@@ -96,7 +97,7 @@ private:
     void openExpenses();
     void settle();
     void addPicture(bool turn);
-    void newExpenseWithoutCategory();
+    void newExpenseWithoutCategory(bool turnTheWheel = true);
     [[nodiscard]] int storedPictures() const
     {
         return int(QDir(m_dir->filePath(QStringLiteral("server/attachments"))).entryList(QDir::Files).size());
@@ -267,12 +268,14 @@ void PhotosEndToEndTest::attachToASavedExpenseShowAndDelete()
     QCOMPARE(storedPictures(), files);
 }
 
-void PhotosEndToEndTest::newExpenseWithoutCategory()
+void PhotosEndToEndTest::newExpenseWithoutCategory(bool turnTheWheel)
 {
     m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, m_pm->billableOptions(), m_pm->reimbursableOptions() });
     ExpenseForm* form = m_pm->form();
+    // Opening the wheel gives today as MM/DD/YYYY; turning it gives YYYY-MM-DD.
     form->openDate();
-    form->setWheelDate(2025, 3, 11);
+    if (turnTheWheel)
+        form->setWheelDate(2025, 3, 11);
     form->setDescription(QStringLiteral("Taxi to the depot"));
     form->setAmount(QStringLiteral("18"));
     form->setDecimalAmount(QStringLiteral("40"));
@@ -290,11 +293,19 @@ void PhotosEndToEndTest::newExpenseWithoutCategory()
     QVERIFY(m_pm->selectedExpense().childText(QStringLiteral("expenseId")).isEmpty());
 }
 
+void PhotosEndToEndTest::pendingUploadAttachedAfterTheSave_data()
+{
+    QTest::addColumn<bool>("turnTheWheel");
+    QTest::newRow("date from the wheel") << true;
+    QTest::newRow("today's date from opening the wheel") << false;
+}
+
 void PhotosEndToEndTest::pendingUploadAttachedAfterTheSave()
 {
+    QFETCH(bool, turnTheWheel);
     start(m_server->port());
     openExpenses();
-    newExpenseWithoutCategory();
+    newExpenseWithoutCategory(turnTheWheel);
     addPicture(false);
     // Pending: shown in the list, not yet attached.
     QCOMPARE(m_pm->pendingUploads().size(), 1);
