@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vornix
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // The new picture before upload, as it will be sent: turned a quarter clockwise per tap on the
