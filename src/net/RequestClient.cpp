@@ -128,6 +128,18 @@ void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteAr
     QPointer<QObject> guard(context);
     const bool hadContext = context != nullptr;
 
+    // Until its bytes are on the wire (or it ends without that), the request counts as unsent.
+    countUnsent(1);
+    auto sent = std::make_shared<bool>(false);
+    auto leave = [this, sent] {
+        if (!*sent) {
+            *sent = true;
+            countUnsent(-1);
+        }
+    };
+    connect(reply, &QNetworkReply::requestSent, this, leave);
+    connect(reply, &QNetworkReply::finished, this, leave);
+
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     connect(deadline, &QTimer::timeout, reply, [reply, state] {
@@ -174,6 +186,14 @@ void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteAr
             done(state->buffer, std::nullopt);
         }
     });
+}
+
+void RequestClient::countUnsent(int change)
+{
+    const bool was = sending();
+    m_unsent += change;
+    if (sending() != was)
+        emit sendingChanged();
 }
 
 void RequestClient::deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local)

@@ -16,6 +16,8 @@ class QNetworkRequest;
 // overall deadline, answered by one well-formed XML document under a size cap.
 class RequestClient : public QObject {
     Q_OBJECT
+    // Some request has been handed to the network but has not left yet.
+    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
 public:
     using AnswerHandler = std::function<void(const ServerAnswer&)>;
     using BytesHandler = std::function<void(const QByteArray&)>;
@@ -31,6 +33,7 @@ public:
     // Where transport faults of Faults::Report requests go (the application's fault handler).
     void setFaultHandler(FaultHandler handler) { m_faultHandler = std::move(handler); }
     [[nodiscard]] QNetworkAccessManager* network() const { return m_network; }
+    [[nodiscard]] bool sending() const { return m_unsent > 0; }
 
     // The answer is dropped when context is destroyed before it arrives.
     void post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults = Faults::Report);
@@ -39,7 +42,11 @@ public:
     // Loads a document from a local file, a resource or an http(s) URL; faults go to onFault only.
     void loadDocument(const QUrl& location, QObject* context, const AnswerHandler& onAnswer, const FaultHandler& onFault);
 
+signals:
+    void sendingChanged();
+
 private:
+    void countUnsent(int change);
     using Completion = std::function<void(const QByteArray& body, const std::optional<RequestFault>& fault)>;
     void send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done);
     void deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local = {});
@@ -48,4 +55,5 @@ private:
     FaultHandler m_faultHandler;
     int m_timeoutSeconds = 60;
     qint64 m_maxAnswerBytes = DefaultMaxAnswerBytes;
+    int m_unsent = 0;
 };

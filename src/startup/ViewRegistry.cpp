@@ -14,4 +14,5 @@ void registerViews(VornixMobileApp& app)
     app.viewStack()->registerView(QStringLiteral("AlertNotificationView"), [] { return new AlertNotificationPM; });
     app.viewStack()->registerView(QStringLiteral("SelectAssignmentView"), [&app] { return new SelectAssignmentPM(app); });
     app.viewStack()->registerView(QStringLiteral("MainEmployeeApplication"), [&app] { return new MainEmployeePM(app); });
+    app.viewStack()->prepareAhead({ QStringLiteral("MainEmployeeApplication"), QStringLiteral("SelectAssignmentView") });
 }
