@@ -29,8 +29,8 @@ ViewBase {
 
     Connections {
         target: view.pm
-        function onClockInPopupRequested() { clockInPopup.openFor(view.pm); }
-        function onCreationKindRequested() { kindPopup.open(); }
+        function onClockInPopupRequested() { clockInPopup.now().openFor(view.pm); }
+        function onCreationKindRequested() { kindPopup.now().open(); }
     }
 
     background: Rectangle { color: "#F4F5F7" }
@@ -138,31 +138,42 @@ ViewBase {
 
     function doCreateNewNote() {
         view.pm.doCreateNewNote();
-        noteView.openEmpty();
+        noteView.now().openEmpty();
     }
 
-    SelectTypeOfTimesheet {
+    // The popups are built once the home is on screen, not on the way to it.
+    LaterLoader {
         id: kindPopup
-        objectName: "creationKindPopup"
-        parent: Overlay.overlay
-        onKindChosen: kind => { if (view.pm) view.pm.doCreateTimesheet(kind); }
+        owner: view
+        sourceComponent: SelectTypeOfTimesheet {
+            objectName: "creationKindPopup"
+            parent: Overlay.overlay
+            onKindChosen: kind => { if (view.pm) view.pm.doCreateTimesheet(kind); }
+        }
     }
 
-    PopupBeforeClockIn {
+    LaterLoader {
         id: clockInPopup
-        objectName: "clockInPopup"
-        parent: Overlay.overlay
+        owner: view
+        sourceComponent: PopupBeforeClockIn {
+            objectName: "clockInPopup"
+            parent: Overlay.overlay
+        }
     }
 
-    AddNoteView {
+    LaterLoader {
         id: noteView
-        objectName: "addNotePopup"
-        parent: Overlay.overlay
-        onAddClicked: text => {
-            if (!view.pm || view.pm.noteIsBlank(text))
-                return;
-            noteView.close();
-            view.pm.doAddNote(text);
+        owner: view
+        sourceComponent: AddNoteView {
+            id: notePopup
+            objectName: "addNotePopup"
+            parent: Overlay.overlay
+            onAddClicked: text => {
+                if (!view.pm || view.pm.noteIsBlank(text))
+                    return;
+                notePopup.close();
+                view.pm.doAddNote(text);
+            }
         }
     }
 }

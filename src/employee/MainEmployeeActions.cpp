@@ -23,7 +23,7 @@ void MainEmployeePM::getTheNotifications()
 void MainEmployeePM::handleNotifications(const ServerAnswer& answer)
 {
     m_submitTimesheet = 1;
-    emit changed();
+    notifyChanged();
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
     const XmlRecordList alerts = answer.root.all(QStringLiteral("alert/notification"));
@@ -61,7 +61,7 @@ void MainEmployeePM::deleteTimesheet()
 void MainEmployeePM::unsubmitTimesheetConfirm()
 {
     m_submitTimesheet = 0;
-    emit changed();
+    notifyChanged();
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
             AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QStringLiteral(
@@ -72,7 +72,7 @@ void MainEmployeePM::unsubmitTimesheetConfirm()
 void MainEmployeePM::deleteTimesheetConfirm()
 {
     m_submitTimesheet = 2;
-    emit changed();
+    notifyChanged();
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
             AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QStringLiteral(
@@ -133,7 +133,7 @@ QString MainEmployeePM::billableUserSettingOption(const XmlRecord& assignmentInf
 void MainEmployeePM::showExpense()
 {
     m_showCalendar = false;
-    emit changed();
+    notifyChanged();
     QString rateText = m_userDataObj.pathText(QStringLiteral("assignment/mileageAmount"));
     rateText.remove(QLatin1Char(','));
     bool ok = false;
@@ -162,7 +162,7 @@ void MainEmployeePM::doCreateNewNote()
 {
     if (!m_newNote.isEmpty()) {
         m_newNote.clear();
-        emit changed();
+        notifyChanged();
     }
 }
 
@@ -179,7 +179,7 @@ void MainEmployeePM::doAddNote(const QString& text)
             if (!guard)
                 return;
             m_newNote = text;
-            emit changed();
+            notifyChanged();
             send(QStringLiteral("addTimesheetNote"),
                 EmployeeRequests::addNote(m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid")), text),
                 &MainEmployeePM::handleAddNote);
@@ -195,7 +195,7 @@ void MainEmployeePM::handleAddNote(const ServerAnswer& answer)
         return;
     m_notes->setRecords(answer.root.all(QStringLiteral("notes/note")));
     m_newNote.clear();
-    emit changed();
+    notifyChanged();
 }
 
 QString MainEmployeePM::noteDate(const QString& sent)

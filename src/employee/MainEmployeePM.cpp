@@ -10,6 +10,7 @@
 #include "periods/Clock.h"
 #include "periods/Utils.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 MainEmployeePM::MainEmployeePM(VornixMobileApp& app, QObject* parent)
@@ -31,8 +32,22 @@ MainEmployeePM::~MainEmployeePM() = default;
 void MainEmployeePM::send(const QString& request, const FormFields& fields, Handler handler)
 {
     m_app.showBusyCursor();
-    m_app.requests()->post(QUrl(m_phpPath + ScriptCatalogue::scriptFor(request)), fields, this,
-        [this, handler](const ServerAnswer& answer) { (this->*handler)(answer); });
+    m_app.requests()->post(QUrl(m_phpPath + ScriptCatalogue::scriptFor(request)), fields, this, [this, handler](const ServerAnswer& answer) {
+        ++m_answerDepth;
+        const auto done = qScopeGuard([this] {
+            if (--m_answerDepth == 0 && std::exchange(m_changePending, false))
+                emit changed();
+        });
+        (this->*handler)(answer);
+    });
+}
+
+void MainEmployeePM::notifyChanged()
+{
+    if (m_answerDepth > 0)
+        m_changePending = true;
+    else
+        emit changed();
 }
 
 QString MainEmployeePM::periodEndText() const { return hasPeriod() ? Utils::periodEndText(m_seltimeperiod.last()) : QString(); }
@@ -77,7 +92,7 @@ bool MainEmployeePM::onBack()
     }
     stopClockTimers();
     m_showCalendar = false;
-    emit changed();
+    notifyChanged();
     if (ViewStack* stack = viewStack()) {
         stack->push(QStringLiteral("SelectAssignmentView"),
             QVariantList { QVariant::fromValue(m_assignmentDataObj), QStringLiteral("left"), QVariant::fromValue(m_selectedAssignment) },
@@ -145,7 +160,7 @@ void MainEmployeePM::handleAssignmentInfo(const ServerAnswer& answer)
         startClockTimers();
         synchTime();
     }
-    emit changed();
+    notifyChanged();
     getTimesheet();
     m_assignmentChanged = false;
 }
@@ -215,7 +230,7 @@ void MainEmployeePM::handleTimesheet(const ServerAnswer& answer)
         followViewStateRequest();
         calculateView();
     }
-    emit changed();
+    notifyChanged();
 }
 
 void MainEmployeePM::followViewStateRequest()
@@ -230,7 +245,7 @@ void MainEmployeePM::setViewState(const QString& state)
     if (m_viewState == state)
         return;
     m_viewState = state;
-    emit changed();
+    notifyChanged();
 }
 
 void MainEmployeePM::calculateView()

@@ -202,6 +202,9 @@ signals:
 private:
     using Handler = void (MainEmployeePM::*)(const ServerAnswer&);
     void send(const QString& request, const FormFields& fields, Handler handler);
+    // Emits changed(), once for all the changes made while one answer is handled: each emission
+    // makes every binding of the home evaluate again.
+    void notifyChanged();
     void selectTodaysPeriod();
     void setViewState(const QString& state);
     void followViewStateRequest();
@@ -213,6 +216,8 @@ private:
     [[nodiscard]] QString periodEndText() const;
 
     VornixMobileApp& m_app;
+    int m_answerDepth = 0;
+    bool m_changePending = false;
     QString m_phpPath;
 
     QString m_viewState = StateDefault;
