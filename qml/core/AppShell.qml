@@ -60,6 +60,10 @@ Item {
         }
     }
 
+    // Every screen sizes itself from the window through Metrics.
+    Binding { target: Metrics; property: "windowWidth"; value: shell.width }
+    Binding { target: Metrics; property: "windowHeight"; value: shell.height }
+
     // Views pushed before the shell existed are laid at once.
     Component.onCompleted: {
         const views = App.viewStack;

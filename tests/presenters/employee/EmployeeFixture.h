@@ -42,7 +42,7 @@ public:
         answers[QStringLiteral("createTimesheet.php")] = timesheet;
         answers[QStringLiteral("getServerTime.php")] = "<response><time>1420682700000</time></response>";
         server.setHandler([this](const RecordedRequest& r) {
-            return TestReply::xml(answers.value(r.script(), QByteArrayLiteral("<response><errorStatus>okay</errorStatus></response>")));
+            return TestReply::xml(answers.value(r.script(), QByteArrayLiteral("<response><errorStatus>okay</errorStatus><authenticationKey>key-any</authenticationKey></response>")));
         });
         QVERIFY(server.listen());
         app = std::make_unique<VornixMobileApp>(&network);

@@ -221,13 +221,13 @@ void MainEmployeePMTest::submitChecksNotificationsFirst_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("opensView");
-    QTest::newRow("none") << QByteArray("<response><notifications/><alert/></response>") << false;
+    QTest::newRow("none") << QByteArray("<response><authenticationKey>key-n</authenticationKey><notifications/><alert/></response>") << false;
     QTest::newRow("one notification")
-        << QByteArray("<response><notifications><notification><message>No hours on Monday.</message></notification></notifications>"
+        << QByteArray("<response><authenticationKey>key-n</authenticationKey><notifications><notification><message>No hours on Monday.</message></notification></notifications>"
                       "<alert/></response>")
         << true;
     QTest::newRow("one alert")
-        << QByteArray("<response><notifications/><alert><notification><message>Over 12 hours.</message></notification></alert></response>")
+        << QByteArray("<response><authenticationKey>key-n</authenticationKey><notifications/><alert><notification><message>Over 12 hours.</message></notification></alert></response>")
         << true;
 }
 
