@@ -67,6 +67,9 @@ void resetPeak()
     }
 }
 
+qint64 atFaultHwm = 0;
+qint64 beforeRss = 0;
+
 double runOnce(QNetworkAccessManager& network, quint16 port, bool chunked, qint64 readBuffer, qint64* faultCode)
 {
     RequestClient client(&network);
@@ -74,6 +77,7 @@ double runOnce(QNetworkAccessManager& network, quint16 port, bool chunked, qint6
     client.setReadBufferBytes(readBuffer);
     bool done = false;
     client.setFaultHandler([&](const RequestFault& fault) {
+        atFaultHwm = statusKiB("VmHWM:");
         *faultCode = fault.code;
         done = true;
     });
@@ -86,6 +90,7 @@ double runOnce(QNetworkAccessManager& network, quint16 port, bool chunked, qint6
     while (!warm && w.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const qint64 before = statusKiB("VmRSS:");
+    beforeRss = before;
     resetPeak();
     FormFields fields;
     fields.add(QStringLiteral("framing"), chunked ? QStringLiteral("chunked") : QStringLiteral("close"));
@@ -111,16 +116,18 @@ double measureInChild(int argc, char* argv[], quint16 port, bool chunked, qint64
         QNetworkAccessManager network;
         qint64 faultCode = 0;
         const double growth = runOnce(network, port, chunked, readBuffer, &faultCode);
-        const double out[2] = { growth, double(faultCode) };
+        const double out[3] = { growth, double(faultCode), double(atFaultHwm - beforeRss) / 1024.0 };
         (void)!write(pipeEnds[1], out, sizeof out);
         _exit(0);
     }
     close(pipeEnds[1]);
-    double in[2] = { -1, 0 };
+    double in[3] = { -1, 0, 0 };
     (void)!read(pipeEnds[0], in, sizeof in);
     close(pipeEnds[0]);
     waitpid(child, nullptr, 0);
     *code = qint64(in[1]);
+    if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+        std::printf("  peak at the fault %.1f MiB\n", in[2]);
     return in[0];
 }
 }
@@ -148,8 +155,11 @@ int main(int argc, char* argv[])
         for (const qint64 readBuffer : { qint64(0), RequestClient::ReadBufferBytes }) {
             qint64 code = 0;
             QList<double> runs;
-            for (int i = 0; i < Runs; ++i)
+            for (int i = 0; i < Runs; ++i) {
                 runs.append(measureInChild(argc, argv, port, chunked, readBuffer, &code));
+                if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+                    std::printf("  run %d: %.1f MiB\n", i, runs.last());
+            }
             std::sort(runs.begin(), runs.end());
             const double growth = runs.at(Runs / 2);
             std::printf("%-15s read buffer %-9s peak growth median %6.1f MiB, max %6.1f MiB (fault %lld)\n",
