@@ -19,6 +19,8 @@ Tumbler {
     // Puts the wheel on a row without it counting as a choice.
     function show(row: int) {
         wheel.syncing = true;
+        // At once: an animated turn passes the rows between and would count them as choices.
+        wheel.positionViewAtIndex(row, Tumbler.Center);
         wheel.currentIndex = row;
         wheel.syncing = false;
     }
@@ -27,7 +29,8 @@ Tumbler {
     visibleItemCount: 3
     implicitWidth: 72
     implicitHeight: 144
-    wrap: count > visibleItemCount
+    // Fixed per wheel: changing it while the wheel is built crashes Qt 6.4.
+    wrap: true
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     Accessible.role: Accessible.SpinBox

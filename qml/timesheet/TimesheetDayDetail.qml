@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -185,7 +184,9 @@ ViewBase {
                 id: fieldScroller
                 objectName: "editorFields"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                // On a tablet the pickers sit just under the fields; elsewhere the fields scroll above them.
+                Layout.fillHeight: !view.wide || view.landscape
+                Layout.preferredHeight: view.wide && !view.landscape ? fields.implicitHeight : -1
                 Layout.preferredWidth: 1
                 contentHeight: fields.implicitHeight
                 clip: true
@@ -305,10 +306,13 @@ ViewBase {
             // The picker area: one time picker, one duration picker and one list, at most one showing.
             Rectangle {
                 objectName: "pickerArea"
+                visible: view.pm !== null && view.pm.canEdit
                 Layout.fillWidth: true
                 Layout.fillHeight: view.landscape
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: view.landscape ? -1 : pickerColumn.implicitHeight + 16
+                Layout.topMargin: view.wide && !view.landscape ? 16 : 0
+                radius: view.wide ? 6 : 0
                 color: "white"
                 border.color: "#D1D5DB"
 
@@ -335,9 +339,9 @@ ViewBase {
                         Layout.alignment: Qt.AlignHCenter
                         Layout.preferredHeight: 144
                         visible: view.pm !== null && view.pm.showSelectTime
-                        onTimeChange: {
+                        onTimeChange: (hour, minute, ampm) => {
                             if (view.pm && view.pm.showSelectTime)
-                                view.pm.timeChanged(editTime.hour, editTime.minute, editTime.ampm);
+                                view.pm.timeChanged(hour, minute, ampm);
                         }
                     }
                     HoursPicker {
@@ -346,9 +350,9 @@ ViewBase {
                         Layout.alignment: Qt.AlignHCenter
                         Layout.preferredHeight: 144
                         visible: view.pm !== null && view.pm.showSelectHour
-                        onDurationChange: {
+                        onDurationChange: (hour, minute) => {
                             if (view.pm && view.pm.showSelectHour)
-                                view.pm.durationChanged(editHour.hour, editHour.minute);
+                                view.pm.durationChanged(hour, minute);
                         }
                     }
                     ListView {
@@ -381,6 +385,10 @@ ViewBase {
                         visible: view.landscape
                     }
                 }
+            }
+            Item {
+                Layout.fillHeight: true
+                visible: view.wide && !view.landscape
             }
         }
     }
