@@ -174,10 +174,9 @@ QString note(const QString& text)
     return text;
 }
 
-// The whole day becomes these blocks, as one change; an existing block keeps its id and clock details.
+// The whole day becomes these blocks; an existing block keeps its id and clock details. The caller holds the transaction.
 void replaceDay(Database& db, qint64 dayId, const QList<SavedBlock>& blocks)
 {
-    Transaction t(db);
     QHash<qint64, std::tuple<bool, QString, QString>> kept;
     QSqlQuery q = db.exec(QStringLiteral("SELECT id, open, latitude, longitude FROM blocks WHERE day_id = ?"), { dayId });
     while (q.next())
@@ -195,6 +194,12 @@ void replaceDay(Database& db, qint64 dayId, const QList<SavedBlock>& blocks)
         if (!s.id.isNull())
             db.exec(QStringLiteral("UPDATE blocks SET id = ? WHERE id = ?"), { s.id, id });
     }
+}
+
+void saveDay(Database& db, qint64 dayId, const QList<SavedBlock>& blocks)
+{
+    Transaction t(db);
+    replaceDay(db, dayId, blocks);
     t.commit();
 }
 
@@ -236,7 +241,7 @@ ScriptResult saveTypedDay(ScriptContext& ctx)
         s.values.note = note(f.value(QStringLiteral("employeecheckinNote")));
         blocks.append(s);
     }
-    replaceDay(ctx.db, d.id, blocks);
+    saveDay(ctx.db, d.id, blocks);
     return {};
 }
 
@@ -326,7 +331,7 @@ ScriptResult Scripts::updateAdminEmployeeCheckin(ScriptContext& ctx)
         if (!empty)
             blocks.append(s);
     }
-    replaceDay(ctx.db, d.id, blocks);
+    saveDay(ctx.db, d.id, blocks);
     return {};
 }
 
