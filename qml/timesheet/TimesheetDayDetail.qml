@@ -240,7 +240,8 @@ ViewBase {
                     EditorField {
                         objectName: "lunchTime"
                         Layout.fillWidth: true
-                        visible: view.pm !== null && view.pm.canShowLunch && (view.timeState || view.state === "hours")
+                        // Only the simple form saves a lunch.
+                        visible: view.pm !== null && view.pm.canShowLunch && view.pm.simpleEntry && (view.timeState || view.state === "hours")
                         label: qsTr("Lunch")
                         value: view.pm && view.pm.lunchText !== "" ? view.pm.lunchText : qsTr("None")
                         current: view.pm !== null && view.pm.currentField === objectName

@@ -78,9 +78,9 @@ void DayRenderTest::rendersEachState_data()
                                                    "noteButton", "deleteButton", "backButton", "logoutButton" }
                                             << QStringList { "blockEditor" };
         QTest::newRow(tag + " in/out editor") << size << "taylor" << 0 << 0 << "edit" << "inOut"
-                                              << QStringList { "editTimeIn", "editTimeOut", "lunchTime", "hourTypeInput", "projectInput",
+                                              << QStringList { "editTimeIn", "editTimeOut", "hourTypeInput", "projectInput",
                                                      "editTime", "hourWheel", "minuteWheel", "halfWheel", "cancelButton", "okButton" }
-                                              << QStringList { "editHour", "list", "readOnlyNotice" };
+                                              << QStringList { "editHour", "list", "readOnlyNotice", "lunchTime" };
         QTest::newRow(tag + " hour type list") << size << "taylor" << 0 << 0 << "hourTypes" << "inOut"
                                                << QStringList { "hourTypeInput", "list", "listRow0", "listRow1", "okButton" }
                                                << QStringList { "editTime", "editHour" };
