@@ -30,10 +30,13 @@ ViewBase {
     actionContent: state === "detail" ? null : okButton
 
     function doShowNote(row: int) {
-        notePopup.pm = view.pm;
-        notePopup.open();
-        notePopup.selectedTime = null;
-        notePopup.selectedTime = view.pm.blockAt(row);
+        // Made on the first note and kept for the screen's life.
+        notePopupLoader.active = true;
+        const popup = notePopupLoader.item as PopupForTimeBlockNote;
+        popup.pm = view.pm;
+        popup.open();
+        popup.selectedTime = null;
+        popup.selectedTime = view.pm.blockAt(row);
     }
 
     function doDeleteTime(row: int) {
@@ -41,20 +44,11 @@ ViewBase {
             view.pm.doDeleteRow(row);
     }
 
-    // The pickers show what the current field holds.
-    function loadPickers() {
-        if (!view.pm)
-            return;
-        if (view.pm.showSelectTime)
-            editTime.currentTime = view.pm.pickerTime;
-        if (view.pm.showSelectHour)
-            editHour.load(view.pm.pickerHour, view.pm.pickerMinute);
-    }
-
-    Component.onCompleted: loadPickers()
-    Connections {
-        target: view.pm
-        function onPickerLoaded() { view.loadPickers(); }
+    // The editor is built the first time it is wanted and kept: the list of a day opens without it.
+    property bool editorWanted: inEditor
+    onInEditorChanged: {
+        if (inEditor)
+            editorWanted = true;
     }
 
     Component {
@@ -172,13 +166,40 @@ ViewBase {
         }
 
         // The editor of one block: its fields, and the one picker area they share.
-        GridLayout {
-            objectName: "blockEditor"
+        Loader {
             anchors.fill: parent
+            active: view.editorWanted
+            visible: view.inEditor
+            sourceComponent: editorComponent
+        }
+    }
+
+    Component {
+        id: editorComponent
+
+        GridLayout {
+            id: editor
+            objectName: "blockEditor"
+
+            // The pickers show what the current field holds.
+            function loadPickers() {
+                if (!view.pm)
+                    return;
+                if (view.pm.showSelectTime)
+                    editTime.currentTime = view.pm.pickerTime;
+                if (view.pm.showSelectHour)
+                    editHour.load(view.pm.pickerHour, view.pm.pickerMinute);
+            }
+
+            Component.onCompleted: loadPickers()
+            Connections {
+                target: view.pm
+                function onPickerLoaded() { editor.loadPickers(); }
+            }
+
             columns: view.landscape ? 2 : 1
             rowSpacing: 0
             columnSpacing: 0
-            visible: view.inEditor
 
             Flickable {
                 id: fieldScroller
@@ -258,18 +279,35 @@ ViewBase {
                         editable: view.pm !== null && view.pm.canEdit
                         onClicked: view.pm.touchField(objectName)
                     }
-                    Repeater {
-                        model: view.pm && !view.pm.simpleEntry && view.state !== "basic" ? Math.min(3, view.pm.projectCategoryCount) : 0
-                        delegate: EditorField {
-                            required property int index
-                            objectName: index === 0 ? "projectInput" : "projectInput" + (index + 1)
-                            Layout.fillWidth: true
-                            label: view.pm.categoryName(index + 1)
-                            value: index === 0 ? view.pm.selectedProjectName : index === 1 ? view.pm.selectedProjectName2 : view.pm.selectedProjectName3
-                            current: view.pm.currentField === objectName
-                            editable: view.pm.canEdit
-                            onClicked: view.pm.touchField(objectName)
-                        }
+                    EditorField {
+                        objectName: "projectInput"
+                        Layout.fillWidth: true
+                        visible: view.pm !== null && !view.pm.simpleEntry && view.state !== "basic" && view.pm.projectCategoryCount >= 1
+                        label: view.pm && view.pm.projectCategoryCount >= 1 ? view.pm.categoryName(1) : ""
+                        value: view.pm ? view.pm.selectedProjectName : ""
+                        current: view.pm !== null && view.pm.currentField === objectName
+                        editable: view.pm !== null && view.pm.canEdit
+                        onClicked: view.pm.touchField(objectName)
+                    }
+                    EditorField {
+                        objectName: "projectInput2"
+                        Layout.fillWidth: true
+                        visible: view.pm !== null && !view.pm.simpleEntry && view.state !== "basic" && view.pm.projectCategoryCount >= 2
+                        label: view.pm && view.pm.projectCategoryCount >= 2 ? view.pm.categoryName(2) : ""
+                        value: view.pm ? view.pm.selectedProjectName2 : ""
+                        current: view.pm !== null && view.pm.currentField === objectName
+                        editable: view.pm !== null && view.pm.canEdit
+                        onClicked: view.pm.touchField(objectName)
+                    }
+                    EditorField {
+                        objectName: "projectInput3"
+                        Layout.fillWidth: true
+                        visible: view.pm !== null && !view.pm.simpleEntry && view.state !== "basic" && view.pm.projectCategoryCount >= 3
+                        label: view.pm && view.pm.projectCategoryCount >= 3 ? view.pm.categoryName(3) : ""
+                        value: view.pm ? view.pm.selectedProjectName3 : ""
+                        current: view.pm !== null && view.pm.currentField === objectName
+                        editable: view.pm !== null && view.pm.canEdit
+                        onClicked: view.pm.touchField(objectName)
                     }
                     EditorField {
                         objectName: "basicRegularHours"
@@ -394,9 +432,12 @@ ViewBase {
         }
     }
 
-    PopupForTimeBlockNote {
-        id: notePopup
-        objectName: "blockNotePopup"
-        parent: Overlay.overlay
+    Loader {
+        id: notePopupLoader
+        active: false
+        sourceComponent: PopupForTimeBlockNote {
+            objectName: "blockNotePopup"
+            parent: Overlay.overlay
+        }
     }
 }

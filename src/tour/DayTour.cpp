@@ -25,10 +25,15 @@ void signIn(TourRunner& tour, const QString& user, int row)
 {
     VornixMobileApp& app = tour.app();
     tour.addAction(
-        [&app, user] {
+        [&app] {
             for (QObject* alert : app.openAlerts())
                 QMetaObject::invokeMethod(alert, "doClose");
             app.viewStack()->popToFirst();
+        },
+        // The sign-in view loads its configuration again first.
+        [&app] { return app.viewStack()->depth() == 1 && !app.isBusy(); });
+    tour.addAction(
+        [&app, user] {
             if (auto* login = app.viewStack()->presenterOf<LoginViewPM>(0)) {
                 login->setCompanyText(QStringLiteral("demo"));
                 login->setUsernameText(user);

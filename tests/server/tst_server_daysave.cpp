@@ -5,8 +5,9 @@
 #include <QtTest>
 
 // The day save, the simple-entry save and the "Basic" hours against the seeded demo data (pinned to
-// Wednesday 12 March 2025): jordan 1 Hours, 3 Clock not block-editable; taylor 5 Reception (typed
-// In/Out, weeks from Monday), 6 Payroll Office (Basic), 7 Field Visits (simple Hours).
+// Wednesday 12 March 2025): jordan's Warehouse Operations (Hours) and Site Security (Clock, not
+// block-editable); taylor's Reception (typed In/Out, weeks from Monday), Payroll Office (Basic) and
+// Field Visits (simple Hours), looked up by name.
 class TestServerDaySave : public QObject {
     Q_OBJECT
 
@@ -31,6 +32,13 @@ private:
 };
 
 namespace {
+
+// The signed-in employee's assignment of that name.
+int idOf(Session& s, const QString& name)
+{
+    const Answer a = s.call("getEmployeeAssignments", {});
+    return a.all(("//assignment[name='" + name.toUtf8() + "']/assignmentId").constData()).value(0).toInt();
+}
 
 // The day id of an assignment's day, through the timesheet that holds it.
 QString dayId(Session& s, int assignment, const QString& isoDay)
@@ -67,11 +75,12 @@ void TestServerDaySave::typedDayIsReplacedWhole()
 {
     Session taylor(*m_f, "demo", "taylor");
     QVERIFY(taylor.signIn());
-    const QString monday = dayId(taylor, 5, "2025-03-10");
+    const int reception = idOf(taylor, "Reception");
+    const QString monday = dayId(taylor, reception, "2025-03-10");
     QVERIFY(!monday.isEmpty());
     const QStringList ids = blockTexts(taylor, monday, "employeecheckinId");
     QCOMPARE(ids.size(), 2);
-    const QString training = taylor.call("getEmployeeAssignmentInfo", { { "assignmentId", "5" } }).all("//hourType[type='Training']/id").value(0);
+    const QString training = taylor.call("getEmployeeAssignmentInfo", { { "assignmentId", QString::number(reception) } }).all("//hourType[type='Training']/id").value(0);
     QVERIFY(!training.isEmpty());
 
     // The first block changed, the second left out (deleted), a new one ending at midnight.
@@ -89,47 +98,47 @@ void TestServerDaySave::typedDayIsReplacedWhole()
     QCOMPARE(blockTexts(taylor, monday, "type").value(0), training);
     QCOMPARE(blockTexts(taylor, monday, "note").value(0), QStringLiteral("Front desk cover"));
     // The home's day total follows: 3:45 and 6:00.
-    const Answer sheet = taylor.call("timesheetData", { { "assignmentId", "5" }, { "periodEndDate", "2025-03-10" }, { "action", "GetTimeSheet" } });
+    const Answer sheet = taylor.call("timesheetData", { { "assignmentId", QString::number(reception) }, { "periodEndDate", "2025-03-10" }, { "action", "GetTimeSheet" } });
     QCOMPARE(sheet.all("//timesheetdetail[timesheetdetailDate='2025-03-10']/totalHours").value(0), QStringLiteral("9.75"));
 }
 
 void TestServerDaySave::refusalsChangeNothing_data()
 {
     QTest::addColumn<QString>("user");
-    QTest::addColumn<int>("assignment");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("script");
     QTest::addColumn<Fields>("fields"); // DAY stands for the day id, ID0 for the day's first block id, OTHER for a block of another day
     QTest::addColumn<QString>("message");
-    QTest::newRow("checkout before checkin") << "taylor" << 5 << "2025-03-10" << "updateTimesheetDetail"
+    QTest::newRow("checkout before checkin") << "taylor" << "Reception" << "2025-03-10" << "updateTimesheetDetail"
                                              << Fields { { "timesheetdetailId", "DAY" } } + typedBlock(0, "9:00am", "8:59am", "ID0")
                                              << "The time out 8:59am is before the time in 9:00am.";
-    QTest::newRow("one good block, one bad") << "taylor" << 5 << "2025-03-10" << "updateTimesheetDetail"
+    QTest::newRow("one good block, one bad") << "taylor" << "Reception" << "2025-03-10" << "updateTimesheetDetail"
                                              << Fields { { "timesheetdetailId", "DAY" } } + typedBlock(0, "7:00am", "8:00am", "ID0")
             + typedBlock(1, "5:00pm", "13:00", "")
                                              << "The time out 13:00 is before the time in 5:00pm.";
-    QTest::newRow("not a time") << "taylor" << 5 << "2025-03-10" << "updateTimesheetDetail"
+    QTest::newRow("not a time") << "taylor" << "Reception" << "2025-03-10" << "updateTimesheetDetail"
                                 << Fields { { "timesheetdetailId", "DAY" } } + typedBlock(0, "9:00am", "25:00", "ID0") << "The time out \"25:00\" is not a time of day.";
-    QTest::newRow("block of another day") << "taylor" << 5 << "2025-03-10" << "updateTimesheetDetail"
+    QTest::newRow("block of another day") << "taylor" << "Reception" << "2025-03-10" << "updateTimesheetDetail"
                                           << Fields { { "timesheetdetailId", "DAY" } } + typedBlock(0, "9:00am", "5:00pm", "OTHER")
                                           << "A time block of another day or timesheet cannot be saved here.";
-    QTest::newRow("hours above 24") << "jordan" << 1 << "2025-03-10" << "updateTimesheetDetail"
+    QTest::newRow("hours above 24") << "jordan" << "Warehouse Operations" << "2025-03-10" << "updateTimesheetDetail"
                                     << Fields { { "timesheetdetailId", "DAY" }, { "block[0][employeecheckinMinutes]", "0" },
                                            { "block[0][employeecheckinHours]", "25" }, { "block[0][employeecheckinType]", "0" },
                                            { "block[0][employeecheckinNote]", "" }, { "block[0][employeecheckinId]", "ID0" } }
                                     << "Hours must be between 0 and 24.";
-    QTest::newRow("negative hours, simple") << "taylor" << 7 << "2025-03-10" << "updateAdminEmployeeCheckin"
-                                            << Fields { { "isDeleted", "false" }, { "assignmentId", "7" }, { "timezoneOffset", "0" }, { "hours", "-1" },
+    QTest::newRow("negative hours, simple") << "taylor" << "Field Visits" << "2025-03-10" << "updateAdminEmployeeCheckin"
+                                            << Fields { { "isDeleted", "false" }, { "assignmentId", "AID" }, { "timezoneOffset", "0" }, { "hours", "-1" },
                                                    { "minutes", "0" }, { "lunchMinutes", "0" }, { "date", "2025-03-10" } }
                                             << "Hours must be between 0 and 24.";
-    QTest::newRow("timesheet submitted") << "taylor" << 5 << "2025-03-03" << "updateTimesheetDetail"
+    QTest::newRow("timesheet submitted") << "taylor" << "Reception" << "2025-03-03" << "updateTimesheetDetail"
                                          << Fields { { "timesheetdetailId", "DAY" } } + typedBlock(0, "9:00am", "5:00pm", "ID0")
                                          << "This timesheet is submitted and can no longer be changed.";
-    QTest::newRow("clock, not block-editable") << "jordan" << 3 << "2025-03-10" << "updateTimesheetDetail"
+    QTest::newRow("clock, not block-editable") << "jordan" << "Site Security" << "2025-03-10" << "updateTimesheetDetail"
                                                << Fields { { "timesheetdetailId", "DAY" } } + typedBlock(0, "9:00am", "5:00pm", "ID0")
                                                << "The time blocks of this assignment change only by clocking in and out.";
-    QTest::newRow("basic above 24") << "taylor" << 6 << "2025-03-10" << "updateTimesheetDetail"
-                                    << Fields { { "assignmentId", "6" }, { "timezoneOffset", "0" }, { "date", "2025-03-10" }, { "regular", "25.0" },
+    QTest::newRow("basic above 24") << "taylor" << "Payroll Office" << "2025-03-10" << "updateTimesheetDetail"
+                                    << Fields { { "assignmentId", "AID" }, { "timezoneOffset", "0" }, { "date", "2025-03-10" }, { "regular", "25.0" },
                                            { "overtime", "0.0" }, { "doubletime", "0.0" }, { "timesheetId", "TS" } }
                                     << "The regular hours must be between 0 and 24.";
 }
@@ -137,13 +146,14 @@ void TestServerDaySave::refusalsChangeNothing_data()
 void TestServerDaySave::refusalsChangeNothing()
 {
     QFETCH(QString, user);
-    QFETCH(int, assignment);
+    QFETCH(QString, name);
     QFETCH(QString, day);
     QFETCH(QString, script);
     QFETCH(Fields, fields);
     QFETCH(QString, message);
     Session s(*m_f, "demo", user);
     QVERIFY(s.signIn());
+    const int assignment = idOf(s, name);
     const QString id = dayId(s, assignment, day);
     QVERIFY(!id.isEmpty());
     const QString other = blockTexts(s, dayId(s, assignment, QDate::fromString(day, Qt::ISODate).addDays(1).toString(Qt::ISODate)), "employeecheckinId").value(0);
@@ -157,6 +167,8 @@ void TestServerDaySave::refusalsChangeNothing()
             value = other;
         else if (value == "TS")
             value = ts;
+        else if (value == "AID")
+            value = QString::number(assignment);
     }
     const QString before = dayState(s, id);
     const Answer a = s.call(script, fields);
@@ -169,8 +181,9 @@ void TestServerDaySave::simpleEntrySave()
 {
     Session taylor(*m_f, "demo", "taylor");
     QVERIFY(taylor.signIn());
-    const QString monday = dayId(taylor, 7, "2025-03-10");
-    const Fields save { { "isDeleted", "false" }, { "assignmentId", "7" }, { "timezoneOffset", "0" }, { "hours", "6" }, { "minutes", "15" },
+    const QString visits = QString::number(idOf(taylor, "Field Visits"));
+    const QString monday = dayId(taylor, visits.toInt(), "2025-03-10");
+    const Fields save { { "isDeleted", "false" }, { "assignmentId", visits }, { "timezoneOffset", "0" }, { "hours", "6" }, { "minutes", "15" },
         { "lunchMinutes", "45" }, { "date", "2025-03-10" } };
     QCOMPARE(taylor.call("updateAdminEmployeeCheckin", save).errorStatus(), QStringLiteral("okay"));
     const Answer day = taylor.call("getTimesheetDay", { { "timesheetdetailId", monday } });
@@ -178,14 +191,14 @@ void TestServerDaySave::simpleEntrySave()
     QCOMPARE(day.text("data/minutes"), QStringLiteral("15"));
     QCOMPARE(day.text("data/lunchTime"), QStringLiteral("0:45"));
     // A deletion leaves the day's empty block to fill in.
-    QCOMPARE(taylor.call("updateAdminEmployeeCheckin", { { "isDeleted", "true" }, { "assignmentId", "7" }, { "timezoneOffset", "0" }, { "date", "2025-03-10" } })
+    QCOMPARE(taylor.call("updateAdminEmployeeCheckin", { { "isDeleted", "true" }, { "assignmentId", visits }, { "timezoneOffset", "0" }, { "date", "2025-03-10" } })
                  .errorStatus(),
         QStringLiteral("okay"));
     const Answer empty = taylor.call("getTimesheetDay", { { "timesheetdetailId", monday } });
     QCOMPARE(empty.text("data/employeecheckinId"), QString());
     QCOMPARE(empty.text("data/date"), QStringLiteral("2025-03-10"));
     // The typed script does not take a simple day's fields.
-    QCOMPARE(taylor.call("updateAdminEmployeeCheckin", { { "isDeleted", "false" }, { "assignmentId", "5" }, { "date", "2025-03-10" } }).text("errorMessage"),
+    QCOMPARE(taylor.call("updateAdminEmployeeCheckin", { { "isDeleted", "false" }, { "assignmentId", QString::number(idOf(taylor, "Reception")) }, { "date", "2025-03-10" } }).text("errorMessage"),
         QStringLiteral("This assignment takes its time as separate blocks."));
 }
 
@@ -193,15 +206,16 @@ void TestServerDaySave::basicHours()
 {
     Session taylor(*m_f, "demo", "taylor");
     QVERIFY(taylor.signIn());
-    const QString ts = taylor.timesheetId(6, "2025-03-10");
-    const Fields save { { "assignmentId", "6" }, { "timezoneOffset", "0" }, { "date", "2025-03-11" }, { "regular", "7.45" }, { "overtime", "0.0" },
+    const int payroll = idOf(taylor, "Payroll Office");
+    const QString ts = taylor.timesheetId(payroll, "2025-03-10");
+    const Fields save { { "assignmentId", QString::number(payroll) }, { "timezoneOffset", "0" }, { "date", "2025-03-11" }, { "regular", "7.45" }, { "overtime", "0.0" },
         { "doubletime", "1.5" }, { "timesheetId", ts } };
     QCOMPARE(taylor.call("updateTimesheetDetail", save).errorStatus(), QStringLiteral("okay"));
     const Answer data = taylor.call("basicTimesheetData", { { "timesheetId", ts } });
     QCOMPARE(data.all("//day[date='2025-03-11']/regular").value(0), QStringLiteral("7.45"));
     QCOMPARE(data.all("//day[date='2025-03-11']/overtime").value(0), QStringLiteral("0.0"));
     QCOMPARE(data.all("//day[date='2025-03-11']/doubletime").value(0), QStringLiteral("1.5"));
-    const QString tuesday = dayId(taylor, 6, "2025-03-11");
+    const QString tuesday = dayId(taylor, payroll, "2025-03-11");
     const Answer day = taylor.call("getTimesheetDay", { { "timesheetdetailId", tuesday } });
     QCOMPARE(day.all("//block/totalHoursWithLunch"), QStringList { "8.83" });
 }
@@ -210,7 +224,7 @@ void TestServerDaySave::basicDataByKeyAlone()
 {
     Session taylor(*m_f, "demo", "taylor");
     QVERIFY(taylor.signIn());
-    const QString ts = taylor.timesheetId(6, "2025-03-10");
+    const QString ts = taylor.timesheetId(idOf(taylor, "Payroll Office"), "2025-03-10");
     const QString key = taylor.key();
     const Answer byKey = m_f->post("demo", "basicTimesheetData", { { "timesheetId", ts }, { "authenticationKey", key }, { "isMobileApp", "yes" } });
     QCOMPARE(byKey.errorStatus(), QStringLiteral("okay"));
