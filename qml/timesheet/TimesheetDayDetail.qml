@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -31,10 +30,13 @@ ViewBase {
     actionContent: state === "detail" ? null : okButton
 
     function doShowNote(row: int) {
-        notePopup.pm = view.pm;
-        notePopup.open();
-        notePopup.selectedTime = null;
-        notePopup.selectedTime = view.pm.blockAt(row);
+        // Made on the first note and kept for the screen's life.
+        notePopupLoader.active = true;
+        const popup = notePopupLoader.item as PopupForTimeBlockNote;
+        popup.pm = view.pm;
+        popup.open();
+        popup.selectedTime = null;
+        popup.selectedTime = view.pm.blockAt(row);
     }
 
     function doDeleteTime(row: int) {
@@ -42,20 +44,11 @@ ViewBase {
             view.pm.doDeleteRow(row);
     }
 
-    // The pickers show what the current field holds.
-    function loadPickers() {
-        if (!view.pm)
-            return;
-        if (view.pm.showSelectTime)
-            editTime.currentTime = view.pm.pickerTime;
-        if (view.pm.showSelectHour)
-            editHour.load(view.pm.pickerHour, view.pm.pickerMinute);
-    }
-
-    Component.onCompleted: loadPickers()
-    Connections {
-        target: view.pm
-        function onPickerLoaded() { view.loadPickers(); }
+    // The editor is built the first time it is wanted and kept: the list of a day opens without it.
+    property bool editorWanted: inEditor
+    onInEditorChanged: {
+        if (inEditor)
+            editorWanted = true;
     }
 
     Component {
@@ -173,19 +166,48 @@ ViewBase {
         }
 
         // The editor of one block: its fields, and the one picker area they share.
-        GridLayout {
-            objectName: "blockEditor"
+        Loader {
             anchors.fill: parent
+            active: view.editorWanted
+            visible: view.inEditor
+            sourceComponent: editorComponent
+        }
+    }
+
+    Component {
+        id: editorComponent
+
+        GridLayout {
+            id: editor
+            objectName: "blockEditor"
+
+            // The pickers show what the current field holds.
+            function loadPickers() {
+                if (!view.pm)
+                    return;
+                if (view.pm.showSelectTime)
+                    editTime.currentTime = view.pm.pickerTime;
+                if (view.pm.showSelectHour)
+                    editHour.load(view.pm.pickerHour, view.pm.pickerMinute);
+            }
+
+            Component.onCompleted: loadPickers()
+            Connections {
+                target: view.pm
+                function onPickerLoaded() { editor.loadPickers(); }
+            }
+
             columns: view.landscape ? 2 : 1
             rowSpacing: 0
             columnSpacing: 0
-            visible: view.inEditor
 
             Flickable {
                 id: fieldScroller
                 objectName: "editorFields"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                // On a tablet the pickers sit just under the fields; elsewhere the fields scroll above them.
+                Layout.fillHeight: !view.wide || view.landscape
+                Layout.preferredHeight: view.wide && !view.landscape ? fields.implicitHeight : -1
                 Layout.preferredWidth: 1
                 contentHeight: fields.implicitHeight
                 clip: true
@@ -239,7 +261,8 @@ ViewBase {
                     EditorField {
                         objectName: "lunchTime"
                         Layout.fillWidth: true
-                        visible: view.pm !== null && view.pm.canShowLunch && (view.timeState || view.state === "hours")
+                        // Only the simple form saves a lunch.
+                        visible: view.pm !== null && view.pm.canShowLunch && view.pm.simpleEntry && (view.timeState || view.state === "hours")
                         label: qsTr("Lunch")
                         value: view.pm && view.pm.lunchText !== "" ? view.pm.lunchText : qsTr("None")
                         current: view.pm !== null && view.pm.currentField === objectName
@@ -256,18 +279,35 @@ ViewBase {
                         editable: view.pm !== null && view.pm.canEdit
                         onClicked: view.pm.touchField(objectName)
                     }
-                    Repeater {
-                        model: view.pm && !view.pm.simpleEntry && view.state !== "basic" ? Math.min(3, view.pm.projectCategoryCount) : 0
-                        delegate: EditorField {
-                            required property int index
-                            objectName: index === 0 ? "projectInput" : "projectInput" + (index + 1)
-                            Layout.fillWidth: true
-                            label: view.pm.categoryName(index + 1)
-                            value: index === 0 ? view.pm.selectedProjectName : index === 1 ? view.pm.selectedProjectName2 : view.pm.selectedProjectName3
-                            current: view.pm.currentField === objectName
-                            editable: view.pm.canEdit
-                            onClicked: view.pm.touchField(objectName)
-                        }
+                    EditorField {
+                        objectName: "projectInput"
+                        Layout.fillWidth: true
+                        visible: view.pm !== null && !view.pm.simpleEntry && view.state !== "basic" && view.pm.projectCategoryCount >= 1
+                        label: view.pm && view.pm.projectCategoryCount >= 1 ? view.pm.categoryName(1) : ""
+                        value: view.pm ? view.pm.selectedProjectName : ""
+                        current: view.pm !== null && view.pm.currentField === objectName
+                        editable: view.pm !== null && view.pm.canEdit
+                        onClicked: view.pm.touchField(objectName)
+                    }
+                    EditorField {
+                        objectName: "projectInput2"
+                        Layout.fillWidth: true
+                        visible: view.pm !== null && !view.pm.simpleEntry && view.state !== "basic" && view.pm.projectCategoryCount >= 2
+                        label: view.pm && view.pm.projectCategoryCount >= 2 ? view.pm.categoryName(2) : ""
+                        value: view.pm ? view.pm.selectedProjectName2 : ""
+                        current: view.pm !== null && view.pm.currentField === objectName
+                        editable: view.pm !== null && view.pm.canEdit
+                        onClicked: view.pm.touchField(objectName)
+                    }
+                    EditorField {
+                        objectName: "projectInput3"
+                        Layout.fillWidth: true
+                        visible: view.pm !== null && !view.pm.simpleEntry && view.state !== "basic" && view.pm.projectCategoryCount >= 3
+                        label: view.pm && view.pm.projectCategoryCount >= 3 ? view.pm.categoryName(3) : ""
+                        value: view.pm ? view.pm.selectedProjectName3 : ""
+                        current: view.pm !== null && view.pm.currentField === objectName
+                        editable: view.pm !== null && view.pm.canEdit
+                        onClicked: view.pm.touchField(objectName)
                     }
                     EditorField {
                         objectName: "basicRegularHours"
@@ -305,10 +345,13 @@ ViewBase {
             // The picker area: one time picker, one duration picker and one list, at most one showing.
             Rectangle {
                 objectName: "pickerArea"
+                visible: view.pm !== null && view.pm.canEdit
                 Layout.fillWidth: true
                 Layout.fillHeight: view.landscape
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: view.landscape ? -1 : pickerColumn.implicitHeight + 16
+                Layout.topMargin: view.wide && !view.landscape ? 16 : 0
+                radius: view.wide ? 6 : 0
                 color: "white"
                 border.color: "#D1D5DB"
 
@@ -335,9 +378,9 @@ ViewBase {
                         Layout.alignment: Qt.AlignHCenter
                         Layout.preferredHeight: 144
                         visible: view.pm !== null && view.pm.showSelectTime
-                        onTimeChange: {
+                        onTimeChange: (hour, minute, ampm) => {
                             if (view.pm && view.pm.showSelectTime)
-                                view.pm.timeChanged(editTime.hour, editTime.minute, editTime.ampm);
+                                view.pm.timeChanged(hour, minute, ampm);
                         }
                     }
                     HoursPicker {
@@ -346,9 +389,9 @@ ViewBase {
                         Layout.alignment: Qt.AlignHCenter
                         Layout.preferredHeight: 144
                         visible: view.pm !== null && view.pm.showSelectHour
-                        onDurationChange: {
+                        onDurationChange: (hour, minute) => {
                             if (view.pm && view.pm.showSelectHour)
-                                view.pm.durationChanged(editHour.hour, editHour.minute);
+                                view.pm.durationChanged(hour, minute);
                         }
                     }
                     ListView {
@@ -382,12 +425,19 @@ ViewBase {
                     }
                 }
             }
+            Item {
+                Layout.fillHeight: true
+                visible: view.wide && !view.landscape
+            }
         }
     }
 
-    PopupForTimeBlockNote {
-        id: notePopup
-        objectName: "blockNotePopup"
-        parent: Overlay.overlay
+    Loader {
+        id: notePopupLoader
+        active: false
+        sourceComponent: PopupForTimeBlockNote {
+            objectName: "blockNotePopup"
+            parent: Overlay.overlay
+        }
     }
 }

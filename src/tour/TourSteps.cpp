@@ -1,6 +1,7 @@
 #include "TourRunner.h"
 
 #include "ChooserTour.h"
+#include "DayTour.h"
 #include "EmployeeTour.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
@@ -23,4 +24,5 @@ void addTourSteps(TourRunner& tour)
     addShellTourSteps(tour);
     addChooserTourSteps(tour);
     addEmployeeTourSteps(tour);
+    addDayTourSteps(tour);
 }
