@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vornix
@@ -44,10 +43,41 @@ Item {
         list.pendingDelete = null;
     }
 
+    Column {
+        id: top
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: list.columnWidth
+        Item {
+            visible: list.canEdit && list.canAddAttachment
+            width: parent.width
+            height: visible ? 64 : 0
+            EmployeeButton {
+                objectName: "addAttachmentButton"
+                anchors.centerIn: parent
+                width: parent.width - 24
+                text: qsTr("Add a Picture")
+                Accessible.role: Accessible.Button
+                onClicked: list.createNewAttachment()
+            }
+        }
+        Label {
+            objectName: "noAttachmentMessage"
+            visible: !list.attachmentList || list.attachmentList.count === 0
+            width: parent.width
+            padding: 20
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("This expense has no attachments.")
+            font.pixelSize: 15
+            color: "#4B5563"
+        }
+    }
+
     ListView {
         id: rows
         objectName: "attachmentRows"
-        anchors.top: parent.top
+        anchors.top: top.bottom
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: list.columnWidth
@@ -56,33 +86,6 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { }
 
-        header: Column {
-            width: rows.width
-            Item {
-                visible: list.canEdit && list.canAddAttachment
-                width: parent.width
-                height: visible ? 64 : 0
-                EmployeeButton {
-                    objectName: "addAttachmentButton"
-                    anchors.centerIn: parent
-                    width: parent.width - 24
-                    text: qsTr("Add a Picture")
-                    Accessible.role: Accessible.Button
-                    onClicked: list.createNewAttachment()
-                }
-            }
-            Label {
-                objectName: "noAttachmentMessage"
-                visible: !list.attachmentList || list.attachmentList.count === 0
-                width: parent.width
-                padding: 20
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: qsTr("This expense has no attachments.")
-                font.pixelSize: 15
-                color: "#4B5563"
-            }
-        }
         delegate: AttachmentRow {
             id: attachmentRow
             width: rows.width

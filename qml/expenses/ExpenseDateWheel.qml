@@ -18,17 +18,21 @@ Rectangle {
 
     function daysIn(year, month) { return new Date(year, month, 0).getDate(); }
     function syncFromForm() {
-        if (!wheel.form || !wheel.form.wheelDate)
+        if (!wheel.form || wheel.form.wheelYear <= 0)
             return;
-        const d = wheel.form.wheelDate;
-        if (isNaN(d.getTime()))
-            return;
+        const f = wheel.form;
         wheel.syncing = true;
-        wheel.firstYear = d.getFullYear() - 5;
+        wheel.firstYear = f.wheelYear - 5;
         yearWheel.currentIndex = 5;
-        monthWheel.currentIndex = d.getMonth();
-        dayWheel.model = wheel.daysIn(d.getFullYear(), d.getMonth() + 1);
-        dayWheel.currentIndex = d.getDate() - 1;
+        monthWheel.currentIndex = f.wheelMonth - 1;
+        const days = wheel.daysIn(f.wheelYear, f.wheelMonth);
+        if (dayWheel.count !== days)
+            dayWheel.model = days;
+        dayWheel.currentIndex = f.wheelDay - 1;
+        // A wheel set while hidden keeps its old position on screen unless told to move there.
+        monthWheel.positionViewAtIndex(monthWheel.currentIndex, Tumbler.Center);
+        dayWheel.positionViewAtIndex(dayWheel.currentIndex, Tumbler.Center);
+        yearWheel.positionViewAtIndex(yearWheel.currentIndex, Tumbler.Center);
         wheel.syncing = false;
     }
     function commit() {
@@ -47,8 +51,20 @@ Rectangle {
         wheel.form.setWheelDate(year, month, dayWheel.currentIndex + 1);
     }
 
-    onVisibleChanged: if (visible) syncFromForm()
-    Component.onCompleted: syncFromForm()
+    // Positioned once laid out: a wheel that is still hidden has no height to place its rows.
+    onVisibleChanged: if (visible) Qt.callLater(syncFromForm)
+    Connections {
+        target: wheel.form
+        function onChanged() { if (wheel.visible && !wheel.syncing) wheel.followForm(); }
+    }
+    function followForm() {
+        const f = wheel.form;
+        if (f.wheelYear <= 0)
+            return;
+        if (wheel.firstYear + yearWheel.currentIndex !== f.wheelYear || monthWheel.currentIndex !== f.wheelMonth - 1
+                || dayWheel.currentIndex !== f.wheelDay - 1)
+            Qt.callLater(wheel.syncFromForm);
+    }
 
     Row {
         anchors.centerIn: parent

@@ -28,18 +28,40 @@ Item {
     readonly property bool mileage: form !== null && form.canAddMileage
     readonly property bool editable: form !== null && form.canEdit
     readonly property real columnWidth: Math.min(width, 640)
-    // How far the entry area slides up so that the field being typed into stays in sight.
-    property real slideBy: 0
+    // The row of the field being typed into, kept in sight while the form is slid up.
+    property Item slideField: null
 
     signal formEvent(string type, var data)
 
     function loadPicture() { picture.load(); }
     function slideFor(field) {
-        const p = field.mapToItem(entry, 0, 0);
-        detail.slideBy = Math.max(0, Math.min(p.y + field.height + 24 - detail.height * 0.5, entry.height - 60));
+        detail.slideField = field;
     }
+    // Sliding up scrolls the field towards the top, clear of a soft keyboard; back to rest returns.
+    // Measured once the wheel or list has closed and the rows have moved.
+    function applySlide() {
+        Qt.callLater(detail.doSlide);
+    }
+    function doSlide() {
+        slide.stop();
+        let to = 0;
+        if (detail.form && detail.form.slidUp && detail.slideField) {
+            entryColumn.forceLayout();
+            const p = detail.slideField.mapToItem(entry, 0, 0);
+            to = Math.min(Math.max(0, p.y - 16), Math.max(0, entryFlick.contentHeight - entryFlick.height));
+        }
+        slide.to = to;
+        slide.start();
+    }
+    Connections {
+        target: detail.form
+        function onSlidUpChanged() { detail.applySlide(); }
+    }
+    NumberAnimation { id: slide; target: entryFlick; property: "contentY"; duration: 200; easing.type: Easing.OutCubic }
 
     state: form ? form.formState : "default"
+    // The wheel and the list open above the rows: bring them into sight.
+    onStateChanged: if (state === "showDate" || state === "showList") entryFlick.contentY = 0
     states: [
         State { name: "default" },
         State { name: "showDate" },
@@ -77,10 +99,6 @@ Item {
             width: detail.columnWidth
             x: (entryFlick.width - width) / 2
             height: entryColumn.height
-            transform: Translate {
-                y: detail.form && detail.form.slidUp ? -detail.slideBy : 0
-                Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
-            }
 
             Column {
                 id: entryColumn
@@ -140,7 +158,7 @@ Item {
                         Accessible.role: Accessible.EditableText
                         Accessible.name: qsTr("Description")
                         onTextEdited: detail.form.description = text
-                        onActiveFocusChanged: if (activeFocus) { detail.slideFor(descriptionRow); detail.form.textFocused(); }
+                        onActiveFocusChanged: if (activeFocus) { selectAll(); detail.slideFor(descriptionRow); detail.form.textFocused(); }
                         Keys.onReturnPressed: entry.forceActiveFocus()
                         Keys.onEnterPressed: entry.forceActiveFocus()
                     }
@@ -162,7 +180,7 @@ Item {
                         Accessible.role: Accessible.EditableText
                         Accessible.name: qsTr("Miles, whole part")
                         onTextEdited: detail.form.mileage = text
-                        onActiveFocusChanged: if (activeFocus) { detail.slideFor(milesRow); detail.form.textFocused(); }
+                        onActiveFocusChanged: if (activeFocus) { selectAll(); detail.slideFor(milesRow); detail.form.textFocused(); }
                         Keys.onReturnPressed: milesFraction.forceActiveFocus()
                         Keys.onEnterPressed: milesFraction.forceActiveFocus()
                     }
@@ -179,7 +197,7 @@ Item {
                         Accessible.role: Accessible.EditableText
                         Accessible.name: qsTr("Miles, fraction")
                         onTextEdited: detail.form.decimalMileage = text
-                        onActiveFocusChanged: if (activeFocus) { detail.slideFor(milesRow); detail.form.textFocused(); }
+                        onActiveFocusChanged: if (activeFocus) { selectAll(); detail.slideFor(milesRow); detail.form.textFocused(); }
                         Keys.onReturnPressed: entry.forceActiveFocus()
                         Keys.onEnterPressed: entry.forceActiveFocus()
                     }
@@ -201,7 +219,7 @@ Item {
                         Accessible.role: Accessible.EditableText
                         Accessible.name: qsTr("Amount, whole part")
                         onTextEdited: detail.form.amount = text
-                        onActiveFocusChanged: if (activeFocus) { detail.slideFor(amountRow); detail.form.textFocused(); }
+                        onActiveFocusChanged: if (activeFocus) { selectAll(); detail.slideFor(amountRow); detail.form.textFocused(); }
                         Keys.onReturnPressed: amountFraction.forceActiveFocus()
                         Keys.onEnterPressed: amountFraction.forceActiveFocus()
                     }
@@ -218,7 +236,7 @@ Item {
                         Accessible.role: Accessible.EditableText
                         Accessible.name: qsTr("Amount, cents")
                         onTextEdited: detail.form.decimalAmount = text
-                        onActiveFocusChanged: if (activeFocus) { detail.slideFor(amountRow); detail.form.textFocused(); }
+                        onActiveFocusChanged: if (activeFocus) { selectAll(); detail.slideFor(amountRow); detail.form.textFocused(); }
                         Keys.onReturnPressed: entry.forceActiveFocus()
                         Keys.onEnterPressed: entry.forceActiveFocus()
                     }
@@ -247,6 +265,7 @@ Item {
                     objectName: "attachmentRow"
                     width: parent.width
                     implicitHeight: 56
+                    padding: 0
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Attachments") + (detail.form && detail.form.hasAttachment ? ", " + qsTr("has attachments") : "")
                     readonly property bool lit: detail.form !== null && detail.form.attachmentHighlighted
@@ -281,7 +300,7 @@ Item {
                     onClicked: detail.form.doAttachmentClick()
                 }
                 // Room to slide the lowest field above a soft keyboard.
-                Item { width: 1; height: detail.form && detail.form.slidUp ? detail.slideBy : 0 }
+                Item { width: 1; height: detail.form && detail.form.slidUp ? detail.height * 0.5 : 0 }
             }
         }
     }

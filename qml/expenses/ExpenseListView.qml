@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vornix
@@ -33,6 +32,7 @@ Item {
     property string reimbursableOptions
     // Wide screens keep the rows in a readable centred column.
     readonly property real columnWidth: Math.min(width, 720)
+    readonly property bool compact: height < 420 && width >= 560
 
     signal expenseEvent(string type, var data)
 
@@ -40,7 +40,8 @@ Item {
     property var pendingDelete: null
 
     function setViewState() {
-        list.state = ExpenseFormat.listState(list.canAdd, list.count);
+        // Read from the model itself: the count binding may not have caught up when this runs.
+        list.state = ExpenseFormat.listState(list.canAdd, list.expenseData ? list.expenseData.count : 0);
     }
     function doCreateExpense(isMileage) {
         list.expenseEvent("addNewExpense", [null, isMileage === true, list.billableOptions, list.reimbursableOptions]);
@@ -71,10 +72,92 @@ Item {
         State { name: "bothOutside" }
     ]
 
+    Column {
+        id: top
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: list.columnWidth
+
+        // A short landscape screen keeps the header and the add controls on one line.
+        Item {
+            width: parent.width
+            height: bar.height
+            Rectangle {
+                anchors.fill: parent
+                visible: list.compact && addRow.visible
+                color: "#E8EEF5"
+            }
+            Grid {
+                id: bar
+                width: parent.width
+                columns: list.compact ? 2 : 1
+                Rectangle {
+                    width: list.compact && addRow.visible ? parent.width * 0.4 : parent.width
+                    height: list.compact && addRow.visible ? addRow.height : 44
+                    color: "#E8EEF5"
+                    Label {
+                        objectName: "expenseHeader"
+                        anchors.centerIn: parent
+                        width: parent.width - 32
+                        horizontalAlignment: Text.AlignHCenter
+                        text: list.headerTimePeriod
+                        font.pixelSize: 15
+                        font.bold: true
+                        wrapMode: list.compact ? Text.Wrap : Text.NoWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                }
+                Row {
+                    id: addRow
+                    visible: list.state === "canAdd" || list.state === "bothOutside"
+                    width: list.compact ? parent.width * 0.6 : parent.width
+                    leftPadding: 12
+                    rightPadding: 12
+                    topPadding: 8
+                    bottomPadding: 8
+                    spacing: 12
+                    readonly property real buttonWidth: list.canAddMileage ? (width - 36) / 2 : width - 24
+
+                    EmployeeButton {
+                        objectName: "addExpenseButton"
+                        width: parent.buttonWidth
+                        text: qsTr("Add Expense")
+                        Accessible.role: Accessible.Button
+                        onClicked: list.doCreateExpense(false)
+                    }
+                    EmployeeButton {
+                        objectName: "addMileageButton"
+                        visible: list.canAddMileage
+                        width: parent.buttonWidth
+                        filled: false
+                        text: qsTr("Add Mileage")
+                        Accessible.role: Accessible.Button
+                        onClicked: list.doCreateExpense(true)
+                    }
+                }
+            }
+        }
+        Label {
+            objectName: "noExpenseMessage"
+            visible: list.state === "noExpense" || list.state === "bothOutside"
+            width: parent.width
+            topPadding: 20
+            bottomPadding: 20
+            leftPadding: 16
+            rightPadding: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("There are no expenses on this timesheet.")
+            font.pixelSize: 15
+            color: "#4B5563"
+        }
+    }
+
     ListView {
         id: rows
         objectName: "expenseRows"
-        anchors.top: parent.top
+        anchors.top: top.bottom
         anchors.bottom: parent.bottom
         width: list.columnWidth
         anchors.horizontalCenter: parent.horizontalCenter
@@ -83,67 +166,6 @@ Item {
         currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { }
-
-        header: Column {
-            width: rows.width
-
-            Rectangle {
-                width: parent.width
-                height: 44
-                color: "#E8EEF5"
-                Label {
-                    objectName: "expenseHeader"
-                    anchors.centerIn: parent
-                    width: parent.width - 32
-                    horizontalAlignment: Text.AlignHCenter
-                    text: list.headerTimePeriod
-                    font.pixelSize: 15
-                    font.bold: true
-                    elide: Text.ElideRight
-                }
-            }
-            Label {
-                objectName: "noExpenseMessage"
-                visible: list.state === "noExpense" || list.state === "bothOutside"
-                width: parent.width
-                topPadding: 20
-                bottomPadding: 20
-                leftPadding: 16
-                rightPadding: 16
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: qsTr("There are no expenses on this timesheet.")
-                font.pixelSize: 15
-                color: "#4B5563"
-            }
-            Row {
-                visible: list.state === "canAdd" || list.state === "bothOutside"
-                width: parent.width
-                leftPadding: 12
-                rightPadding: 12
-                topPadding: 8
-                bottomPadding: 8
-                spacing: 12
-                readonly property real buttonWidth: list.canAddMileage ? (width - 36) / 2 : width - 24
-
-                EmployeeButton {
-                    objectName: "addExpenseButton"
-                    width: parent.buttonWidth
-                    text: qsTr("Add Expense")
-                    Accessible.role: Accessible.Button
-                    onClicked: list.doCreateExpense(false)
-                }
-                EmployeeButton {
-                    objectName: "addMileageButton"
-                    visible: list.canAddMileage
-                    width: parent.buttonWidth
-                    filled: false
-                    text: qsTr("Add Mileage")
-                    Accessible.role: Accessible.Button
-                    onClicked: list.doCreateExpense(true)
-                }
-            }
-        }
 
         delegate: ExpenseRow {
             id: delegateRow

@@ -24,6 +24,16 @@ Rectangle {
         font.pixelSize: 15
         color: "#374151"
     }
+    Label {
+        id: state
+        objectName: row.objectName + "Text"
+        anchors.right: toggle.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: toggle.checked ? qsTr("Yes") : qsTr("No")
+        font.pixelSize: 15
+        font.bold: toggle.checked
+        color: row.switchable ? "#111827" : "#6B7280"
+    }
     Switch {
         id: toggle
         objectName: row.objectName + "Switch"
@@ -32,10 +42,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         checked: row.checked
         enabled: row.switchable
-        text: checked ? qsTr("Yes") : qsTr("No")
-        LayoutMirroring.enabled: true
+        implicitHeight: 48
         Accessible.role: Accessible.CheckBox
-        Accessible.name: row.label + ": " + text
+        Accessible.name: row.label + ": " + state.text
         onToggled: row.toggled(checked)
         onActiveFocusChanged: if (activeFocus) row.focused()
         onPressedChanged: if (pressed) row.focused()

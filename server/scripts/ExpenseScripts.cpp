@@ -32,7 +32,7 @@ qint64 money(const QString& raw, const QString& what)
     static const QRegularExpression re(QStringLiteral("^(\\d{1,9})(?:\\.(\\d{0,2}))?$"));
     QString text = raw.trimmed();
     text.remove(QLatin1Char(','));
-    if (text.isEmpty())
+    if (QString(text).remove(QLatin1Char('.')).isEmpty())
         throw ScriptRefusal(QStringLiteral("Please enter the %1 of every expense.").arg(what));
     if (text.startsWith(QLatin1Char('-')))
         throw ScriptRefusal(QStringLiteral("The %1 of an expense cannot be negative.").arg(what));

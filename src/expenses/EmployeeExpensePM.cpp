@@ -50,7 +50,8 @@ void EmployeeExpensePM::onActivated(const std::optional<QVariant>& returned)
     m_pathForImg = ExpenseMath::imageBase(m_app.phpPath());
     // The entry data is the state at the push; later activations keep what the server sent since.
     const QVariantList data = viewData().toList();
-    if (!m_entryRead && data.size() >= 13) {
+    const bool firstRead = !m_entryRead && data.size() >= 13;
+    if (firstRead) {
         readEntryData(data);
         m_entryRead = true;
     }
@@ -60,6 +61,8 @@ void EmployeeExpensePM::onActivated(const std::optional<QVariant>& returned)
     }
     m_deletingAttachment = false;
     emit changed();
+    if (firstRead)
+        emit listStateRequested();
 }
 
 void EmployeeExpensePM::readEntryData(const QVariantList& data)

@@ -282,6 +282,7 @@ void ExpenseForm::doMoveAction(bool up)
         return;
     m_slidUp = up;
     emit changed();
+    emit slidUpChanged();
 }
 
 void ExpenseForm::clearTexts()

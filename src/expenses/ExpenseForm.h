@@ -33,12 +33,15 @@ class ExpenseForm : public QObject {
     Q_PROPERTY(QString displaySelectedDate READ displaySelectedDate NOTIFY changed)
     Q_PROPERTY(bool hasAttachment READ hasAttachment NOTIFY changed)
     Q_PROPERTY(bool attachmentHighlighted READ attachmentHighlighted NOTIFY changed)
-    Q_PROPERTY(bool slidUp READ slidUp NOTIFY changed)
+    Q_PROPERTY(bool slidUp READ slidUp NOTIFY slidUpChanged)
     Q_PROPERTY(bool editCategory READ editCategory NOTIFY changed)
     Q_PROPERTY(QString labelField READ labelField NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* choices READ choices CONSTANT)
     Q_PROPERTY(int choiceRow READ choiceRow NOTIFY changed)
-    Q_PROPERTY(QDate wheelDate READ wheelDate NOTIFY changed)
+    // The wheel's day as numbers: a QDate reaches QML as a UTC midnight and shows the day before west of it.
+    Q_PROPERTY(int wheelYear READ wheelYear NOTIFY changed)
+    Q_PROPERTY(int wheelMonth READ wheelMonth NOTIFY changed)
+    Q_PROPERTY(int wheelDay READ wheelDay NOTIFY changed)
 public:
     static inline const QString StateDefault = QStringLiteral("default");
     static inline const QString StateShowDate = QStringLiteral("showDate");
@@ -62,7 +65,7 @@ public:
 
     [[nodiscard]] XmlRecord selectedExpense() const { return m_selected; }
     [[nodiscard]] QString formState() const { return m_state; }
-    void setFormState(const QString& state);
+    Q_INVOKABLE void setFormState(const QString& state);
     [[nodiscard]] QString description() const { return m_description; }
     void setDescription(const QString& v);
     [[nodiscard]] QString amount() const { return m_amount; }
@@ -94,6 +97,9 @@ public:
     [[nodiscard]] ElementListModel* choices() const { return m_choices; }
     [[nodiscard]] int choiceRow() const { return m_choiceRow; }
     [[nodiscard]] QDate wheelDate() const { return m_wheelDate; }
+    [[nodiscard]] int wheelYear() const { return m_wheelDate.year(); }
+    [[nodiscard]] int wheelMonth() const { return m_wheelDate.month(); }
+    [[nodiscard]] int wheelDay() const { return m_wheelDate.day(); }
 
     // The rows of the entry area.
     Q_INVOKABLE void openDate();
@@ -112,6 +118,7 @@ public:
 
 signals:
     void changed();
+    void slidUpChanged();
     // "showAttachmentList" (no data): the screen shows the attachments (or saves a new expense first).
     void formEvent(const QString& type, const QVariant& data);
 

@@ -3,6 +3,7 @@
 #include "ChooserTour.h"
 #include "DayTour.h"
 #include "EmployeeTour.h"
+#include "ExpenseTour.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "LoginTour.h"
@@ -25,4 +26,5 @@ void addTourSteps(TourRunner& tour)
     addChooserTourSteps(tour);
     addEmployeeTourSteps(tour);
     addDayTourSteps(tour);
+    addExpenseTourSteps(tour);
 }

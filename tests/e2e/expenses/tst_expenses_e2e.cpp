@@ -1,0 +1,315 @@
+#include "AppTestSession.h"
+#include "DemoServer.h"
+#include "TestHttpServer.h"
+#include "assignments/SelectAssignmentPM.h"
+#include "core/Mobile_LoggingAlert.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "employee/MainEmployeePM.h"
+#include "expenses/AttachmentPicture.h"
+#include "expenses/EmployeeExpensePM.h"
+#include "login/LoginStorage.h"
+#include "login/LoginViewPM.h"
+#include "net/RequestClient.h"
+#include "periods/Clock.h"
+#include "startup/ViewRegistry.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Expenses against the demo server: saving the period's list, refusals, attachments and pictures.
+class ExpensesEndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void addEditDeleteRoad();
+    void refusedSavesChangeNothing_data();
+    void refusedSavesChangeNothing();
+    void attachmentDeletionRemovesTheFile();
+    void pictureFetch_data();
+    void pictureFetch();
+
+private:
+    void signInAndOpenExpenses();
+    void settle();
+    [[nodiscard]] XmlRecord row(const QString& title) const
+    {
+        for (const XmlRecord& r : m_pm->expenseBlocksData())
+            if (r.childText(QStringLiteral("title")) == title)
+                return r;
+        return {};
+    }
+    [[nodiscard]] Mobile_LoggingAlert* openAlert() const
+    {
+        return m_app->openAlerts().isEmpty() ? nullptr : qobject_cast<Mobile_LoggingAlert*>(m_app->openAlerts().constLast());
+    }
+    [[nodiscard]] int storedPictures() const { return QDir(m_dir->filePath(QStringLiteral("server/attachments"))).entryList(QDir::Files).size(); }
+
+    QNetworkAccessManager m_network;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DemoServer> m_server;
+    std::unique_ptr<VornixMobileApp> m_app;
+    MainEmployeePM* m_home = nullptr;
+    EmployeeExpensePM* m_pm = nullptr;
+};
+
+void ExpensesEndToEndTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
+}
+
+void ExpensesEndToEndTest::init()
+{
+    LoginStorage::remove();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_server = std::make_unique<DemoServer>();
+    QVERIFY2(m_server->start(0, m_dir->filePath(QStringLiteral("server"))), qPrintable(m_server->errorString()));
+    const QString config = AppTestSession::writeConfig(m_dir->path(), QStringLiteral("http://localhost:%1/php/").arg(m_server->port()));
+    m_app = std::make_unique<VornixMobileApp>(&m_network);
+    m_app->setConfigLocation(QUrl::fromLocalFile(config));
+    registerViews(*m_app);
+    m_app->viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
+    QTRY_VERIFY(!m_app->phpPathWithoutCompany().isEmpty() && m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+}
+
+void ExpensesEndToEndTest::cleanup()
+{
+    m_pm = nullptr;
+    m_home = nullptr;
+    m_app.reset();
+    m_server.reset();
+    m_dir.reset();
+    LoginStorage::remove();
+}
+
+void ExpensesEndToEndTest::settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    QTest::qWait(30);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+}
+
+void ExpensesEndToEndTest::signInAndOpenExpenses()
+{
+    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
+    login->setCompanyText(QStringLiteral("demo"));
+    login->setUsernameText(QStringLiteral("jordan"));
+    login->setPasswordText(QStringLiteral("demo"));
+    login->doLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"), 15000);
+    m_app->viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(0);
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    m_home = m_app->viewStack()->presenterOf<MainEmployeePM>(2);
+    settle();
+    m_home->showExpense();
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("EmployeeExpenseView"));
+    m_pm = m_app->viewStack()->presenterOf<EmployeeExpensePM>(3);
+    QVERIFY(m_pm);
+    QVERIFY(m_pm->canEdit());
+    QCOMPARE(m_pm->mileageService(), QStringLiteral("Mileage"));
+}
+
+void ExpensesEndToEndTest::addEditDeleteRoad()
+{
+    signInAndOpenExpenses();
+    const QString totalBefore = m_home->totalExpenses();
+    const int before = m_pm->expenseBlocksData().size();
+    QCOMPARE(row(QStringLiteral("Hotel, client visit")).childText(QStringLiteral("amount")), QStringLiteral("1,234.50"));
+    const int picturesBefore = storedPictures();
+
+    // A new expense.
+    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, m_pm->billableOptions(), m_pm->reimbursableOptions() });
+    ExpenseForm* form = m_pm->form();
+    form->openDate();
+    form->openList(true);
+    form->choose(0);
+    form->setDescription(QStringLiteral("Client dinner"));
+    form->setAmount(QStringLiteral("1,100"));
+    form->setDecimalAmount(QStringLiteral("25"));
+    m_pm->doSave();
+    settle();
+    QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
+    QCOMPARE(row(QStringLiteral("Client dinner")).childText(QStringLiteral("amount")), QStringLiteral("1,100.25"));
+    QCOMPARE(row(QStringLiteral("Client dinner")).childText(QStringLiteral("serviceName")), QStringLiteral("Meals"));
+
+    // A mileage entry: its category is the assignment's mileage service.
+    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), true, m_pm->billableOptions(), m_pm->reimbursableOptions() });
+    form->openDate();
+    form->setMileage(QStringLiteral("12"));
+    form->setDecimalMileage(QStringLiteral("5"));
+    m_pm->doSave();
+    settle();
+    const XmlRecord miles = row(QStringLiteral("Miles: 12.5"));
+    QVERIFY(!miles.isNull());
+    QCOMPARE(miles.childText(QStringLiteral("serviceName")), QStringLiteral("Mileage"));
+    QCOMPARE(miles.childText(QStringLiteral("mileage")), QStringLiteral("12.50"));
+    QCOMPARE(miles.childText(QStringLiteral("amount")), QStringLiteral("7.25")); // 12.5 x 0.58
+    QCOMPARE(m_pm->expenseBlocksData().size(), before + 2);
+
+    // Editing the seeded hotel, whose amount the server writes with a comma.
+    m_pm->onListEvent(QStringLiteral("editExpense"), QVariantList { QVariant::fromValue(row(QStringLiteral("Hotel, client visit"))),
+        m_pm->billableOptions(), m_pm->reimbursableOptions() });
+    QCOMPARE(form->amount(), QStringLiteral("1,234"));
+    form->setDescription(QStringLiteral("Hotel, two nights"));
+    form->setIsReimbursable(true);
+    m_pm->doSave();
+    settle();
+    QCOMPARE(row(QStringLiteral("Hotel, two nights")).childText(QStringLiteral("amount")), QStringLiteral("1,234.50"));
+    QCOMPARE(row(QStringLiteral("Hotel, two nights")).childText(QStringLiteral("isReimbursable")), QStringLiteral("yes"));
+
+    // Deleting the lunch, which has two pictures: they go with it.
+    m_pm->onListEvent(QStringLiteral("deleteExpense"), QVariant::fromValue(row(QStringLiteral("Team lunch"))));
+    settle();
+    QVERIFY(row(QStringLiteral("Team lunch")).isNull());
+    QCOMPARE(m_pm->expenseBlocksData().size(), before + 1);
+    QCOMPARE(storedPictures(), picturesBefore - 2);
+    QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
+    QCOMPARE(m_app->viewStack()->currentView(), QStringLiteral("EmployeeExpenseView"));
+
+    // Leaving the screen: the home reloads and shows the new total.
+    m_app->viewStack()->back();
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    settle();
+    QVERIFY(m_home->totalExpenses() != totalBefore);
+    QVERIFY(!openAlert());
+}
+
+void ExpensesEndToEndTest::refusedSavesChangeNothing_data()
+{
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("fraction");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("three decimals") << "12" << "345" << "\"12.345\" is not a valid amount: use digits with at most two decimals.";
+    QTest::newRow("negative") << "-5" << "00" << "The amount of an expense cannot be negative.";
+    QTest::newRow("letters") << "ten" << "00" << "\"ten.00\" is not a valid amount: use digits with at most two decimals.";
+    QTest::newRow("empty") << "" << "" << "Please enter the amount of every expense.";
+}
+
+void ExpensesEndToEndTest::refusedSavesChangeNothing()
+{
+    QFETCH(QString, whole);
+    QFETCH(QString, fraction);
+    QFETCH(QString, message);
+    signInAndOpenExpenses();
+    const int before = m_pm->expenseBlocksData().size();
+    m_pm->onListEvent(QStringLiteral("editExpense"), QVariantList { QVariant::fromValue(row(QStringLiteral("Parking downtown"))),
+        m_pm->billableOptions(), m_pm->reimbursableOptions() });
+    m_pm->form()->setDescription(QStringLiteral("Parking, renamed"));
+    m_pm->form()->setAmount(whole);
+    m_pm->form()->setDecimalAmount(fraction);
+    m_pm->doSave();
+    settle();
+    QVERIFY(openAlert());
+    QCOMPARE(openAlert()->msgTitle(), QStringLiteral("Error!"));
+    QCOMPARE(openAlert()->msg(), message);
+    QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
+    QCOMPARE(m_pm->form()->description(), QStringLiteral("Parking, renamed"));
+    QCOMPARE(m_pm->form()->amount(), whole);
+    openAlert()->doOK();
+    // Back re-reads: the server kept every expense as it was.
+    m_pm->doBack();
+    settle();
+    QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
+    QCOMPARE(m_pm->expenseBlocksData().size(), before);
+    QCOMPARE(row(QStringLiteral("Parking downtown")).childText(QStringLiteral("amount")), QStringLiteral("12.50"));
+}
+
+void ExpensesEndToEndTest::attachmentDeletionRemovesTheFile()
+{
+    signInAndOpenExpenses();
+    const int picturesBefore = storedPictures();
+    m_pm->onListEvent(QStringLiteral("editExpense"), QVariantList { QVariant::fromValue(row(QStringLiteral("Team lunch"))),
+        m_pm->billableOptions(), m_pm->reimbursableOptions() });
+    m_pm->form()->doAttachmentClick();
+    QCOMPARE(m_pm->attachmentList().size(), 2);
+    const XmlRecord first = m_pm->attachmentList().first();
+    m_pm->onFormEvent(QStringLiteral("deleteAttachment"), QVariant::fromValue(first));
+    settle();
+    QVERIFY(!openAlert());
+    QCOMPARE(m_pm->attachmentList().size(), 1);
+    QCOMPARE(m_pm->viewState(), QStringLiteral("uploadPhoto"));
+    QCOMPARE(storedPictures(), picturesBefore - 1);
+    QCOMPARE(row(QStringLiteral("Team lunch")).childText(QStringLiteral("hasAttachments")), QStringLiteral("yes"));
+
+    // The same attachment again: refused, and the list is rebuilt from the server's lists.
+    m_pm->onFormEvent(QStringLiteral("deleteAttachment"), QVariant::fromValue(first));
+    settle();
+    QVERIFY(openAlert());
+    QCOMPARE(openAlert()->msg(), QStringLiteral("This attachment no longer exists."));
+    QCOMPARE(m_pm->attachmentList().size(), 1);
+}
+
+void ExpensesEndToEndTest::pictureFetch_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("seeded picture") << "seeded" << true;
+    QTest::newRow("unknown picture") << "unknown" << false;
+    QTest::newRow("redirect") << "redirect" << false;
+    QTest::newRow("not a picture") << "garbage" << false;
+    QTest::newRow("over the size cap") << "huge" << false;
+    QTest::newRow("no answer before the deadline") << "silent" << false;
+}
+
+void ExpensesEndToEndTest::pictureFetch()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, loaded);
+    AttachmentPicture picture;
+    QSignalSpy finished(&picture, &AttachmentPicture::finished);
+    TestHttpServer scripted;
+    if (kind == QLatin1String("seeded") || kind == QLatin1String("unknown")) {
+        signInAndOpenExpenses();
+        m_pm->onListEvent(QStringLiteral("editExpense"), QVariantList { QVariant::fromValue(row(QStringLiteral("Parking downtown"))), QString(), QString() });
+        m_pm->form()->doAttachmentClick();
+        const XmlRecord a = m_pm->attachmentList().first();
+        const QString link = kind == QLatin1String("seeded") ? a.childText(QStringLiteral("link")) : QStringLiteral("attachments/0123456789abcdef0123456789abcdef.jpg");
+        m_app->showBusyCursor();
+        picture.setUrl(m_pm->pathForImg() + QLatin1Char('/') + link);
+    } else {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&buffer, "JPEG");
+        scripted.setHandler([kind, jpeg](const RecordedRequest&) {
+            if (kind == QLatin1String("redirect"))
+                return TestReply { .status = 302, .body = jpeg, .extraHeaders = { { "Location", "/elsewhere.jpg" } } };
+            if (kind == QLatin1String("garbage"))
+                return TestReply { .contentType = "image/jpeg", .body = "not a picture" };
+            if (kind == QLatin1String("silent"))
+                return TestReply::fault(TestReply::Mode::NoResponse);
+            return TestReply { .contentType = "image/jpeg", .body = jpeg };
+        });
+        QVERIFY(scripted.listen());
+        m_app->requests()->setMaxAnswerBytes(kind == QLatin1String("huge") ? 16 : RequestClient::DefaultMaxAnswerBytes);
+        m_app->requests()->setTimeoutSeconds(kind == QLatin1String("silent") ? 1 : 60);
+        m_app->showBusyCursor();
+        picture.setUrl(scripted.url(QStringLiteral("attachments/x.jpg")).toString());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    QCOMPARE(finished.first().first().toBool(), loaded);
+    QCOMPARE(picture.status(), loaded ? AttachmentPicture::Ready : AttachmentPicture::Error);
+    QCOMPARE(picture.image().isNull(), !loaded);
+    QVERIFY(!m_app->isBusy()); // closed on every outcome
+    QVERIFY(!openAlert()); // a picture that cannot be loaded leaves the area empty, nothing more
+    if (!scripted.requests().isEmpty()) {
+        const RecordedRequest r = scripted.requests().first();
+        QCOMPARE(r.method, QByteArray("POST"));
+        QCOMPARE(r.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(r.fields.value(QStringLiteral("isMobileApp")), QStringLiteral("yes"));
+        QCOMPARE(scripted.requests().size(), 1); // no redirect followed
+    }
+}
+
+QTEST_MAIN(ExpensesEndToEndTest)
+#include "tst_expenses_e2e.moc"

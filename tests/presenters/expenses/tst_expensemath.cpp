@@ -1,0 +1,118 @@
+#include "expenses/ExpenseFormat.h"
+#include "expenses/ExpenseMath.h"
+
+#include <QTest>
+#include <limits>
+
+// Money and miles texts: miles to amount in whole numbers, splitting and joining, the image base.
+class ExpenseMathTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void milesToAmount_data();
+    void milesToAmount();
+    void splitAndJoin_data();
+    void splitAndJoin();
+    void imageBase_data();
+    void imageBase();
+    void listTexts();
+};
+
+void ExpenseMathTest::milesToAmount_data()
+{
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("fraction");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("cents");
+    QTest::newRow("half a mile") << "10" << "5" << 0.555 << "5" << "83";
+    QTest::newRow("small rate") << "1" << "" << 0.05 << "0" << "05";
+    QTest::newRow("twenty at a half") << "20" << "" << 0.5 << "10" << "00";
+    QTest::newRow("emptied") << "" << "" << 0.58 << "0" << "00";
+    QTest::newRow("not a number") << "ten" << "" << 0.58 << "0" << "00";
+    QTest::newRow("unreadable fraction ignored") << "3" << "x" << 1.0 << "3" << "00";
+    // 0.125 and 0.005 are not exact in binary; the halves still go up.
+    QTest::newRow("half cent up") << "1" << "" << 0.125 << "0" << "13";
+    QTest::newRow("half cent of a cent") << "1" << "" << 0.005 << "0" << "01";
+    QTest::newRow("three halves") << "0" << "5" << 0.01 << "0" << "01";
+    QTest::newRow("thousands separator") << "1,234" << "" << 0.5 << "617" << "00";
+    QTest::newRow("unreadable rate counts 0") << "12" << "5" << std::numeric_limits<double>::quiet_NaN() << "0" << "00";
+    QTest::newRow("long trip") << "123456" << "75" << 0.58 << "71604" << "92";
+}
+
+void ExpenseMathTest::milesToAmount()
+{
+    QFETCH(QString, whole);
+    QFETCH(QString, fraction);
+    QFETCH(double, rate);
+    QFETCH(QString, amount);
+    QFETCH(QString, cents);
+    const auto [a, c] = ExpenseMath::milesToAmount(whole, fraction, rate);
+    QCOMPARE(a, amount);
+    QCOMPARE(c, cents);
+}
+
+void ExpenseMathTest::splitAndJoin_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("fraction");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("money") << "12.50" << "12" << "50" << "12.50";
+    QTest::newRow("whole only") << "12" << "12" << "00" << "12.00";
+    QTest::newRow("server thousands") << "1,234.50" << "1,234" << "50" << "1234.50";
+    QTest::newRow("millions") << "1,234,567.05" << "1,234,567" << "05" << "1234567.05";
+    QTest::newRow("empty") << "" << "" << "00" << ".00";
+}
+
+void ExpenseMathTest::splitAndJoin()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, whole);
+    QFETCH(QString, fraction);
+    QFETCH(QString, sent);
+    const auto [w, f] = ExpenseMath::split(text);
+    QCOMPARE(w, whole);
+    QCOMPARE(f, fraction);
+    QCOMPARE(ExpenseMath::join(w, f), sent);
+}
+
+void ExpenseMathTest::imageBase_data()
+{
+    QTest::addColumn<QString>("phpPath");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("php folder") << "https://demo.example.com/php/" << "https://demo.example.com";
+    QTest::newRow("nested php") << "http://localhost:8080/app/php/" << "http://localhost:8080/app";
+    QTest::newRow("other folder") << "https://demo.example.com/api/" << "https://demo.example.com/api/";
+    QTest::newRow("php not second to last") << "https://demo.example.com/php/v2/" << "https://demo.example.com/php/v2/";
+}
+
+void ExpenseMathTest::imageBase()
+{
+    QFETCH(QString, phpPath);
+    QFETCH(QString, base);
+    QCOMPARE(ExpenseMath::imageBase(phpPath), base);
+}
+
+void ExpenseMathTest::listTexts()
+{
+    QCOMPARE(ExpenseFormat::rowDate(QStringLiteral("2024-03-05")), QStringLiteral("Tue Mar 05 2024"));
+    QCOMPARE(ExpenseFormat::rowDate(QStringLiteral("")), QString());
+    QCOMPARE(ExpenseFormat::rowDate(QStringLiteral("03/05/2024")), QString());
+    QCOMPARE(ExpenseFormat::money(QStringLiteral("1234.5")), QStringLiteral("$1,234.50"));
+    QCOMPARE(ExpenseFormat::money(QStringLiteral("1,234.50")), QStringLiteral("$1,234.50"));
+    QCOMPARE(ExpenseFormat::money(QStringLiteral("abc")), QStringLiteral("abc"));
+    // Employee list of an editable timesheet, a read-only one, the manager's list.
+    QCOMPARE(ExpenseFormat::listState(true, 0), QStringLiteral("bothOutside"));
+    QCOMPARE(ExpenseFormat::listState(true, 2), QStringLiteral("canAdd"));
+    QCOMPARE(ExpenseFormat::listState(false, 0), QStringLiteral("noExpense"));
+    QCOMPARE(ExpenseFormat::listState(false, 2), QStringLiteral("default"));
+    QCOMPARE(ExpenseFormat::rowState(true, true, true), QStringLiteral("both"));
+    QCOMPARE(ExpenseFormat::rowState(true, true, false), QStringLiteral("hasAttachment"));
+    QCOMPARE(ExpenseFormat::rowState(false, true, true), QStringLiteral("canDelete"));
+    QCOMPARE(ExpenseFormat::rowState(false, false, true), QStringLiteral("neither"));
+    QCOMPARE(ExpenseFormat::rowState(false, true, false), QStringLiteral("neither"));
+}
+
+QTEST_GUILESS_MAIN(ExpenseMathTest)
+#include "tst_expensemath.moc"

@@ -1,0 +1,399 @@
+#include "AppTestSession.h"
+#include "DemoServer.h"
+#include "QuickItems.h"
+#include "assignments/SelectAssignmentPM.h"
+#include "core/Mobile_LoggingAlert.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "employee/MainEmployeePM.h"
+#include "expenses/AttachmentPicture.h"
+#include "expenses/EmployeeExpensePM.h"
+#include "login/LoginStorage.h"
+#include "login/LoginViewPM.h"
+#include "periods/Clock.h"
+
+#include <QAccessible>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VornixPlugin)
+
+using QuickItems::findItem;
+using QuickItems::shown;
+
+namespace {
+void typeText(QWindow* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+}
+
+// The expense screen in the real window against the demo server, driven by taps and typing.
+class ExpenseViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void roadsAtEachSize_data();
+    void roadsAtEachSize();
+
+private:
+    [[nodiscard]] QQuickItem* item(const QString& name) const;
+    void reveal(QQuickItem* target);
+    void tap(const QString& name);
+    void typeInto(const QString& name, const QString& text);
+    void shoot(const QString& state);
+    void checkControls(const QStringList& names);
+    void settle();
+    void answerAlert(bool ok);
+    void openExpenses();
+    [[nodiscard]] int rowCount() const { return m_expenses ? m_expenses->expenseModel()->rowCount() : -1; }
+
+    QTemporaryDir m_dir;
+    DemoServer m_server;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<VornixMobileApp> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    MainEmployeePM* m_home = nullptr;
+    EmployeeExpensePM* m_expenses = nullptr;
+    QSize m_size;
+};
+
+void ExpenseViewTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    LoginStorage::remove();
+    // Thursday 8 January 2015: the weekly period of 4 to 10 January is in progress.
+    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QAccessible::setActive(true);
+    QVERIFY(m_server.start(0, m_dir.filePath(QStringLiteral("server"))));
+    const QString config = AppTestSession::writeConfig(m_dir.path(), m_server.baseUrl().toString());
+    m_app = std::make_unique<VornixMobileApp>(&m_network);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = AppTestSession::startWindow(*m_app, *m_engine, config);
+    QVERIFY(m_window);
+    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
+    QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+    login->setCompanyText(QStringLiteral("demo"));
+    login->setUsernameText(QStringLiteral("jordan"));
+    login->setPasswordText(QStringLiteral("demo"));
+    login->doLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"), 15000);
+    m_app->viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(0);
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    m_home = m_app->viewStack()->presenterOf<MainEmployeePM>(2);
+    settle();
+    QTest::qWait(1600); // the splash
+}
+
+void ExpenseViewTest::cleanupTestCase()
+{
+    m_engine.reset();
+    m_app.reset();
+    LoginStorage::remove();
+}
+
+QQuickItem* ExpenseViewTest::item(const QString& name) const
+{
+    // The shown one of that name: views popped earlier may linger in the scene.
+    QQuickItem* first = nullptr;
+    std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* at) -> QQuickItem* {
+        if (at->objectName() == name) {
+            if (shown(at))
+                return at;
+            if (!first)
+                first = at;
+        }
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = walk(child))
+                return found;
+        return nullptr;
+    };
+    QQuickItem* found = walk(m_window->contentItem());
+    return found ? found : first;
+}
+
+// Scrolls the form or list that holds the item until the item is in sight, as a user would.
+void ExpenseViewTest::reveal(QQuickItem* target)
+{
+    for (QQuickItem* p = target->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        auto* content = p->property("contentItem").value<QQuickItem*>();
+        const QRectF box = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
+        const qreal y = p->property("contentY").toReal();
+        if (box.top() < y || box.bottom() > y + p->height()) {
+            const qreal maxY = qMax(0.0, p->property("contentHeight").toReal() - p->height());
+            p->setProperty("contentY", qBound(0.0, box.top() - 8, maxY));
+            QTest::qWait(50);
+        }
+        return;
+    }
+}
+
+void ExpenseViewTest::tap(const QString& name)
+{
+    QQuickItem* target = nullptr;
+    QTRY_VERIFY2((target = item(name)) && shown(target), qPrintable(name));
+    reveal(target);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QVERIFY2(QRectF(QPointF(0, 0), QSizeF(m_window->size())).contains(centre), qPrintable(name + QStringLiteral(" off screen")));
+    // A pause first, so that two taps are never read as a double tap.
+    QTest::qWait(250);
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    QTest::qWait(60);
+}
+
+void ExpenseViewTest::typeInto(const QString& name, const QString& text)
+{
+    tap(name);
+    QQuickItem* field = item(name);
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_window, Qt::Key_Backspace);
+    typeText(m_window, text);
+    QTest::qWait(30);
+}
+
+void ExpenseViewTest::settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    QTest::qWait(80);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+}
+
+void ExpenseViewTest::answerAlert(bool ok)
+{
+    QTRY_VERIFY(!m_app->openAlerts().isEmpty());
+    auto* alert = qobject_cast<Mobile_LoggingAlert*>(m_app->openAlerts().constLast());
+    QVERIFY(alert);
+    if (ok)
+        alert->doOK();
+    else
+        alert->doDecline();
+    QTest::qWait(50);
+}
+
+void ExpenseViewTest::shoot(const QString& state)
+{
+    QTest::qWait(350);
+    const QImage shot = m_window->grabWindow();
+    const QString dir = qEnvironmentVariable("VORNIX_EXPENSE_SHOTS", QDir::tempPath());
+    QVERIFY(shot.save(QStringLiteral("%1/expense-%2-%3x%4.png").arg(dir, state).arg(m_size.width()).arg(m_size.height())));
+}
+
+void ExpenseViewTest::checkControls(const QStringList& names)
+{
+    const QRectF window(QPointF(0, 0), QSizeF(m_window->size()));
+    for (const QString& name : names) {
+        QQuickItem* control = item(name);
+        QVERIFY2(control && shown(control), qPrintable(name));
+        reveal(control);
+        const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        QVERIFY2(window.contains(box), qPrintable(name + QStringLiteral(" outside the window")));
+        QVERIFY2(box.height() >= 44, qPrintable(name + QStringLiteral(" is too small to touch")));
+    }
+}
+
+void ExpenseViewTest::openExpenses()
+{
+    m_home->doExpensesTab();
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("EmployeeExpenseView"));
+    m_expenses = m_app->viewStack()->presenterOf<EmployeeExpensePM>(3);
+    QVERIFY(m_expenses);
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
+}
+
+void ExpenseViewTest::roadsAtEachSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("phone") << QSize(360, 640);
+    QTest::newRow("phone landscape") << QSize(640, 360);
+    QTest::newRow("tablet") << QSize(768, 1024);
+}
+
+void ExpenseViewTest::roadsAtEachSize()
+{
+    QFETCH(QSize, size);
+    m_size = size;
+    m_window->resize(size);
+    QTest::qWait(200);
+    const QString totalBefore = m_home->totalExpenses();
+    openExpenses();
+    const int before = rowCount();
+    QVERIFY(before >= 3);
+    checkControls({ QStringLiteral("addExpenseButton"), QStringLiteral("addMileageButton"), QStringLiteral("expenseRow0") });
+    QVERIFY(shown(item(QStringLiteral("attachmentMark"))));
+    shoot(QStringLiteral("list"));
+
+    // A new expense, typed and chosen by taps.
+    tap(QStringLiteral("addExpenseButton"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("editExpense"));
+    checkControls({ QStringLiteral("dateRow"), QStringLiteral("projectRow"), QStringLiteral("categoryRow"), QStringLiteral("attachmentRow"),
+        QStringLiteral("doneButton") });
+    shoot(QStringLiteral("form-new"));
+    tap(QStringLiteral("dateRow"));
+    QTRY_COMPARE(m_expenses->form()->formState(), QStringLiteral("showDate"));
+    shoot(QStringLiteral("form-date"));
+    QCOMPARE(m_expenses->form()->selectedExpense().childText(QStringLiteral("dateFormat")), QStringLiteral("01/08/2015"));
+    tap(QStringLiteral("categoryRow"));
+    QTRY_COMPARE(m_expenses->form()->formState(), QStringLiteral("showList"));
+    tap(QStringLiteral("choice1"));
+    QCOMPARE(m_expenses->form()->categoryName(), QStringLiteral("Parking"));
+    shoot(QStringLiteral("form-category"));
+    tap(QStringLiteral("projectRow"));
+    QTRY_COMPARE(m_expenses->form()->projectName(), QStringLiteral("Receiving"));
+    shoot(QStringLiteral("form-project"));
+    typeInto(QStringLiteral("descriptionField"), QStringLiteral("Garage near client"));
+    QTRY_VERIFY(m_expenses->form()->slidUp());
+    shoot(QStringLiteral("form-typing"));
+    typeInto(QStringLiteral("amountField"), QStringLiteral("1,018"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_VERIFY(item(QStringLiteral("amountFractionField"))->hasActiveFocus());
+    typeText(m_window, QStringLiteral("40"));
+    QCOMPARE(m_expenses->form()->decimalAmount(), QStringLiteral("40"));
+    tap(QStringLiteral("doneButton"));
+    settle();
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
+    QCOMPARE(rowCount(), before + 1);
+    XmlRecord saved;
+    for (const XmlRecord& r : m_expenses->expenseBlocksData())
+        if (r.childText(QStringLiteral("title")) == QLatin1String("Garage near client"))
+            saved = r;
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.childText(QStringLiteral("amount")), QStringLiteral("1,018.40"));
+    QCOMPARE(saved.childText(QStringLiteral("date")), QStringLiteral("2015-01-08"));
+
+    // A mileage entry: the amount follows the miles at the assignment's rate.
+    shoot(QStringLiteral("list-after-save"));
+    tap(QStringLiteral("addMileageButton"));
+    QTRY_COMPARE(m_expenses->title(), QStringLiteral("Mileage"));
+    QVERIFY(!item(QStringLiteral("descriptionField")) || !shown(item(QStringLiteral("descriptionField"))));
+    tap(QStringLiteral("dateRow"));
+    typeInto(QStringLiteral("milesField"), QStringLiteral("10"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_VERIFY(item(QStringLiteral("milesFractionField"))->hasActiveFocus());
+    typeText(m_window, QStringLiteral("5"));
+    QCOMPARE(m_expenses->form()->amount(), QStringLiteral("6"));
+    QCOMPARE(m_expenses->form()->decimalAmount(), QStringLiteral("09"));
+    shoot(QStringLiteral("form-mileage"));
+    tap(QStringLiteral("doneButton"));
+    settle();
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
+    QCOMPARE(rowCount(), before + 2);
+
+    // The seeded lunch has two pictures: its attachments and one picture.
+    int lunch = -1;
+    for (int i = 0; i < rowCount(); ++i)
+        if (m_expenses->expenseBlocksData().at(i).childText(QStringLiteral("title")) == QLatin1String("Team lunch"))
+            lunch = i;
+    QVERIFY(lunch >= 0);
+    tap(QStringLiteral("expenseRow%1").arg(lunch));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("editExpense"));
+    shoot(QStringLiteral("form-edit"));
+    tap(QStringLiteral("attachmentRow"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("uploadPhoto"));
+    QCOMPARE(m_expenses->title(), QStringLiteral("Expense Attachment(s)"));
+    checkControls({ QStringLiteral("attachmentRow0"), QStringLiteral("deleteAttachmentButton") });
+    shoot(QStringLiteral("attachments"));
+    tap(QStringLiteral("attachmentRow0"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showAttachment"));
+    auto* picture = qobject_cast<AttachmentPicture*>(item(QStringLiteral("attachmentPicture")));
+    QVERIFY(picture);
+    QTRY_COMPARE(picture->status(), AttachmentPicture::Ready);
+    QVERIFY(!m_app->isBusy());
+    QCOMPARE(picture->pictureSize(), QSize(240, 320));
+    shoot(QStringLiteral("picture"));
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("uploadPhoto"));
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("editExpense"));
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
+
+    // Deleting the new expense after the "Warning" question; declining first changes nothing.
+    int garage = -1;
+    for (int i = 0; i < rowCount(); ++i)
+        if (m_expenses->expenseBlocksData().at(i).childText(QStringLiteral("title")) == QLatin1String("Garage near client"))
+            garage = i;
+    QQuickItem* rowItem = item(QStringLiteral("expenseRow%1").arg(garage));
+    QVERIFY(rowItem);
+    reveal(rowItem);
+    QQuickItem* del = findItem(rowItem, QStringLiteral("groupToDelete"));
+    QVERIFY(del && shown(del));
+    const QPointF at = del->mapToScene(QPointF(del->width() / 2, del->height() / 2));
+    QTest::qWait(250);
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, at.toPoint());
+    answerAlert(false);
+    QCOMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
+    QCOMPARE(rowCount(), before + 2);
+    QTest::qWait(250);
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, at.toPoint());
+    shoot(QStringLiteral("delete-question"));
+    answerAlert(true);
+    settle();
+    QCOMPARE(rowCount(), before + 1);
+    QCOMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
+
+    // Back to the home, which shows the new total.
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    settle();
+    QTRY_VERIFY(m_home->totalExpenses() != totalBefore);
+
+    // The approved week before: rows without add or delete controls; a tap opens the expense read-only.
+    m_home->changePeriod(-1);
+    settle();
+    openExpenses();
+    QCOMPARE(rowCount(), 1);
+    QVERIFY(!shown(item(QStringLiteral("addExpenseButton"))));
+    QVERIFY(!shown(item(QStringLiteral("noExpenseMessage"))));
+    QVERIFY(!shown(findItem(item(QStringLiteral("expenseRow0")), QStringLiteral("groupToDelete"))));
+    QVERIFY(shown(item(QStringLiteral("attachmentMark"))));
+    shoot(QStringLiteral("list-read-only"));
+    tap(QStringLiteral("expenseRow0"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("editExpense"));
+    QVERIFY(!item(QStringLiteral("doneButton")) || !shown(item(QStringLiteral("doneButton"))));
+    tap(QStringLiteral("dateRow"));
+    QCOMPARE(m_expenses->form()->formState(), QStringLiteral("default"));
+    shoot(QStringLiteral("form-read-only"));
+    tap(QStringLiteral("attachmentRow"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("uploadPhoto"));
+    QVERIFY(!shown(item(QStringLiteral("deleteAttachmentButton"))));
+    tap(QStringLiteral("backButton"));
+    tap(QStringLiteral("backButton"));
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    settle();
+
+    // The rejected week before that has no expenses.
+    m_home->changePeriod(-1);
+    settle();
+    openExpenses();
+    QCOMPARE(rowCount(), 0);
+    QVERIFY(shown(item(QStringLiteral("noExpenseMessage"))));
+    shoot(QStringLiteral("list-empty"));
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    settle();
+    m_home->changePeriod(1);
+    settle();
+    m_home->changePeriod(1);
+    settle();
+    m_expenses = nullptr;
+}
+
+QTEST_MAIN(ExpenseViewTest)
+#include "tst_expenseview.moc"
