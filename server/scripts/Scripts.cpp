@@ -22,6 +22,8 @@ const ScriptEntry table[] = {
     { "showValidManagerNotifications", &Scripts::showValidManagerNotifications, true, false },
     { "managerUpdateStatus", &Scripts::managerUpdateStatus, true, false },
     { "getTimesheetData", &Scripts::getTimesheetData, true, false },
+    { "updateExpenses", &Scripts::updateExpenses, true, false },
+    { "deleteAttachment", &Scripts::deleteAttachment, true, false },
 };
 
 } // namespace

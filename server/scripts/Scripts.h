@@ -34,4 +34,6 @@ ScriptResult getManagerTimesheetList(ScriptContext& ctx);
 ScriptResult showValidManagerNotifications(ScriptContext& ctx);
 ScriptResult managerUpdateStatus(ScriptContext& ctx);
 ScriptResult getTimesheetData(ScriptContext& ctx);
+ScriptResult updateExpenses(ScriptContext& ctx);
+ScriptResult deleteAttachment(ScriptContext& ctx);
 } // namespace Scripts

@@ -51,8 +51,8 @@ void writeExpenseItem(XmlAnswer& out, const QString& itemName, const TimesheetDo
     out.begin(itemName);
     out.text(QStringLiteral("expenseId"), QString::number(e.id));
     out.text(QStringLiteral("title"), e.title);
-    out.text(QStringLiteral("amount"), Formats::hundredths(e.cents));
-    out.text(QStringLiteral("mileage"), Formats::hundredths(e.mileage));
+    out.text(QStringLiteral("amount"), Formats::money(e.cents));
+    out.text(QStringLiteral("mileage"), Formats::money(e.mileage));
     out.text(QStringLiteral("isMileage"), Formats::yesNo(e.isMileage));
     out.text(QStringLiteral("date"), e.day);
     out.text(QStringLiteral("dateFormat"), e.day);
@@ -139,7 +139,7 @@ void writeExpenses(Database& db, XmlAnswer& out, qint64 timesheetId)
     const auto set = TimesheetDocument::readExpenses(db, timesheetId);
     out.begin(QStringLiteral("expenses"));
     out.begin(QStringLiteral("expenseDetails"));
-    out.attribute(QStringLiteral("totalPayable"), Formats::hundredths(set->payable));
+    out.attribute(QStringLiteral("totalPayable"), Formats::money(set->payable));
     TimesheetDocument::writeExpenseItems(out, *set, QStringLiteral("expenseItem"));
     out.end();
     TimesheetDocument::writeAttachments(out, *set);

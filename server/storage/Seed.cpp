@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Passwords.h"
 #include "SeedManager.h"
+#include "SeedExpenses.h"
 #include "ServerClock.h"
 #include "Timesheets.h"
 
@@ -258,6 +259,7 @@ bool Seed::ensure(Database& db, const QString& dataDir, const QString& password)
     Transaction t(db);
     Seeder s { db, dataDir, seedHash(password) };
     s.run();
+    SeedExpenses::add(db);
     t.commit();
     return false;
 }

@@ -47,14 +47,15 @@ void RequestClient::post(const QUrl& url, const FormFields& fields, QObject* con
     });
 }
 
-void RequestClient::postForBytes(const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults)
+void RequestClient::postForBytes(
+    const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults, const FaultHandler& onFault)
 {
     QNetworkRequest request = LocalhostNames::requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const QByteArray body = fields.encoded();
-    send(url, request, &body, context, [this, faults, onAnswer](const QByteArray& answer, const std::optional<RequestFault>& fault) {
+    send(url, request, &body, context, [this, faults, onAnswer, onFault](const QByteArray& answer, const std::optional<RequestFault>& fault) {
         if (fault)
-            deliverFault(*fault, faults);
+            deliverFault(*fault, faults, onFault);
         else if (onAnswer)
             onAnswer(answer);
     });

@@ -34,8 +34,9 @@ public:
 
     // The answer is dropped when context is destroyed before it arrives.
     void post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults = Faults::Report);
-    // Same road for an answer that is not XML (a picture).
-    void postForBytes(const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults = Faults::Report);
+    // Same road for an answer that is not XML (a picture); onFault hears every fault as well.
+    void postForBytes(const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults = Faults::Report,
+        const FaultHandler& onFault = {});
     // Loads a document from a local file, a resource or an http(s) URL; faults go to onFault only.
     void loadDocument(const QUrl& location, QObject* context, const AnswerHandler& onAnswer, const FaultHandler& onFault);
 

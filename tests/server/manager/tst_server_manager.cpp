@@ -198,7 +198,7 @@ void TestServerManager::reviewDocument()
     QCOMPARE(a.all("//blocks/day[@date='2025-03-06']/block").size(), 2);
     const pugi::xml_node monday = a.doc->select_node("//blocks/day[@date='2025-03-03']").node();
     QCOMPARE(QString::fromUtf8(monday.attribute("projectData").value()).count(QStringLiteral("===")), 3);
-    QCOMPARE(a.all("//expenses/expense/amount"), (QStringList { "42.50", "18.00", "1234.50" }));
+    QCOMPARE(a.all("//expenses/expense/amount"), (QStringList { "42.50", "18.00", "1,234.50" }));
     QCOMPARE(a.all("//expenseAttachments/expenseAttachment").size(), 3);
     QCOMPARE(a.all("//notes/note").size(), 2);
 }
