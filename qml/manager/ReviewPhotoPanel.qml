@@ -25,5 +25,7 @@ Item {
         anchors.bottomMargin: 12
         text: panel.pm ? panel.pm.photoName : ""
         color: "white"
+        padding: 6
+        background: Rectangle { color: "#B3111827"; radius: 4 }
     }
 }
