@@ -2,6 +2,7 @@
 
 #include "ChooserTour.h"
 #include "EmployeeTour.h"
+#include "ManagerTour.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "LoginTour.h"
@@ -23,4 +24,5 @@ void addTourSteps(TourRunner& tour)
     addShellTourSteps(tour);
     addChooserTourSteps(tour);
     addEmployeeTourSteps(tour);
+    addManagerTourSteps(tour);
 }
