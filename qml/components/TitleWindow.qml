@@ -11,18 +11,22 @@ Rectangle {
     property string title
     signal closeClicked
 
-    implicitHeight: 48
+    implicitHeight: Metrics.touchTarget
     color: AppConstants.BASE_BG_COLOR
 
     Label {
+        objectName: "titleWindowTitle"
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: Metrics.margin
         anchors.right: closeButton.left
         anchors.verticalCenter: parent.verticalCenter
         text: bar.title
+        textFormat: Text.PlainText
         color: "white"
-        font.pixelSize: 18
+        font.pixelSize: Metrics.fontTitle
         elide: Label.ElideRight
+        Accessible.role: Accessible.Heading
+        Accessible.name: bar.title
     }
     ToolButton {
         id: closeButton
@@ -33,6 +37,7 @@ Rectangle {
         height: 48
         text: "\u2715"
         Material.foreground: "white"
+        Accessible.role: Accessible.Button
         Accessible.name: qsTr("Close")
         onClicked: bar.closeClicked()
     }

@@ -4,64 +4,48 @@ import QtQuick.Layouts
 import Vornix
 
 // Draws one open alert: title bar with its close control, the message, OK and, to confirm, Cancel.
-Popup {
+DialogFrame {
     id: popup
 
     required property Mobile_LoggingAlert alert
 
-    anchors.centerIn: parent
-    // Its owner places it on the window's overlay.
-    width: Math.min(parent ? parent.width - 40 : 320, 420)
-    modal: true
-    focus: true
+    title: popup.alert.msgTitle
+    // As wide as the message wants, between a comfortable minimum and the dialog's maximum.
+    preferredWidth: Math.max(300, Math.min(Metrics.dialogMaxWidth, message.implicitWidth + 2 * Metrics.margin))
     closePolicy: Popup.NoAutoClose
-    padding: 0
+    onCloseClicked: popup.alert.doClose()
 
     // Bound "visible" is not honoured before the popup is complete, so open it explicitly.
     readonly property bool wanted: alert.open
     onWantedChanged: wanted ? open() : close()
     Component.onCompleted: if (wanted) open()
 
-    background: Rectangle {
-        color: "white"
-        radius: 4
-        border.color: "#c8c8c8"
+    Label {
+        id: message
+        objectName: "alertMessage"
+        Layout.fillWidth: true
+        Layout.margins: Metrics.margin
+        text: popup.alert.msg
+        // Server texts are shown as they are, never as markup.
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: Metrics.fontLarge
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
-    contentItem: ColumnLayout {
-        spacing: 0
-
-        TitleWindow {
-            Layout.fillWidth: true
-            title: popup.alert.msgTitle
-            onCloseClicked: popup.alert.doClose()
+    buttons: [
+        AppButton {
+            objectName: "alertCancel"
+            visible: popup.alert.confirmPopup
+            kind: "flat"
+            text: qsTr("Cancel")
+            onClicked: popup.alert.doDecline()
+        },
+        PrimaryButton {
+            objectName: "alertOk"
+            text: qsTr("OK")
+            onClicked: popup.alert.doOK()
         }
-        Label {
-            objectName: "alertMessage"
-            Layout.fillWidth: true
-            Layout.margins: 16
-            text: popup.alert.msg
-            // Server texts are shown as they are, never as markup.
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: 16
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
-            Layout.margins: 8
-            spacing: 8
-
-            Button {
-                visible: popup.alert.confirmPopup
-                text: qsTr("Cancel")
-                flat: true
-                Accessible.name: qsTr("Cancel")
-                onClicked: popup.alert.doDecline()
-            }
-            PrimaryButton {
-                text: qsTr("OK")
-                onClicked: popup.alert.doOK()
-            }
-        }
-    }
+    ]
 }

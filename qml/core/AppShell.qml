@@ -21,6 +21,10 @@ Item {
         stack.push(App.viewSource(view), { presenter: presenter, viewData: data, viewName: view }, operation);
     }
 
+    // Every screen sizes itself from the window through Metrics.
+    Binding { target: Metrics; property: "windowWidth"; value: shell.width }
+    Binding { target: Metrics; property: "windowHeight"; value: shell.height }
+
     // Views pushed before the shell existed are laid at once.
     Component.onCompleted: {
         const views = App.viewStack;

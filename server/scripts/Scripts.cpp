@@ -22,8 +22,13 @@ const ScriptEntry table[] = {
     { "showValidManagerNotifications", &Scripts::showValidManagerNotifications, true, false },
     { "managerUpdateStatus", &Scripts::managerUpdateStatus, true, false },
     { "getTimesheetData", &Scripts::getTimesheetData, true, false },
+    { "updateTimesheetDetail", &Scripts::updateTimesheetDetail, true, false },
+    { "updateAdminEmployeeCheckin", &Scripts::updateAdminEmployeeCheckin, true, false },
+    { "basicTimesheetData", &Scripts::basicTimesheetData, false, false },
     { "updateExpenses", &Scripts::updateExpenses, true, false },
     { "deleteAttachment", &Scripts::deleteAttachment, true, false },
+    { "uploadExpenseAttachment", &Scripts::uploadExpenseAttachment, true, false },
+    { "updateExpensesAttachment", &Scripts::updateExpensesAttachment, true, false },
 };
 
 } // namespace

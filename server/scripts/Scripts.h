@@ -34,6 +34,11 @@ ScriptResult getManagerTimesheetList(ScriptContext& ctx);
 ScriptResult showValidManagerNotifications(ScriptContext& ctx);
 ScriptResult managerUpdateStatus(ScriptContext& ctx);
 ScriptResult getTimesheetData(ScriptContext& ctx);
+ScriptResult updateTimesheetDetail(ScriptContext& ctx);
+ScriptResult updateAdminEmployeeCheckin(ScriptContext& ctx);
+ScriptResult basicTimesheetData(ScriptContext& ctx);
 ScriptResult updateExpenses(ScriptContext& ctx);
 ScriptResult deleteAttachment(ScriptContext& ctx);
+ScriptResult uploadExpenseAttachment(ScriptContext& ctx);
+ScriptResult updateExpensesAttachment(ScriptContext& ctx);
 } // namespace Scripts

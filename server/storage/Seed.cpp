@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Passwords.h"
 #include "SeedManager.h"
+#include "SeedDay.h"
 #include "SeedExpenses.h"
 #include "ServerClock.h"
 #include "Timesheets.h"
@@ -236,6 +237,7 @@ void Seeder::run()
     fillWeekdays(Timesheets::create(db, samA, sPrev, Timesheets::submitted, now), sPrev, samMaker);
 
     SeedManager::addTeam(db, dataDir, hash, demo, morgan);
+    SeedDay::run(db, demo, morgan, hash, now, today);
 
     // A second company, so that requests can be told apart by host.
     const qint64 acme = company(QStringLiteral("acme"), QStringLiteral("Acme Corp"));

@@ -182,8 +182,8 @@ void TeamSeeder::clockedIn(qint64 managerId)
 // Clock entry with lunch; the last clock event is a clock-out, and the submitted week has a long and an empty day.
 void TeamSeeder::clockedOut(qint64 managerId)
 {
-    const qint64 taylor = employee(QStringLiteral("taylor"), QStringLiteral("Taylor Nguyen"), managerId);
-    const qint64 a = assignment(taylor, QStringLiteral("Lobby Desk"), QStringLiteral("weekly"), 0, QStringLiteral("Clock"), false, true);
+    const qint64 casey = employee(QStringLiteral("casey"), QStringLiteral("Casey Nguyen"), managerId);
+    const qint64 a = assignment(casey, QStringLiteral("Lobby Desk"), QStringLiteral("weekly"), 0, QStringLiteral("Clock"), false, true);
     hourType(a, QStringLiteral("Normal"), true);
     const qint64 parking = service(a, QStringLiteral("Parking"));
     const auto [current, previous] = periods(today, 0, QStringLiteral("weekly"));
@@ -194,7 +194,7 @@ void TeamSeeder::clockedOut(qint64 managerId)
         return QList<BlockValues> { n == 4 ? clock(6 * 60, 20 * 60, 30, QStringLiteral("Stayed for the fire drill.")) : clock(9 * 60, 17 * 60, 30) };
     });
     expense(prev, previous.start.addDays(1), QStringLiteral("Parking"), 1200, true, parking);
-    note(prev, taylor, QStringLiteral("Wednesday was a sick day."), 28);
+    note(prev, casey, QStringLiteral("Wednesday was a sick day."), 28);
     const qint64 cur = Timesheets::create(db, a, current, Timesheets::inProgress, now);
     weekdays(cur, current, [](int) { return QList<BlockValues> { clock(9 * 60, 17 * 60 + 15, 30) }; });
 }

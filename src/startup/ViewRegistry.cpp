@@ -9,6 +9,7 @@
 #include "manager/MainManagerApplication.h"
 #include "manager/SetTimesheetStatusView.h"
 #include "manager/TimeSheetDetailView.h"
+#include "timesheet/TimesheetDayDetailPM.h"
 #include "expenses/EmployeeExpensePM.h"
 
 void registerViews(VornixMobileApp& app)
@@ -21,5 +22,6 @@ void registerViews(VornixMobileApp& app)
     app.viewStack()->registerView(QStringLiteral("MainManagerApplication"), [&app] { return new MainManagerApplication(app); });
     app.viewStack()->registerView(QStringLiteral("SetTimesheetStatusView"), [&app] { return new SetTimesheetStatusView(app); });
     app.viewStack()->registerView(QStringLiteral("TimeSheetDetailView"), [&app] { return new TimeSheetDetailView(app); });
+    app.viewStack()->registerView(QStringLiteral("TimesheetDayDetail"), [&app] { return new TimesheetDayDetailPM(app); });
     app.viewStack()->registerView(QStringLiteral("EmployeeExpenseView"), [&app] { return new EmployeeExpensePM(app); });
 }

@@ -110,31 +110,31 @@ void ManagerEndToEndTest::reviewRoad()
     QCOMPARE(stack->currentView(), QStringLiteral("MainManagerApplication"));
     m_list = stack->presenterOf<MainManagerApplication>(1);
     QCOMPARE(m_list->managerName(), QStringLiteral("Morgan Lee"));
-    QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (5)"));
+    QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (6)"));
 
     // Approve Taylor and Sam: the server has something to say about Taylor's week first.
-    for (const char* who : { "Taylor Nguyen", "Sam Patel" })
+    for (const char* who : { "Casey Nguyen", "Sam Patel" })
         m_list->processTimesheetCheck(m_list->timesheetList().value(rowOf(QString::fromLatin1(who))), true);
     m_list->getNotifications();
     settle();
     QCOMPARE(stack->currentView(), QStringLiteral("AlertNotificationView"));
     auto* check = stack->presenterOf<AlertNotificationPM>(2);
     QCOMPARE(check->title(), QStringLiteral("Alerts"));
-    QVERIFY(check->alertList().first().childText(QStringLiteral("message")).startsWith(QStringLiteral("Taylor Nguyen, Lobby Desk:")));
+    QVERIFY(check->alertList().first().childText(QStringLiteral("message")).startsWith(QStringLiteral("Casey Nguyen, Lobby Desk:")));
     check->doAccept();
     QCOMPARE(check->title(), QStringLiteral("Notifications"));
     check->doAccept();
     settle();
     QCOMPARE(stack->currentView(), QStringLiteral("MainManagerApplication"));
-    QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (3)"));
-    QCOMPARE(rowOf(QStringLiteral("Taylor Nguyen")), -1);
+    QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (4)"));
+    QCOMPARE(rowOf(QStringLiteral("Casey Nguyen")), -1);
     QVERIFY(!m_list->showButtonContainer());
 
     // Reject Riley with a reason.
     m_list->processTimesheetCheck(m_list->timesheetList().value(rowOf(QStringLiteral("Riley Brooks"))), true);
     m_list->rejectSelectedTimesheets(QStringLiteral("  Please add Wednesday's shift.  "));
     settle();
-    QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (2)"));
+    QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (3)"));
 
     // The filter: Rejected lists Riley, with Drew's older week.
     m_list->showSetStatus();
@@ -149,7 +149,7 @@ void ManagerEndToEndTest::reviewRoad()
     filter = stack->presenterOf<SetTimesheetStatusView>(2);
     filter->selectTimesheetStatus(true, QVariant::fromValue(filter->timesheetStatuses().value(0)));
     settle();
-    QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (2)"));
+    QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (3)"));
 
     // Alex's week, panel by panel.
     m_list->itemDetail(QVariant::fromValue(m_list->timesheetList().value(rowOf(QStringLiteral("Alex Chen")))));
@@ -191,7 +191,7 @@ void ManagerEndToEndTest::reviewRoad()
     review->getNotifications();
     settle();
     QCOMPARE(stack->currentView(), QStringLiteral("MainManagerApplication"));
-    QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (1)"));
+    QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (2)"));
 
     // Alex sees the approval on the home, one period back.
     const XmlRecord configBefore = m_app->configDataXML();

@@ -59,7 +59,7 @@ void TestServerManager::statusesInTheServersOrder()
 void TestServerManager::listsByStatusWithClockState()
 {
     const QHash<QString, QString> submitted = listed(QStringLiteral("Submitted"));
-    for (const char* who : { "Jordan Rivera", "Sam Patel", "Alex Chen", "Riley Brooks", "Taylor Nguyen" })
+    for (const char* who : { "Jordan Rivera", "Sam Patel", "Alex Chen", "Riley Brooks", "Casey Nguyen" })
         QVERIFY2(submitted.contains(QString::fromLatin1(who)), who);
     QVERIFY(!submitted.contains(QStringLiteral("Drew Morales")));
 
@@ -68,11 +68,11 @@ void TestServerManager::listsByStatusWithClockState()
     const QStringList clocked = a.all("//timesheet/clockedIn");
     const QStringList when = a.all("//timesheet/clockedTimeFormatted");
     const auto at = [&](const QString& name) { return int(names.indexOf(name)); };
-    QVERIFY(at("Riley Brooks") >= 0 && at("Taylor Nguyen") >= 0 && at("Alex Chen") >= 0);
+    QVERIFY(at("Riley Brooks") >= 0 && at("Casey Nguyen") >= 0 && at("Alex Chen") >= 0);
     QCOMPARE(clocked[at("Riley Brooks")], QStringLiteral("yes"));
     QCOMPARE(when[at("Riley Brooks")], QStringLiteral("03/12/2025 6:00am"));
-    QCOMPARE(clocked[at("Taylor Nguyen")], QStringLiteral("no"));
-    QCOMPARE(when[at("Taylor Nguyen")], QStringLiteral("03/11/2025 5:15pm"));
+    QCOMPARE(clocked[at("Casey Nguyen")], QStringLiteral("no"));
+    QCOMPARE(when[at("Casey Nguyen")], QStringLiteral("03/11/2025 5:15pm"));
     QCOMPARE(clocked[at("Alex Chen")], QString()); // hours entry has no clock
 
     const Answer alex = m_morgan->call(QStringLiteral("getManagerTimesheetList"), { { "status", "Submitted" } });
@@ -115,19 +115,19 @@ void TestServerManager::statusChanges_data()
     QTest::addColumn<QString>("errorStatus");
     QTest::addColumn<QStringList>("stillSubmitted");
     QTest::newRow("two approved at once, positions with a gap")
-        << QStringList { "Alex Chen", "Taylor Nguyen" } << QStringList { "Approved", "Approved" } << "okay"
-        << QStringList { "Jordan Rivera", "Sam Patel", "Riley Brooks" };
+        << QStringList { "Alex Chen", "Casey Nguyen" } << QStringList { "Approved", "Approved" } << "okay"
+        << QStringList { "Jordan Rivera", "Sam Patel", "Riley Brooks" , "Taylor Brooks" };
     QTest::newRow("approve and reject in one")
         << QStringList { "Alex Chen", "Sam Patel" } << QStringList { "Approved", "Rejected" } << "okay"
-        << QStringList { "Jordan Rivera", "Riley Brooks", "Taylor Nguyen" };
+        << QStringList { "Jordan Rivera", "Riley Brooks", "Casey Nguyen" , "Taylor Brooks" };
     QTest::newRow("one not submitted: nothing changes")
         << QStringList { "Alex Chen", "Drew Morales" } << QStringList { "Approved", "Approved" } << "error"
-        << QStringList { "Alex Chen", "Jordan Rivera", "Sam Patel", "Riley Brooks", "Taylor Nguyen" };
+        << QStringList { "Alex Chen", "Jordan Rivera", "Sam Patel", "Riley Brooks", "Casey Nguyen" , "Taylor Brooks" };
     QTest::newRow("an unknown status: nothing changes")
         << QStringList { "Alex Chen", "Sam Patel" } << QStringList { "Approved", "Deleted" } << "error"
-        << QStringList { "Alex Chen", "Jordan Rivera", "Sam Patel", "Riley Brooks", "Taylor Nguyen" };
+        << QStringList { "Alex Chen", "Jordan Rivera", "Sam Patel", "Riley Brooks", "Casey Nguyen" , "Taylor Brooks" };
     QTest::newRow("nothing chosen") << QStringList {} << QStringList {} << "error"
-                                    << QStringList { "Alex Chen", "Jordan Rivera", "Sam Patel", "Riley Brooks", "Taylor Nguyen" };
+                                    << QStringList { "Alex Chen", "Jordan Rivera", "Sam Patel", "Riley Brooks", "Casey Nguyen" , "Taylor Brooks" };
 }
 
 void TestServerManager::statusChanges()
@@ -169,15 +169,15 @@ void TestServerManager::notificationsCheckEveryTimesheet()
     const QHash<QString, QString> ids = listed(QStringLiteral("Submitted"));
     const QString drew = listed(QStringLiteral("Rejected")).value(QStringLiteral("Drew Morales"));
     const Answer a = m_morgan->call(QStringLiteral("showValidManagerNotifications"),
-        { { "timesheetIds[0]", ids.value(QStringLiteral("Alex Chen")) }, { "timesheetIds[2]", ids.value(QStringLiteral("Taylor Nguyen")) },
+        { { "timesheetIds[0]", ids.value(QStringLiteral("Alex Chen")) }, { "timesheetIds[2]", ids.value(QStringLiteral("Casey Nguyen")) },
             { "timesheetIds[5]", drew } });
     QCOMPARE(a.errorStatus(), QStringLiteral("okay"));
     const QStringList alerts = a.all("//alerts/alert/message");
     const QStringList notes = a.all("//notifications/notification/message");
     QCOMPARE(alerts.size(), 2);
-    QVERIFY(alerts[0].startsWith(QStringLiteral("Taylor Nguyen, Lobby Desk: More than 12 hours")));
+    QVERIFY(alerts[0].startsWith(QStringLiteral("Casey Nguyen, Lobby Desk: More than 12 hours")));
     QVERIFY(alerts[1].contains(QStringLiteral("rejected and cannot be approved")));
-    QCOMPARE(notes, QStringList { QStringLiteral("Taylor Nguyen, Lobby Desk: No hours have been entered for Wed 03/05.") });
+    QCOMPARE(notes, QStringList { QStringLiteral("Casey Nguyen, Lobby Desk: No hours have been entered for Wed 03/05.") });
     // Nothing ticked: nothing to say.
     const Answer none = m_morgan->call(QStringLiteral("showValidManagerNotifications"), {});
     QCOMPARE(none.errorStatus(), QStringLiteral("okay"));

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// The app's one button: filled (the main action), outlined, or flat (a text link), always in the
+// case its text is written in, at least 48 px high, drawing its own fill so every renderer shows it.
+Button {
+    id: button
+
+    // "filled", "outlined" or "flat".
+    property string kind: "filled"
+    property color fillColor: AppConstants.BUTTON_GRADIENT
+    property color textColor: kind === "filled" ? "white" : fillColor
+    property int pixelSize: Metrics.fontBody
+
+    implicitHeight: Metrics.touchTarget
+    implicitWidth: Math.max(88, contentItem.implicitWidth + leftPadding + rightPadding)
+    leftPadding: 16
+    rightPadding: 16
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    background: Rectangle {
+        implicitWidth: 88
+        implicitHeight: 40
+        y: (button.height - height) / 2
+        height: Math.min(button.height, Math.max(40, button.height - 8))
+        radius: 4
+        color: button.kind === "filled" ? (!button.enabled ? "#D1D5DB" : button.down ? Qt.darker(button.fillColor, 1.2) : button.fillColor)
+                                        : (button.down ? "#E5E7EB" : button.kind === "flat" ? "transparent" : "white")
+        border.width: button.kind === "outlined" ? 1 : 0
+        border.color: "#9CA3AF"
+    }
+    contentItem: Label {
+        text: button.text
+        font.pixelSize: button.pixelSize
+        font.bold: button.kind !== "flat"
+        font.underline: button.kind === "flat" && button.visualFocus
+        color: !button.enabled ? "#6B7280" : button.textColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+}

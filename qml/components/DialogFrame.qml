@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vornix
+
+// A modal dialog sized to its content: a title window, a body that scrolls once the window is too
+// short for it, and a row of buttons at the end. Centred, or placed topOffset from the top while it
+// fits there. Put the body's items as children; put the buttons in `buttons`.
+Popup {
+    id: dialog
+
+    property string title
+    default property alias body: bodyColumn.data
+    property alias buttons: buttonRow.data
+    property alias bodySpacing: bodyColumn.spacing
+    // Width the content would like; the window's width less the margins caps it.
+    property real preferredWidth: Metrics.dialogMaxWidth
+    // -1 centres the dialog; otherwise its distance from the top, kept only while the dialog fits.
+    property real topOffset: -1
+    // False lets the body fill the room left (a body that holds its own scrolling list).
+    property bool scrollBody: true
+    // The title window's close control; closes by default.
+    signal closeClicked()
+    onCloseClicked: close()
+
+    readonly property real margin: Metrics.dialogMargin
+    readonly property real roomHeight: parent ? parent.height - 2 * margin : 600
+
+    parent: Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 0
+    width: Math.min(parent ? parent.width - 2 * margin : 320, preferredWidth)
+    height: Math.min(implicitHeight, roomHeight)
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round(topOffset >= 0 ? Math.max(margin, Math.min(topOffset, parent.height - margin - height))
+                                          : (parent.height - height) / 2) : 0
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
+
+    // Without the style's shadow layer, which the software renderer leaves blank.
+    background: Rectangle {
+        color: "white"
+        radius: 6
+        border.color: "#C8CDD3"
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        TitleWindow {
+            Layout.fillWidth: true
+            title: dialog.title
+            onCloseClicked: dialog.closeClicked()
+        }
+        Flickable {
+            id: scroller
+            objectName: "dialogBody"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: bodyColumn.implicitHeight
+            contentWidth: width
+            contentHeight: dialog.scrollBody ? bodyColumn.implicitHeight : height
+            interactive: dialog.scrollBody && contentHeight > height + 1
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {
+                policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            ColumnLayout {
+                id: bodyColumn
+                width: scroller.width
+                height: dialog.scrollBody ? implicitHeight : scroller.height
+                spacing: 0
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            visible: scroller.interactive
+            color: "#E5E7EB"
+        }
+        RowLayout {
+            id: buttonRow
+            Layout.alignment: Qt.AlignRight
+            Layout.fillWidth: true
+            Layout.margins: Metrics.gap
+            spacing: Metrics.gap
+            visible: children.length > 0
+        }
+    }
+}
