@@ -44,12 +44,17 @@ int main(int argc, char* argv[])
     const quint16 port = server.startAndWait();
     if (!port)
         return 1;
-    KeepAliveReplay replay(port);
-    const QString key = replaySignIn(replay);
-    const QByteArray bytes = replay.post(QStringLiteral("getManagerTimesheetList.php"),
-        { { "authenticationKey", key }, { "username", "morgan" }, { "password", "demo" }, { "isMobileApp", "yes" }, { "status", "Submitted" } });
-    if (bytes.isEmpty())
+    FormFields listFields;
+    listFields.add(QStringLiteral("authenticationKey"), QString())
+        .add(QStringLiteral("username"), QStringLiteral("morgan"))
+        .add(QStringLiteral("password"), QStringLiteral("demo"))
+        .addMobile()
+        .add(QStringLiteral("status"), QStringLiteral("Submitted"));
+    ReplayClient replay(QHostAddress::LocalHost, port);
+    const ReplayResult fetched = replay.replay({ managerSignIn(port), demoRequest(port, QStringLiteral("getManagerTimesheetList.php"), listFields) });
+    if (!fetched.ok || fetched.answers.size() < 2)
         return 1;
+    const QByteArray bytes = fetched.answers.at(1);
 
     QNetworkAccessManager network;
     VornixMobileApp app(&network);

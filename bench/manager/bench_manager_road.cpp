@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     const quint16 port = server.startAndWait();
     if (!port)
         return 1;
-    QNetworkAccessManager network;
+    RequestRecorder network;
     VornixMobileApp app(&network);
     QQmlApplicationEngine engine;
     StartupOptions options;
@@ -40,8 +40,7 @@ int main(int argc, char* argv[])
     int frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
 
-    KeepAliveReplay replay(port);
-    QString key = replaySignIn(replay);
+    ReplayClient replay(QHostAddress::LocalHost, port);
     const int runs = 7;
     QList<double> ours, peer;
     int rows = 0;
@@ -58,13 +57,8 @@ int main(int argc, char* argv[])
         row.setRecordValue(QVariant::fromValue(filter->timesheetStatuses().value(0)));
         QElapsedTimer t;
         t.start();
+        network.clear();
         row.doClick();
-        spinUntil([&] { return app.viewStack()->depth() == 2; });
-        const double popped = t.nsecsElapsed() / 1e6;
-        spinUntil([&] { return list->statusTitle() == QLatin1String("Submitted") && list->viewState() == MainManagerApplication::StateMain && !app.isBusy(); });
-        const double listed = t.nsecsElapsed() / 1e6;
-        if (qEnvironmentVariableIsSet("BENCH_STEPS"))
-            std::printf("popped %.1f listed %.1f\n", popped, listed);
         if (!spinUntil([&] {
                 return !app.isBusy() && list->viewState() == MainManagerApplication::StateMain && list->statusTitle() == QLatin1String("Submitted")
                     && app.viewStack()->depth() == 2;
@@ -75,24 +69,20 @@ int main(int argc, char* argv[])
         ours.append(t.nsecsElapsed() / 1e6);
         rows = list->timesheetsModel()->rowCount();
 
-        QElapsedTimer r;
-        r.start();
-        const QByteArray statuses = replay.post(QStringLiteral("getManagerTimesheetStatuses.php"),
-            { { "authenticationKey", key }, { "username", "morgan" }, { "password", "demo" }, { "isMobileApp", "yes" } });
-        key = KeepAliveReplay::keyOf(statuses);
-        const QByteArray timesheets = replay.post(QStringLiteral("getManagerTimesheetList.php"),
-            { { "authenticationKey", key }, { "username", "morgan" }, { "password", "demo" }, { "isMobileApp", "yes" }, { "status", "Submitted" } });
-        key = KeepAliveReplay::keyOf(timesheets);
-        peer.append(r.nsecsElapsed() / 1e6);
-        if (timesheets.isEmpty())
+        // The road's own requests (statuses, then the list) after a sign-in of the replay's own session.
+        QList<RecordedRequest> road { managerSignIn(port) };
+        road += network.requests();
+        const ReplayResult r = replay.replay(road);
+        if (!r.ok || r.requestUs.size() != 3 || !r.answers.last().contains("<errorStatus>okay</errorStatus>"))
             return 1;
+        peer.append((r.requestUs.at(1) + r.requestUs.at(2)) / 1000.0);
     }
     std::sort(ours.begin(), ours.end());
     std::sort(peer.begin(), peer.end());
     const double a = ours.at(runs / 2);
     const double p = peer.at(runs / 2);
     std::printf("status row touched to the list of %d timesheets drawn: %.1f ms (median of %d)\n", rows, a, runs);
-    std::printf("keep-alive replay of the same 2 requests: %.1f ms\n", p);
+    std::printf("keep-alive replay of the same 2 requests (bench/common ReplayClient): %.1f ms\n", p);
     std::printf("%.2f\n", (a - 16.7) / p);
     return 0;
 }
