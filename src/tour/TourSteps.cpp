@@ -4,6 +4,7 @@
 #include "DayTour.h"
 #include "EmployeeTour.h"
 #include "ExpenseTour.h"
+#include "ManagerTour.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "LoginTour.h"
@@ -27,4 +28,5 @@ void addTourSteps(TourRunner& tour)
     addEmployeeTourSteps(tour);
     addDayTourSteps(tour);
     addExpenseTourSteps(tour);
+    addManagerTourSteps(tour);
 }
