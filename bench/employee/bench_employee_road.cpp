@@ -77,14 +77,16 @@ int main(int argc, char* argv[])
             std::printf("replay failed: %s\n", qPrintable(r.error));
             return 1;
         }
-        for (int status : r.statuses) {
-            if (status != 200) {
-                std::printf("replay answered HTTP %d\n", status);
+        for (qsizetype k = 0; k < road.size(); ++k) {
+            // A refused request is cheaper than the real one: the replay must be served as the app was.
+            if (r.statuses.at(k) != 200 || r.answers.at(k).contains("<errorStatus>error")) {
+                std::printf("replay of %s refused: HTTP %d %s\n", road.at(k).path.constData(), r.statuses.at(k), r.answers.at(k).left(300).constData());
                 return 1;
             }
+            if (qEnvironmentVariableIsSet("VORNIX_BENCH_VERBOSE"))
+                std::printf("  %s %.2f ms, %lld bytes\n", road.at(k).path.constData(), r.requestUs.at(k) / 1000.0, qlonglong(r.answers.at(k).size()));
         }
         peer.append(r.totalUs);
-        if (qEnvironmentVariableIsSet("VORNIX_BENCH_VERBOSE")) for (int k = 0; k < road.size(); ++k) std::printf("  %s %lld us %lld bytes\n", road[k].path.constData(), r.requestUs[k], qlonglong(r.answers[k].size()));
     }
     const double a = medianOf(app) / 1000.0;
     const double p = medianOf(peer) / 1000.0;
