@@ -57,6 +57,14 @@ Item {
         target: detail.form
         function onSlidUpChanged() { detail.applySlide(); }
     }
+    // On Android the soft keyboard closing slides the form back; elsewhere it changes nothing.
+    Connections {
+        target: Qt.inputMethod
+        function onVisibleChanged() {
+            if (Qt.platform.os === "android" && !Qt.inputMethod.visible && detail.form)
+                detail.form.doMoveAction(false);
+        }
+    }
     NumberAnimation { id: slide; target: entryFlick; property: "contentY"; duration: 200; easing.type: Easing.OutCubic }
 
     state: form ? form.formState : "default"

@@ -107,6 +107,17 @@ void EmployeeExpensePM::handleTimesheet(const ServerAnswer& answer)
     emit changed();
 }
 
+namespace {
+// The day of a dateFormat text in either form the client writes; the server answers in one of them.
+QDate dayOf(const QString& text)
+{
+    const QDate iso = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
+    return iso.isValid() ? iso : QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
+}
+
+bool sameDay(const QString& a, const QString& b) { return a == b || (dayOf(a).isValid() && dayOf(a) == dayOf(b)); }
+}
+
 void EmployeeExpensePM::findNewExpenseAfterSave()
 {
     const XmlRecord& s = m_selectedExpense;
@@ -120,7 +131,7 @@ void EmployeeExpensePM::findNewExpenseAfterSave()
         bool amountOk = false;
         const double amount = ExpenseMath::withoutThousands(r.childText(QStringLiteral("amount"))).toDouble(&amountOk);
         if (category && r.childText(QStringLiteral("projectId")) == s.childText(QStringLiteral("projectId"))
-            && r.childText(QStringLiteral("dateFormat")) == s.childText(QStringLiteral("dateFormat"))
+            && sameDay(r.childText(QStringLiteral("dateFormat")), s.childText(QStringLiteral("dateFormat")))
             && r.childText(QStringLiteral("title")) == s.childText(QStringLiteral("title")) && amountOk && amount == wanted) {
             XmlRecord target = m_selectedExpense;
             target.setChildText(QStringLiteral("expenseId"), r.childText(QStringLiteral("expenseId")));

@@ -443,7 +443,8 @@ void EmployeeExpensePMTest::newExpenseFoundAfterSave()
     XmlRecord fresh = m_pm->form()->selectedExpense();
     fresh.setChildText(QStringLiteral("serviceId"), QStringLiteral("31"));
     fresh.setChildText(QStringLiteral("projectId"), QStringLiteral("21"));
-    fresh.setChildText(QStringLiteral("dateFormat"), QStringLiteral("2015-01-05"));
+    // Set by opening the wheel only: the server answers the same day as 2015-01-05.
+    fresh.setChildText(QStringLiteral("dateFormat"), QStringLiteral("01/05/2015"));
     m_pm->form()->setDescription(QStringLiteral("Hotel"));
     m_pm->form()->setAmount(QStringLiteral("1234"));
     m_pm->form()->setDecimalAmount(QStringLiteral("50"));
