@@ -121,7 +121,7 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
     }
     // Bounds what Qt reads ahead of readyRead, so the size cap also bounds memory. Qt 6.4 starts a
     // POST from the event loop and drops a size set before that start, so it is set again right
-    // after it: still before the body is handed over, hence before any answer can arrive.
+    // after it: before the body is handed over, and Qt reads no answer while writing the body.
     reply->setReadBufferSize(m_readBufferBytes);
     if (body)
         QMetaObject::invokeMethod(reply, [reply, bytes = m_readBufferBytes] { reply->setReadBufferSize(bytes); }, Qt::QueuedConnection);
