@@ -119,8 +119,12 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
     } else {
         reply = m_network->get(request);
     }
-    // Bounds what Qt reads ahead of readyRead, so the size cap also bounds memory.
+    // Bounds what Qt reads ahead of readyRead, so the size cap also bounds memory. Qt 6.4 starts a
+    // POST from the event loop and drops a size set before that start, so it is set again right
+    // after it: before the body is handed over, and Qt reads no answer while writing the body.
     reply->setReadBufferSize(m_readBufferBytes);
+    if (body)
+        QMetaObject::invokeMethod(reply, [reply, bytes = m_readBufferBytes] { reply->setReadBufferSize(bytes); }, Qt::QueuedConnection);
 
     // Pieces are kept apart and joined once at the end: growing one array would copy it at every
     // doubling and hold two copies at the peak.
