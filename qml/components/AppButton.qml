@@ -35,7 +35,7 @@ Button {
         text: button.text
         font.pixelSize: button.pixelSize
         font.bold: button.kind !== "flat"
-        font.underline: button.kind === "flat" && button.visualFocus
+        font.underline: button.kind === "flat"
         color: !button.enabled ? "#6B7280" : button.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

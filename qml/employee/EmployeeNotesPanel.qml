@@ -11,8 +11,11 @@ Rectangle {
     objectName: "notesPanel"
 
     property MainEmployeePM pm: null
+    // False when the page around it scrolls: the list then takes the height of all its notes.
+    property bool scrolls: true
     signal addNoteClicked()
 
+    implicitHeight: Math.max(notes.contentHeight, notes.count === 0 ? 96 : 0) + addNote.implicitHeight + 2 * Metrics.gap
     color: "white"
 
     ColumnLayout {
@@ -24,8 +27,10 @@ Rectangle {
             objectName: "notesList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            interactive: panel.scrolls
             clip: true
             model: panel.pm ? panel.pm.timesheetNotes : null
+            ScrollBar.vertical: ScrollBar { visible: panel.scrolls }
             delegate: TimesheetNoteRow {
                 width: notes.width
                 pm: panel.pm
@@ -34,13 +39,17 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: notes.count === 0
                 text: qsTr("No notes yet")
-                color: "#6B7280"
+                color: "#4B5563"
+                font.pixelSize: Metrics.fontBody
             }
         }
         EmployeeButton {
+            id: addNote
             objectName: "addNoteButton"
             Layout.fillWidth: true
-            Layout.margins: 12
+            Layout.maximumWidth: Metrics.tablet ? 360 : -1
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: Metrics.gap
             enabled: panel.pm !== null && !panel.pm.showPlusIcon
             text: qsTr("Add Note")
             onClicked: panel.addNoteClicked()

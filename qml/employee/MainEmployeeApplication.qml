@@ -5,12 +5,16 @@ import QtQuick.Layouts
 import Vornix
 
 // The employee's home: one pay period of one assignment, its days, totals, clock and timesheet actions.
+// Phone: one scrolling column, so the header scrolls away with the days. Wide windows (phone
+// landscape, tablet): the header, period, status and clock in a side pane beside the days.
 ViewBase {
     id: view
     objectName: "mainEmployeeView"
 
     readonly property MainEmployeePM pm: presenter as MainEmployeePM
     readonly property bool detailShown: state === "detail" || state === "setTime"
+    readonly property bool twoPane: width >= 600
+    readonly property real sideWidth: Metrics.tablet ? Math.round(Math.min(440, Math.max(340, width * 0.45))) : Math.round(width * 0.46)
     property QtObject feedbackTimeManager: null
 
     title: qsTr("My Timesheet")
@@ -23,6 +27,16 @@ ViewBase {
         State { name: "showNotes" }
     ]
 
+    // The calendar opens below the status: bring it into sight on a short window.
+    onStateChanged: if (state === "setTime") Qt.callLater(view.revealCalendar)
+    function revealCalendar() {
+        const scroller = view.twoPane ? sideScroller : pageScroller;
+        const box = calendar.mapToItem(scroller.contentItem, 0, 0, calendar.width, calendar.height);
+        const bottom = box.y + box.height;
+        if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(Math.max(0, box.y - Math.max(0, scroller.height - box.height)), scroller.contentHeight - scroller.height);
+    }
+
     Component.onCompleted: view.feedbackTimeManager = FeedbackTimes.createInstance("mainEmployeeApplication", view)
 
     showBackButton: true
@@ -31,6 +45,7 @@ ViewBase {
         target: view.pm
         function onClockInPopupRequested() { clockInPopup.openFor(view.pm); }
         function onCreationKindRequested() { kindPopup.open(); }
+        function onTimesheetOutcome(message) { snackbar.show(message); }
     }
 
     background: Rectangle { color: "#F4F5F7" }
@@ -39,95 +54,169 @@ ViewBase {
         anchors.fill: parent
         spacing: 0
 
-        // Who and where.
-        Rectangle {
-            objectName: "employeeHeader"
-            Layout.fillWidth: true
-            implicitHeight: headerColumn.implicitHeight + 16
-            color: Qt.darker(AppConstants.BASE_BG_COLOR, 1.25)
-
-            Column {
-                id: headerColumn
-                anchors.verticalCenter: parent.verticalCenter
-                x: 16
-                width: parent.width - 32
-                Label {
-                    objectName: "employeeName"
-                    width: parent.width
-                    text: view.pm ? view.pm.employeeName : ""
-                    color: "white"
-                    font.pixelSize: 17
-                    font.bold: true
-                    elide: Text.ElideRight
-                }
-                Label {
-                    objectName: "employeeAssignment"
-                    width: parent.width
-                    text: view.pm ? view.pm.employeeAssignment : ""
-                    color: "#DDE8F3"
-                    font.pixelSize: 14
-                    elide: Text.ElideRight
-                }
-            }
-        }
-
-        EmployeePeriodBar {
-            Layout.fillWidth: true
-            pm: view.pm
-            arrowsShown: view.detailShown
-        }
-
-        EmployeeStatusPanel {
-            Layout.fillWidth: true
-            pm: view.pm
-            actionsShown: view.detailShown
-        }
-
-        EmployeeClockLine {
-            Layout.fillWidth: true
-            visible: view.pm ? view.pm.isClockAssignment : false
-            pm: view.pm
-            controlShown: view.detailShown
-        }
-
-        CalendarDateFieldSkin {
-            objectName: "calendar"
-            Layout.fillWidth: true
-            visible: view.state === "setTime" && view.pm !== null && view.pm.calendar !== null
-            field: view.pm && view.pm.calendar ? view.pm.calendar : ownCalendar
-            CalendarDateField { id: ownCalendar }
-        }
-
-        ListView {
-            id: dayList
-            objectName: "dayList"
+        Item {
+            id: body
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: view.state !== "showNotes"
-            clip: true
-            model: view.pm ? view.pm.timesheetDetail : null
-            delegate: DayListRow {
-                width: dayList.width
-                onItemClicked: item => {
-                    if (view.pm && view.pm.listenersReady)
-                        view.pm.getTimesheetDate(timesheetdetailId);
-                }
-                required property string timesheetdetailId
-            }
-            Label {
-                anchors.centerIn: parent
-                visible: dayList.count === 0 && view.pm !== null && view.pm.showPlusIcon
-                text: qsTr("No timesheet for this period yet")
-                color: "#6B7280"
-            }
-        }
 
-        EmployeeNotesPanel {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: view.state === "showNotes"
-            pm: view.pm
-            onAddNoteClicked: view.doCreateNewNote()
+            // Phone: everything in one column that scrolls.
+            Flickable {
+                id: pageScroller
+                objectName: "homeScroller"
+                anchors.fill: parent
+                visible: !view.twoPane
+                contentWidth: width
+                contentHeight: phoneHolder.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                // Two slots in a fixed order, so the summary always comes before the days in the item tree.
+                Item {
+                    id: phoneHolder
+                    width: pageScroller.width
+                    height: view.twoPane ? 0 : summary.height + periodContent.height
+                    Item {
+                        id: phoneSummarySlot
+                        width: parent.width
+                    }
+                    Item {
+                        id: phoneContentSlot
+                        y: summary.height
+                        width: parent.width
+                    }
+                }
+            }
+
+            // Wide: the summary pane (scrolling on its own when short) beside the days or notes.
+            Item {
+                anchors.fill: parent
+                visible: view.twoPane
+
+                Flickable {
+                    id: sideScroller
+                    objectName: "sideScroller"
+                    width: view.sideWidth
+                    height: parent.height
+                    contentWidth: width
+                    contentHeight: sideHolder.height
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+
+                    Item {
+                        id: sideHolder
+                        width: sideScroller.width
+                        height: view.twoPane ? Math.max(summary.height, sideScroller.height) : 0
+                    }
+                }
+                Rectangle {
+                    x: view.sideWidth
+                    width: 1
+                    height: parent.height
+                    color: "#D1D5DB"
+                }
+                Item {
+                    id: mainHolder
+                    x: view.sideWidth + 1
+                    width: parent.width - x
+                    height: parent.height
+                }
+            }
+
+            ColumnLayout {
+                id: summary
+                parent: view.twoPane ? sideHolder : phoneSummarySlot
+                width: parent.width
+                spacing: 0
+
+                EmployeeHeader {
+                    Layout.fillWidth: true
+                    pm: view.pm
+                }
+
+                EmployeePeriodBar {
+                    Layout.fillWidth: true
+                    pm: view.pm
+                    arrowsShown: view.detailShown
+                }
+
+                EmployeeStatusPanel {
+                    Layout.fillWidth: true
+                    pm: view.pm
+                    actionsShown: view.detailShown
+                }
+
+                EmployeeClockLine {
+                    Layout.fillWidth: true
+                    visible: view.pm ? view.pm.isClockAssignment : false
+                    pm: view.pm
+                    controlShown: view.detailShown
+                }
+
+                CalendarDateFieldSkin {
+                    id: calendar
+                    objectName: "calendar"
+                    Layout.fillWidth: true
+                    visible: view.state === "setTime" && view.pm !== null && view.pm.calendar !== null
+                    field: view.pm && view.pm.calendar ? view.pm.calendar : ownCalendar
+                    CalendarDateField { id: ownCalendar }
+                }
+            }
+
+            // The days of the period, or its notes.
+            Item {
+                id: periodContent
+                parent: view.twoPane ? mainHolder : phoneContentSlot
+                width: parent.width
+                height: view.twoPane ? mainHolder.height : implicitHeight
+                implicitHeight: view.state === "showNotes" ? notesPanel.implicitHeight : Math.max(dayList.contentHeight, dayList.count === 0 ? 96 : 0)
+
+                ListView {
+                    id: dayList
+                    objectName: "dayList"
+                    anchors.fill: parent
+                    visible: view.state !== "showNotes"
+                    // On a phone the page scrolls, not the list.
+                    interactive: view.twoPane
+                    clip: true
+                    model: view.pm ? view.pm.timesheetDetail : null
+                    ScrollBar.vertical: ScrollBar { visible: view.twoPane }
+                    delegate: DayListRow {
+                        width: dayList.width
+                        onItemClicked: item => {
+                            if (view.pm && view.pm.listenersReady)
+                                view.pm.getTimesheetDate(timesheetdetailId);
+                        }
+                        required property string timesheetdetailId
+                    }
+                    Label {
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * Metrics.margin
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        visible: dayList.count === 0 && view.pm !== null && view.pm.showPlusIcon
+                        text: qsTr("No timesheet for this period yet")
+                        color: "#4B5563"
+                        font.pixelSize: Metrics.fontBody
+                    }
+                }
+
+                EmployeeNotesPanel {
+                    id: notesPanel
+                    anchors.fill: parent
+                    visible: view.state === "showNotes"
+                    scrolls: view.twoPane
+                    pm: view.pm
+                    onAddNoteClicked: view.doCreateNewNote()
+                }
+            }
+
+            Snackbar {
+                id: snackbar
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Metrics.gap
+            }
         }
 
         EmployeeHomeTabs {
@@ -144,20 +233,17 @@ ViewBase {
     SelectTypeOfTimesheet {
         id: kindPopup
         objectName: "creationKindPopup"
-        parent: Overlay.overlay
         onKindChosen: kind => { if (view.pm) view.pm.doCreateTimesheet(kind); }
     }
 
     PopupBeforeClockIn {
         id: clockInPopup
         objectName: "clockInPopup"
-        parent: Overlay.overlay
     }
 
     AddNoteView {
         id: noteView
         objectName: "addNotePopup"
-        parent: Overlay.overlay
         onAddClicked: text => {
             if (!view.pm || view.pm.noteIsBlank(text))
                 return;

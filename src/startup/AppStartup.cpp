@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 
 #include "ViewRegistry.h"
+#include "components/PasswordAccessible.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 
@@ -50,6 +51,7 @@ bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const
 {
     app.setConfigLocation(options.configLocation);
     registerViews(app);
+    PasswordAccessible::install();
     // The module's qmldir sits at the resource root of a static build.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Vornix/qml/core/Main.qml")));

@@ -502,7 +502,7 @@ void EmployeePopupsTest::popupsFitTheWindow_data()
     QTest::addColumn<QString>("shot");
     QTest::addColumn<QStringList>("controls");
     const QStringList buttons { "clockInCancel", "clockInOk", "titleWindowClose" };
-    for (const QSize size : { QSize(360, 640), QSize(768, 1024) }) {
+    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
         const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
         QTest::newRow(tag + " hour types") << size << "hourType" << buttons + QStringList { "clockInNext", "hourTypeSpinner", "hourTypeRow0" };
         QTest::newRow(tag + " projects") << size << "project"

@@ -95,7 +95,9 @@ void LoginRenderTest::showAt(QSize size)
     m_window->resize(size);
     QTRY_COMPARE(item(QStringLiteral("loginView"))->size(), QSizeF(size));
     // Layouts follow on the next polish.
-    QTRY_COMPARE(item(QStringLiteral("formGroup"))->width(), qMin(size.width() - 32.0, 420.0));
+    const qreal margin = size.height() <= 550 ? 12 : 16;
+    const qreal column = size.width() >= 600 && size.width() > size.height() ? 760 : size.width() >= 768 ? 480 : 420;
+    QTRY_COMPARE(item(QStringLiteral("formGroup"))->width(), qMin(size.width() - 2 * margin, column));
 }
 
 void LoginRenderTest::rendersBothStates_data()
@@ -105,7 +107,7 @@ void LoginRenderTest::rendersBothStates_data()
     QTest::addColumn<QStringList>("controls");
     const QStringList login { "company", "email", "password", "rememberMeCB", "loginBtn", "forgotLbl" };
     const QStringList forgot { "forgotPasswordCompany", "forgotPasswordEmail", "processForgotPasswordBtn", "backToLogin" };
-    for (const QSize size : { QSize(360, 640), QSize(768, 1024) }) {
+    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
         const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
         QTest::newRow(tag + " login") << size << "showLogin" << login;
         QTest::newRow(tag + " forgot") << size << "showForgotPassword" << forgot;
@@ -141,17 +143,24 @@ void LoginRenderTest::rendersBothStates()
         QQuickItem* control = item(name);
         QVERIFY2(control, qPrintable(name));
         QVERIFY2(shown(control), qPrintable(name));
+        // Reachable: a short window scrolls the form to it.
+        QVERIFY2(QuickItems::bringIntoView(control), qPrintable(name));
         const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
         QVERIFY2(window.contains(box), qPrintable(name));
         QVERIFY2(box.height() >= 44 && box.width() >= 44, qPrintable(name));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
+        QVERIFY2(accessible->role() != QAccessible::NoRole && accessible->role() != QAccessible::Client, qPrintable(name));
     }
     const QString button = state == QLatin1String("showLogin") ? QStringLiteral("loginBtn") : QStringLiteral("processForgotPasswordBtn");
     QQuickItem* b = item(button);
+    QuickItems::bringIntoView(b);
+    QTest::qWait(50);
+    const QImage scrolled = m_window->grabWindow();
     const QPointF edge = b->mapToScene(QPointF(12, b->height() / 2));
     QVERIFY2(
-        near(shot.pixelColor((edge * dpr).toPoint()), QColor(0x9B0021), 20), qPrintable(shot.pixelColor((edge * dpr).toPoint()).name()));
+        near(scrolled.pixelColor((edge * dpr).toPoint()), QColor(0x9B0021), 20), qPrintable(scrolled.pixelColor((edge * dpr).toPoint()).name()));
+    QuickItems::bringIntoView(item(QStringLiteral("logoImg")));
     // The other form is gone, not just covered.
     QVERIFY(!shown(item(state == QLatin1String("showLogin") ? QStringLiteral("forgotForm") : QStringLiteral("loginForm"))));
     m_pm->setViewState(LoginViewPM::ShowLogin);
@@ -198,25 +207,26 @@ void LoginRenderTest::shortScreenSlidesFormForFields()
     QQuickItem* view = item(QStringLiteral("loginView"));
     QQuickItem* group = item(QStringLiteral("formGroup"));
     QQuickItem* logo = item(QStringLiteral("logoImg"));
+    const auto top = [group] { return group->mapToScene(QPointF(0, 0)).y(); };
     QTest::keyClick(m_window, Qt::Key_Escape);
     QVERIFY(view->property("showImg").toBool());
-    QTRY_COMPARE(group->y(), qMax(8.0, (520 - group->implicitHeight()) / 2));
-    const qreal rest = group->y();
+    QTRY_COMPARE(top(), qMax(12.0, (520 - group->implicitHeight()) / 2));
+    const qreal rest = top();
     // At rest the whole form fits the short screen.
-    QVERIFY(rest + group->height() <= 520);
+    QVERIFY2(rest + group->height() <= 520, qPrintable(QString::number(rest + group->height())));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item(QStringLiteral("company"))));
     QVERIFY(!view->property("showImg").toBool());
-    QTRY_COMPARE(group->y(), rest - logo->height() - 30);
+    QTRY_COMPARE(top(), rest - logo->height() - 30);
     QTest::qWait(300);
     const QImage shot = m_window->grabWindow();
     QVERIFY(shot.save(qEnvironmentVariable("VORNIX_LOGIN_SHOTS", QDir::tempPath()) + QStringLiteral("/login-keyboard-360x520.png")));
     // A second field while the logo is hidden moves nothing more.
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item(QStringLiteral("email"))));
-    QTRY_COMPARE(group->y(), rest - logo->height() - 30);
+    QTRY_COMPARE(top(), rest - logo->height() - 30);
     // The Back key puts the form back.
     QTest::keyClick(m_window, Qt::Key_Escape);
     QVERIFY(view->property("showImg").toBool());
-    QTRY_COMPARE(group->y(), rest);
+    QTRY_COMPARE(top(), rest);
     QCOMPARE(m_app->viewStack()->depth(), 1);
 }
 
