@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Vornix
 
-// The timesheet's notes and the control that adds one.
+// The timesheet's notes; the home keeps the control that adds one in sight below them.
 Rectangle {
     id: panel
     objectName: "notesPanel"
@@ -13,9 +13,8 @@ Rectangle {
     property MainEmployeePM pm: null
     // False when the page around it scrolls: the list then takes the height of all its notes.
     property bool scrolls: true
-    signal addNoteClicked()
 
-    implicitHeight: Math.max(notes.contentHeight, notes.count === 0 ? 96 : 0) + addNote.implicitHeight + 2 * Metrics.gap
+    implicitHeight: Math.max(notes.contentHeight, notes.count === 0 ? 96 : 0)
     color: "white"
 
     ColumnLayout {
@@ -42,17 +41,6 @@ Rectangle {
                 color: "#4B5563"
                 font.pixelSize: Metrics.fontBody
             }
-        }
-        EmployeeButton {
-            id: addNote
-            objectName: "addNoteButton"
-            Layout.fillWidth: true
-            Layout.maximumWidth: Metrics.tablet ? 360 : -1
-            Layout.alignment: Qt.AlignHCenter
-            Layout.margins: Metrics.gap
-            enabled: panel.pm !== null && !panel.pm.showPlusIcon
-            text: qsTr("Add Note")
-            onClicked: panel.addNoteClicked()
         }
     }
 }

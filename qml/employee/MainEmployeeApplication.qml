@@ -208,7 +208,6 @@ ViewBase {
                     visible: view.state === "showNotes"
                     scrolls: view.twoPane
                     pm: view.pm
-                    onAddNoteClicked: view.doCreateNewNote()
                 }
             }
 
@@ -216,6 +215,28 @@ ViewBase {
                 id: snackbar
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Metrics.gap
+            }
+        }
+
+        // Adding a note stays in reach however long the notes are.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: addNote.implicitHeight + 2 * Metrics.gap
+            visible: view.state === "showNotes"
+            color: "white"
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: "#E5E7EB"
+            }
+            EmployeeButton {
+                id: addNote
+                objectName: "addNoteButton"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 2 * Metrics.margin, 360)
+                enabled: view.pm !== null && !view.pm.showPlusIcon
+                text: qsTr("Add Note")
+                onClicked: view.doCreateNewNote()
             }
         }
 

@@ -14,9 +14,9 @@ ViewBase {
     title: view.pm ? view.pm.title : ""
     showBackButton: true
 
-    ColumnLayout {
+    // A readable column on a tablet, the buttons under the messages.
+    ContentColumn {
         anchors.fill: parent
-        spacing: 0
 
         ListView {
             id: messages
@@ -42,14 +42,12 @@ ViewBase {
                 anchors.margins: 8
                 spacing: 8
 
-                Button {
+                AppButton {
                     objectName: "declineButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    implicitHeight: 48
-                    flat: true
+                    kind: "outlined"
                     text: qsTr("Decline")
-                    Accessible.name: qsTr("Decline")
                     onClicked: view.pm.doDecline()
                 }
                 PrimaryButton {
