@@ -1,5 +1,6 @@
 #include "PasswordAccessible.h"
 
+#include <QMetaMethod>
 #include <QQuickWindow>
 
 namespace {
@@ -9,8 +10,52 @@ bool hidesText(QObject* object)
     return object && object->inherits("QQuickTextInput") && object->property("echoMode").toInt() != 0;
 }
 
+// A field's interface is made as soon as its Accessible properties are set, which may be before its
+// echo mode: when the mode changes later, the cached interface is dropped so the next one fits it.
+class EchoWatcher : public QObject {
+    Q_OBJECT
+
+public:
+    static EchoWatcher& instance()
+    {
+        static EchoWatcher watcher;
+        return watcher;
+    }
+
+    void watch(QObject* field)
+    {
+        if (field->property(watchedKey).toBool())
+            return;
+        field->setProperty(watchedKey, true);
+        const QMetaObject* meta = field->metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod signal = meta->method(i);
+            if (signal.methodType() == QMetaMethod::Signal && signal.name() == "echoModeChanged") {
+                QObject::connect(field, signal, this, metaObject()->method(metaObject()->indexOfMethod("refresh()")));
+                return;
+            }
+        }
+    }
+
+public slots:
+    void refresh()
+    {
+        QObject* field = sender();
+        if (!field)
+            return;
+        if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(field))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    }
+
+private:
+    static constexpr const char* watchedKey = "_vornixEchoWatched";
+};
+
 QAccessibleInterface* passwordFactory(const QString&, QObject* object)
 {
+    if (!object || !object->inherits("QQuickTextInput"))
+        return nullptr;
+    EchoWatcher::instance().watch(object);
     if (!hidesText(object))
         return nullptr;
     return new PasswordAccessible(static_cast<QQuickItem*>(object));
@@ -172,3 +217,5 @@ QString PasswordAccessible::attributes(int, int* startOffset, int* endOffset) co
     *startOffset = *endOffset = -1;
     return {};
 }
+
+#include "PasswordAccessible.moc"

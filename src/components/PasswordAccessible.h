@@ -11,7 +11,8 @@ class PasswordAccessible : public QAccessibleObject, public QAccessibleTextInter
 public:
     explicit PasswordAccessible(QQuickItem* field);
 
-    // Once, before the first window: later password fields are served by this interface.
+    // Once, after the first window exists: factories installed later are asked first, and Qt Quick
+    // installs its own with its first window.
     static void install();
 
     [[nodiscard]] bool isValid() const override;

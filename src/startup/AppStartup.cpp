@@ -51,13 +51,13 @@ bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const
 {
     app.setConfigLocation(options.configLocation);
     registerViews(app);
-    PasswordAccessible::install();
     // The module's qmldir sits at the resource root of a static build.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Vornix/qml/core/Main.qml")));
     QQuickWindow* window = mainWindow(engine);
     if (!window)
         return false;
+    PasswordAccessible::install();
     if (options.windowSize.isValid())
         window->resize(options.windowSize);
     app.applyWindowWidth(window->width());

@@ -45,6 +45,9 @@ private slots:
     void rememberLabelToggles();
     void enterInPasswordSignsInOneFrameLater();
     void shortScreenSlidesFormForFields();
+    void passwordReadsBackMasked();
+    void rememberMeFollowsALoadedLogin();
+    void filledFieldsKeepTheirLabels();
 
 private:
     QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
@@ -228,6 +231,79 @@ void LoginRenderTest::shortScreenSlidesFormForFields()
     QVERIFY(view->property("showImg").toBool());
     QTRY_COMPARE(top(), rest);
     QCOMPARE(m_app->viewStack()->depth(), 1);
+}
+
+void LoginRenderTest::passwordReadsBackMasked()
+{
+    showAt(QSize(360, 640));
+    m_pm->setPasswordText(QStringLiteral("s3cret!"));
+    QQuickItem* field = item(QStringLiteral("password"));
+    QTRY_COMPARE(field->property("text").toString(), QStringLiteral("s3cret!"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Password"));
+    QVERIFY(a->state().passwordEdit);
+    QVERIFY(a->state().editable);
+    // Nothing a program on the accessibility bus reads gives the typed text back.
+    QVERIFY(!a->text(QAccessible::Value).contains(QLatin1String("s3cret")));
+    QAccessibleTextInterface* text = a->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 7);
+    const QString exposed = text->text(0, text->characterCount());
+    QCOMPARE(exposed.size(), 7);
+    for (const QString& part : { QStringLiteral("s"), QStringLiteral("3"), QStringLiteral("cret"), QStringLiteral("!") })
+        QVERIFY2(!exposed.contains(part), qPrintable(exposed));
+    int start = 0;
+    int end = 0;
+    QVERIFY(!text->textAtOffset(2, QAccessible::WordBoundary, &start, &end).contains(QLatin1String("cret")));
+    // The field sits in the tree under the view, like the others.
+    QVERIFY(a->parent());
+    QVERIFY(a->parent()->indexOfChild(a) >= 0 || a->parent()->role() != QAccessible::NoRole);
+    // The user name field is no password: it reads back as typed.
+    m_pm->setUsernameText(QStringLiteral("jordan"));
+    QAccessibleInterface* user = QAccessible::queryAccessibleInterface(item(QStringLiteral("email")));
+    QTRY_COMPARE(user->text(QAccessible::Value), QStringLiteral("jordan"));
+    QVERIFY(!user->state().passwordEdit);
+    m_pm->setPasswordText(QString());
+}
+
+void LoginRenderTest::rememberMeFollowsALoadedLogin()
+{
+    showAt(QSize(360, 640));
+    QQuickItem* box = item(QStringLiteral("rememberMeCB"));
+    // A click on the box itself, then the presenter loading a remembered login: the box shows it.
+    m_pm->setRememberMe(false);
+    QTRY_VERIFY(!box->property("checked").toBool());
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(box));
+    QVERIFY(m_pm->rememberMe());
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(box));
+    QVERIFY(!m_pm->rememberMe());
+    m_pm->setRememberMe(true);
+    QTRY_VERIFY(box->property("checked").toBool());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(a->role(), QAccessible::CheckBox);
+    QVERIFY(a->state().checked);
+    m_pm->setRememberMe(false);
+    QTRY_VERIFY(!box->property("checked").toBool());
+}
+
+void LoginRenderTest::filledFieldsKeepTheirLabels()
+{
+    showAt(QSize(360, 640));
+    m_pm->setCompanyText(QStringLiteral("demo"));
+    m_pm->setUsernameText(QStringLiteral("jordan"));
+    m_pm->setPasswordText(QStringLiteral("pw"));
+    for (const char* name : { "company", "email", "password" }) {
+        QQuickItem* label = item(QString::fromLatin1(name) + QStringLiteral("Label"));
+        QVERIFY2(label && shown(label), name);
+        QVERIFY(!label->property("text").toString().isEmpty());
+        // Just above its field.
+        QQuickItem* field = item(QString::fromLatin1(name));
+        const qreal gap = field->mapToScene(QPointF(0, 0)).y() - label->mapToScene(QPointF(0, label->height())).y();
+        QVERIFY2(gap > -12 && gap < 12, qPrintable(QString::number(gap)));
+    }
+    m_pm->setPasswordText(QString());
 }
 
 QTEST_MAIN(LoginRenderTest)
