@@ -200,6 +200,15 @@ void LoginRenderTest::enterInPasswordSignsInOneFrameLater()
     QTRY_COMPARE(m_app->openAlerts().size(), 1);
     auto* alert = qobject_cast<Mobile_LoggingAlert*>(m_app->openAlerts().first());
     QCOMPARE(alert->msg(), QStringLiteral("Please enter your Company."));
+    // The alert is found by its title, its message read as it is.
+    QQuickItem* content = nullptr;
+    QTRY_VERIFY((content = findItem(m_window->contentItem(), QStringLiteral("dialogContent"))) && shown(content));
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(content);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Error"));
+    QAccessibleInterface* message = QAccessible::queryAccessibleInterface(findItem(content, QStringLiteral("alertMessage")));
+    QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Please enter your Company."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(findItem(content, QStringLiteral("alertOk")))->text(QAccessible::Name), QStringLiteral("OK"));
     alert->doOK();
     QTRY_VERIFY(m_app->openAlerts().isEmpty());
 }
