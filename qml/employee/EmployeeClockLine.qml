@@ -36,6 +36,8 @@ Rectangle {
             }
             Label {
                 objectName: "serverTime"
+                width: parent.width
+                elide: Text.ElideRight
                 text: line.pm && line.pm.serverTime !== "" ? qsTr("Server time %1").arg(line.pm.serverTime) : ""
                 color: "#4B5563"
                 font.pixelSize: Metrics.fontSmall

@@ -45,12 +45,18 @@ Rectangle {
         font.bold: true
         text: periodText.fromTo
     }
+    TextMetrics {
+        id: oneLineSmaller
+        font.pixelSize: Metrics.fontLarge - 2
+        font.bold: true
+        text: periodText.fromTo
+    }
     Label {
         id: periodText
         objectName: "periodText"
         readonly property string fromTo: bar.pm && bar.pm.headerFromTimePeriod !== "" ? qsTr("%1 – %2").arg(bar.pm.headerFromTimePeriod).arg(bar.pm.headerToTimePeriod) : ""
         readonly property bool fits: oneLine.advanceWidth <= width
-        readonly property bool fitsSmaller: oneLine.advanceWidth * (Metrics.fontLarge - 2) / Metrics.fontLarge <= width
+        readonly property bool fitsSmaller: oneLineSmaller.advanceWidth <= width
         anchors.centerIn: parent
         width: parent.width - 2 * 52
         horizontalAlignment: Text.AlignHCenter

@@ -14,6 +14,8 @@ ViewBase {
     readonly property MainEmployeePM pm: presenter as MainEmployeePM
     readonly property bool detailShown: state === "detail" || state === "setTime"
     readonly property bool twoPane: width >= 600
+    // A phone held sideways: the clock line goes over the days, where it stays in sight.
+    readonly property bool clockOverDays: twoPane && Metrics.compact
     readonly property real sideWidth: Metrics.tablet ? Math.round(Math.min(440, Math.max(340, width * 0.45))) : Math.round(width * 0.46)
     property QtObject feedbackTimeManager: null
 
@@ -147,11 +149,10 @@ ViewBase {
                     actionsShown: view.detailShown
                 }
 
-                EmployeeClockLine {
+                Item {
+                    id: summaryClockSlot
                     Layout.fillWidth: true
-                    visible: view.pm ? view.pm.isClockAssignment : false
-                    pm: view.pm
-                    controlShown: view.detailShown
+                    implicitHeight: view.clockOverDays || !clockLine.visible ? 0 : clockLine.implicitHeight
                 }
 
                 CalendarDateFieldSkin {
@@ -164,12 +165,29 @@ ViewBase {
                 }
             }
 
+            Item {
+                id: mainClockSlot
+                parent: mainHolder
+                width: parent.width
+                height: view.clockOverDays && clockLine.visible ? clockLine.implicitHeight : 0
+            }
+
+            EmployeeClockLine {
+                id: clockLine
+                parent: view.clockOverDays ? mainClockSlot : summaryClockSlot
+                width: parent.width
+                visible: view.pm ? view.pm.isClockAssignment : false
+                pm: view.pm
+                controlShown: view.detailShown
+            }
+
             // The days of the period, or its notes.
             Item {
                 id: periodContent
                 parent: view.twoPane ? mainHolder : phoneContentSlot
+                y: view.twoPane ? mainClockSlot.height : 0
                 width: parent.width
-                height: view.twoPane ? mainHolder.height : implicitHeight
+                height: view.twoPane ? mainHolder.height - y : implicitHeight
                 implicitHeight: view.state === "showNotes" ? notesPanel.implicitHeight : Math.max(dayList.contentHeight, dayList.count === 0 ? 96 : 0)
 
                 ListView {
