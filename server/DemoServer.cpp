@@ -8,6 +8,7 @@
 #include "storage/Database.h"
 #include "storage/Schema.h"
 #include "storage/Seed.h"
+#include "storage/SeedManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,7 @@ bool DemoServer::start(quint16 port, const QString& dataDir, const QHostAddress&
     try {
         Schema::create(*m_db);
         Seed::ensure(*m_db, m_dataDir, m_seedPassword);
+        SeedManager::addBenchTimesheets(*m_db, m_seedPassword, m_benchTimesheets);
     } catch (const StorageError& e) {
         m_error = QString::fromUtf8(e.what());
         return false;

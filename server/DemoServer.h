@@ -19,6 +19,8 @@ public:
 
     // The password of the seeded accounts; taken from VORNIX_DEMO_PASSWORD, "demo" when unset.
     void setSeedPassword(const QString& password) { m_seedPassword = password; }
+    // Generated submitted timesheets for the demo manager, written at start (for the benchmarks).
+    void setBenchTimesheets(int count) { m_benchTimesheets = count; }
 
     // Opens (and on first start seeds) DIR/vornix-demo.sqlite and listens; port 0 picks a free one.
     bool start(quint16 port, const QString& dataDir, const QHostAddress& address = QHostAddress::LocalHost);
@@ -36,5 +38,6 @@ private:
     std::unique_ptr<HttpServer> m_http;
     QString m_dataDir;
     QString m_seedPassword;
+    int m_benchTimesheets = 0;
     QString m_error;
 };

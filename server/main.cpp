@@ -20,7 +20,9 @@ int main(int argc, char** argv)
         QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption passwordOption(QStringLiteral("seed-password"),
         QStringLiteral("Password of the seeded demo accounts (default: $VORNIX_DEMO_PASSWORD or \"demo\")."), QStringLiteral("PASSWORD"));
-    parser.addOptions({ portOption, dataOption, listenOption, passwordOption });
+    const QCommandLineOption benchOption(QStringLiteral("bench-timesheets"),
+        QStringLiteral("Generate N submitted timesheets for the demo manager (benchmarks)."), QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({ portOption, dataOption, listenOption, passwordOption, benchOption });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -39,6 +41,7 @@ int main(int argc, char** argv)
     DemoServer server;
     if (parser.isSet(passwordOption))
         server.setSeedPassword(parser.value(passwordOption));
+    server.setBenchTimesheets(parser.value(benchOption).toInt());
     if (!server.start(static_cast<quint16>(port), parser.value(dataOption), address)) {
         err << "cannot start: " << server.errorString() << "\n";
         return 1;

@@ -118,6 +118,28 @@ Rectangle {
             }
         }
 
+        // The first load failed: say so and offer the way on.
+        RowLayout {
+            objectName: "loadFailed"
+            Layout.fillWidth: true
+            visible: panel.pm !== null && panel.pm.canRetry
+            spacing: 12
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Your timesheet could not be loaded.")
+                wrapMode: Text.Wrap
+                font.pixelSize: Metrics.fontBody
+                color: "#1F2937"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            EmployeeButton {
+                objectName: "retryButton"
+                text: qsTr("Try again")
+                onClicked: panel.pm.retryLoad()
+            }
+        }
+
         RowLayout {
             objectName: "totals"
             Layout.fillWidth: true

@@ -36,6 +36,7 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpHandler handler, QObject*
     , m_handler(std::move(handler))
 {
     m_socket->setParent(this);
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_idle.setSingleShot(true);
     m_idle.setInterval(idleTimeoutMs);
     connect(&m_idle, &QTimer::timeout, m_socket, &QTcpSocket::abort);
@@ -81,8 +82,9 @@ void HttpConnection::respond(const HttpResponse& response, bool keepAlive)
     head += "Content-Type: " + response.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    m_socket->write(head);
-    m_socket->write(response.body);
+    // One write: a body sent after its head waits for the head's acknowledgement (Nagle's
+    // algorithm against a delayed ACK), about 40 ms on loopback.
+    m_socket->write(head + response.body);
     if (!keepAlive) {
         m_closing = true;
         m_buffer.clear();

@@ -21,6 +21,15 @@ QString Formats::hundredths(qint64 value)
     return sign + QStringLiteral("%1.%2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString Formats::money(qint64 value)
+{
+    QString text = hundredths(value);
+    const qsizetype digitsStart = value < 0 ? 1 : 0;
+    for (qsizetype at = text.indexOf(QLatin1Char('.')) - 3; at > digitsStart; at -= 3)
+        text.insert(at, QLatin1Char(','));
+    return text;
+}
+
 QString Formats::dayShort(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("ddd MM/dd")); }
 
 QString Formats::dateTime(qint64 ms)

@@ -12,6 +12,8 @@ namespace Formats {
 [[nodiscard]] QString decimalHours(int minutes);
 // Hundredths as "12.50".
 [[nodiscard]] QString hundredths(qint64 value);
+// Money and miles as the expense records carry them: "1,234.50" from 1,000 up.
+[[nodiscard]] QString money(qint64 hundredths);
 // "Mon 01/05".
 [[nodiscard]] QString dayShort(const QDate& d);
 // "12/22/2026 9:05am" in the server's local time.

@@ -1,3 +1,4 @@
+#include "AssignmentParts.h"
 #include "Formats.h"
 #include "Records.h"
 #include "Scripts.h"
@@ -60,6 +61,10 @@ void writeClockState(Database& db, XmlAnswer& out, const User& user, const Assig
     out.end();
 }
 
+} // namespace
+
+namespace AssignmentParts {
+
 void writeCategories(Database& db, XmlAnswer& out, qint64 assignmentId)
 {
     QSqlQuery c = db.exec(
@@ -107,7 +112,7 @@ void writeServicesAndHourTypes(Database& db, XmlAnswer& out, qint64 assignmentId
     out.end();
 }
 
-} // namespace
+} // namespace AssignmentParts
 
 ScriptResult Scripts::getEmployeeAssignments(ScriptContext& ctx)
 {
@@ -129,8 +134,8 @@ ScriptResult Scripts::getEmployeeAssignmentInfo(ScriptContext& ctx)
     out.end();
     writeAssignmentSettings(out, a);
     writeClockState(ctx.db, out, ctx.user, a);
-    writeCategories(ctx.db, out, a.id);
-    writeServicesAndHourTypes(ctx.db, out, a.id);
+    AssignmentParts::writeCategories(ctx.db, out, a.id);
+    AssignmentParts::writeServicesAndHourTypes(ctx.db, out, a.id);
     return { out.fragment() };
 }
 

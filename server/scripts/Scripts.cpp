@@ -17,6 +17,18 @@ const ScriptEntry table[] = {
     { "employeeClockIn", &Scripts::employeeClockIn, true, false },
     { "employeeClockOut", &Scripts::employeeClockOut, true, false },
     { "addTimesheetNote", &Scripts::addTimesheetNote, true, false },
+    { "getManagerTimesheetStatuses", &Scripts::getManagerTimesheetStatuses, true, false },
+    { "getManagerTimesheetList", &Scripts::getManagerTimesheetList, true, false },
+    { "showValidManagerNotifications", &Scripts::showValidManagerNotifications, true, false },
+    { "managerUpdateStatus", &Scripts::managerUpdateStatus, true, false },
+    { "getTimesheetData", &Scripts::getTimesheetData, true, false },
+    { "updateTimesheetDetail", &Scripts::updateTimesheetDetail, true, false },
+    { "updateAdminEmployeeCheckin", &Scripts::updateAdminEmployeeCheckin, true, false },
+    { "basicTimesheetData", &Scripts::basicTimesheetData, false, false },
+    { "updateExpenses", &Scripts::updateExpenses, true, false },
+    { "deleteAttachment", &Scripts::deleteAttachment, true, false },
+    { "uploadExpenseAttachment", &Scripts::uploadExpenseAttachment, true, false },
+    { "updateExpensesAttachment", &Scripts::updateExpensesAttachment, true, false },
 };
 
 } // namespace

@@ -29,4 +29,16 @@ ScriptResult getServerTime(ScriptContext& ctx);
 ScriptResult employeeClockIn(ScriptContext& ctx);
 ScriptResult employeeClockOut(ScriptContext& ctx);
 ScriptResult addTimesheetNote(ScriptContext& ctx);
+ScriptResult getManagerTimesheetStatuses(ScriptContext& ctx);
+ScriptResult getManagerTimesheetList(ScriptContext& ctx);
+ScriptResult showValidManagerNotifications(ScriptContext& ctx);
+ScriptResult managerUpdateStatus(ScriptContext& ctx);
+ScriptResult getTimesheetData(ScriptContext& ctx);
+ScriptResult updateTimesheetDetail(ScriptContext& ctx);
+ScriptResult updateAdminEmployeeCheckin(ScriptContext& ctx);
+ScriptResult basicTimesheetData(ScriptContext& ctx);
+ScriptResult updateExpenses(ScriptContext& ctx);
+ScriptResult deleteAttachment(ScriptContext& ctx);
+ScriptResult uploadExpenseAttachment(ScriptContext& ctx);
+ScriptResult updateExpensesAttachment(ScriptContext& ctx);
 } // namespace Scripts

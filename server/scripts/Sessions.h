@@ -16,6 +16,8 @@ inline const QString invalidCredentials = QStringLiteral("Invalid username or pa
 // Checks key, user name and password; fills ctx.user and ctx.sessionId or refuses.
 // A key is good when it is the newest one the client has sent back or was issued after it.
 void authenticate(ScriptContext& ctx);
+// The same for a request that carries the key alone (no user name, no password): the key names the user.
+void authenticateByKey(ScriptContext& ctx);
 [[nodiscard]] qint64 openSession(Database& db, qint64 userId);
 // A fresh key for the session; only its hash is stored.
 [[nodiscard]] QString issueKey(Database& db, qint64 sessionId);

@@ -6,6 +6,24 @@
 
 #include <QSqlQuery>
 
+namespace TimesheetDocument {
+struct ExpenseRow {
+    qint64 id = 0;
+    QString title;
+    qint64 cents = 0;
+    qint64 mileage = 0;
+    bool isMileage = false;
+    QString day;
+    QString note;
+    bool billable = false;
+    bool reimbursable = false;
+    QVariant serviceId;
+    QString serviceName;
+    QVariant projectId;
+    QString projectName;
+};
+} // namespace TimesheetDocument
+
 namespace {
 
 void writeDays(Database& db, XmlAnswer& out, qint64 timesheetId, int* total)
@@ -27,29 +45,14 @@ void writeDays(Database& db, XmlAnswer& out, qint64 timesheetId, int* total)
     out.end();
 }
 
-struct ExpenseRow {
-    qint64 id = 0;
-    QString title;
-    qint64 cents = 0;
-    qint64 mileage = 0;
-    bool isMileage = false;
-    QString day;
-    QString note;
-    bool billable = false;
-    bool reimbursable = false;
-    QVariant serviceId;
-    QString serviceName;
-    QVariant projectId;
-    QString projectName;
-};
 
-void writeExpenseItem(XmlAnswer& out, const ExpenseRow& e, const QList<qint64>& attachmentIds)
+void writeExpenseItem(XmlAnswer& out, const QString& itemName, const TimesheetDocument::ExpenseRow& e, const QList<qint64>& attachmentIds)
 {
-    out.begin(QStringLiteral("expenseItem"));
+    out.begin(itemName);
     out.text(QStringLiteral("expenseId"), QString::number(e.id));
     out.text(QStringLiteral("title"), e.title);
-    out.text(QStringLiteral("amount"), Formats::hundredths(e.cents));
-    out.text(QStringLiteral("mileage"), Formats::hundredths(e.mileage));
+    out.text(QStringLiteral("amount"), Formats::money(e.cents));
+    out.text(QStringLiteral("mileage"), Formats::money(e.mileage));
     out.text(QStringLiteral("isMileage"), Formats::yesNo(e.isMileage));
     out.text(QStringLiteral("date"), e.day);
     out.text(QStringLiteral("dateFormat"), e.day);
@@ -68,17 +71,26 @@ void writeExpenseItem(XmlAnswer& out, const ExpenseRow& e, const QList<qint64>& 
     out.end();
 }
 
-void writeExpenses(Database& db, XmlAnswer& out, qint64 timesheetId)
-{
+} // namespace
+
+// The expense and attachment rows of one timesheet, read once for either answer layout.
+struct TimesheetDocument::ExpenseSet {
+    QList<ExpenseRow> rows;
     QHash<qint64, QList<qint64>> attachmentsOf;
+    QList<QStringList> attachmentRows;
+    qint64 payable = 0;
+};
+
+std::shared_ptr<TimesheetDocument::ExpenseSet> TimesheetDocument::readExpenses(Database& db, qint64 timesheetId)
+{
+    auto set = std::make_shared<ExpenseSet>();
     QSqlQuery a = db.exec(QStringLiteral("SELECT id, expense_id, file_name, original_name, uploaded_ms FROM attachments "
                                          "WHERE timesheet_id = ? ORDER BY id"),
         { timesheetId });
-    QList<QStringList> attachmentRows;
     while (a.next()) {
         if (!a.value(1).isNull())
-            attachmentsOf[a.value(1).toLongLong()].append(a.value(0).toLongLong());
-        attachmentRows.append({ a.value(0).toString(), Formats::idText(a.value(1)), a.value(2).toString(), a.value(3).toString(),
+            set->attachmentsOf[a.value(1).toLongLong()].append(a.value(0).toLongLong());
+        set->attachmentRows.append({ a.value(0).toString(), Formats::idText(a.value(1)), a.value(2).toString(), a.value(3).toString(),
             Formats::dateTime(a.value(4).toLongLong()) });
     }
 
@@ -88,25 +100,27 @@ void writeExpenses(Database& db, XmlAnswer& out, qint64 timesheetId)
                                  "LEFT JOIN services s ON s.id = e.service_id LEFT JOIN projects p ON p.id = e.project_id "
                                  "WHERE e.timesheet_id = ? ORDER BY e.day, e.id"),
             { timesheetId });
-    QList<ExpenseRow> rows;
-    qint64 payable = 0;
     while (e.next()) {
-        rows.append({ e.value(0).toLongLong(), e.value(1).toString(), e.value(2).toLongLong(), e.value(3).toLongLong(), e.value(4).toBool(),
-            e.value(5).toString(), e.value(6).toString(), e.value(7).toBool(), e.value(8).toBool(), e.value(9), e.value(10).toString(),
-            e.value(11), e.value(12).toString() });
+        set->rows.append({ e.value(0).toLongLong(), e.value(1).toString(), e.value(2).toLongLong(), e.value(3).toLongLong(),
+            e.value(4).toBool(), e.value(5).toString(), e.value(6).toString(), e.value(7).toBool(), e.value(8).toBool(), e.value(9),
+            e.value(10).toString(), e.value(11), e.value(12).toString() });
         // What the employee is paid back: the reimbursable amounts.
-        if (rows.last().reimbursable)
-            payable += rows.last().cents;
+        if (set->rows.last().reimbursable)
+            set->payable += set->rows.last().cents;
     }
+    return set;
+}
 
-    out.begin(QStringLiteral("expenses"));
-    out.begin(QStringLiteral("expenseDetails"));
-    out.attribute(QStringLiteral("totalPayable"), Formats::hundredths(payable));
-    for (const ExpenseRow& r : rows)
-        writeExpenseItem(out, r, attachmentsOf.value(r.id));
-    out.end();
+void TimesheetDocument::writeExpenseItems(XmlAnswer& out, const ExpenseSet& set, const QString& itemName)
+{
+    for (const ExpenseRow& r : set.rows)
+        writeExpenseItem(out, itemName, r, set.attachmentsOf.value(r.id));
+}
+
+void TimesheetDocument::writeAttachments(XmlAnswer& out, const ExpenseSet& set)
+{
     out.begin(QStringLiteral("expenseAttachments"));
-    for (const QStringList& r : attachmentRows) {
+    for (const QStringList& r : set.attachmentRows) {
         out.begin(QStringLiteral("expenseAttachment"));
         out.text(QStringLiteral("expenseAttachmentId"), r[0]);
         out.text(QStringLiteral("expenseId"), r[1]);
@@ -116,6 +130,19 @@ void writeExpenses(Database& db, XmlAnswer& out, qint64 timesheetId)
         out.end();
     }
     out.end();
+}
+
+namespace {
+
+void writeExpenses(Database& db, XmlAnswer& out, qint64 timesheetId)
+{
+    const auto set = TimesheetDocument::readExpenses(db, timesheetId);
+    out.begin(QStringLiteral("expenses"));
+    out.begin(QStringLiteral("expenseDetails"));
+    out.attribute(QStringLiteral("totalPayable"), Formats::money(set->payable));
+    TimesheetDocument::writeExpenseItems(out, *set, QStringLiteral("expenseItem"));
+    out.end();
+    TimesheetDocument::writeAttachments(out, *set);
     out.end();
 }
 

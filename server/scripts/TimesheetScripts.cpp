@@ -1,6 +1,7 @@
 #include "Formats.h"
 #include "Records.h"
 #include "Scripts.h"
+#include "TimesheetChecks.h"
 #include "TimesheetDocument.h"
 #include "XmlAnswer.h"
 #include "storage/Database.h"
@@ -11,8 +12,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-constexpr int longDayMinutes = 12 * 60;
 
 ScriptResult document(Database& db, const AssignmentRow& a, const std::optional<TimesheetRow>& t)
 {
@@ -141,19 +140,9 @@ ScriptResult Scripts::getNotifications(ScriptContext& ctx)
     if (!t)
         throw ScriptRefusal(QStringLiteral("There is no timesheet for this period."));
 
-    const QHash<qint64, int> minutes = TimesheetDocument::dayMinutes(ctx.db, t->id);
-    QStringList missing;
-    QStringList longDays;
-    QSqlQuery q = ctx.db.exec(QStringLiteral("SELECT id, day FROM days WHERE timesheet_id = ? ORDER BY day"), { t->id });
-    while (q.next()) {
-        const QDate day = QDate::fromString(q.value(1).toString(), Qt::ISODate);
-        const int m = minutes.value(q.value(0).toLongLong());
-        if (m == 0 && day.dayOfWeek() <= 5)
-            missing.append(QStringLiteral("No hours have been entered for %1.").arg(Formats::dayShort(day)));
-        if (m > longDayMinutes)
-            longDays.append(QStringLiteral("More than 12 hours have been entered for %1 (%2 hours).")
-                                .arg(Formats::dayShort(day), Formats::decimalHours(m)));
-    }
+    const TimesheetChecks::Messages checks = TimesheetChecks::forTimesheet(ctx.db, t->id);
+    const QStringList& missing = checks.missingDays;
+    const QStringList& longDays = checks.longDays;
     XmlAnswer out;
     for (const auto& [container, messages] :
         { std::pair { QStringLiteral("notifications"), missing }, std::pair { QStringLiteral("alert"), longDays } }) {

@@ -44,7 +44,7 @@ const char* const statements[] = {
         name TEXT NOT NULL,
         week_type TEXT NOT NULL CHECK(week_type IN ('weekly', 'b1', 'b2', 'bimonthly', 'monthly')),
         week_offset INTEGER NOT NULL CHECK(week_offset BETWEEN 0 AND 6),
-        hour_entry TEXT NOT NULL CHECK(hour_entry IN ('Hours', 'In/Out', 'Clock')),
+        hour_entry TEXT NOT NULL CHECK(hour_entry IN ('Hours', 'In/Out', 'Clock', 'Basic')),
         simple_entry INTEGER NOT NULL DEFAULT 0,
         block_editable INTEGER NOT NULL DEFAULT 1,
         step_increment INTEGER NOT NULL DEFAULT 1,
@@ -135,6 +135,12 @@ const char* const statements[] = {
         error TEXT NOT NULL,
         returneddata TEXT NOT NULL,
         at_ms INTEGER NOT NULL))",
+    // The split of a "Basic" day; its one block holds the day's total.
+    R"(CREATE TABLE IF NOT EXISTS basic_hours(
+        day_id INTEGER PRIMARY KEY REFERENCES days(id) ON DELETE CASCADE,
+        regular_min INTEGER NOT NULL DEFAULT 0,
+        overtime_min INTEGER NOT NULL DEFAULT 0,
+        doubletime_min INTEGER NOT NULL DEFAULT 0))",
 };
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "Database.h"
 #include "Passwords.h"
+#include "SeedManager.h"
+#include "SeedDay.h"
+#include "SeedExpenses.h"
 #include "ServerClock.h"
 #include "Timesheets.h"
 
@@ -233,6 +236,9 @@ void Seeder::run()
     fillWeekdays(Timesheets::create(db, samA, sCur, Timesheets::inProgress, now), sCur, samMaker);
     fillWeekdays(Timesheets::create(db, samA, sPrev, Timesheets::submitted, now), sPrev, samMaker);
 
+    SeedManager::addTeam(db, dataDir, hash, demo, morgan);
+    SeedDay::run(db, demo, morgan, hash, now, today);
+
     // A second company, so that requests can be told apart by host.
     const qint64 acme = company(QStringLiteral("acme"), QStringLiteral("Acme Corp"));
     const qint64 casey = user(acme, QStringLiteral("casey"), QStringLiteral("Casey Kim"), QStringLiteral("employee"));
@@ -255,6 +261,7 @@ bool Seed::ensure(Database& db, const QString& dataDir, const QString& password)
     Transaction t(db);
     Seeder s { db, dataDir, seedHash(password) };
     s.run();
+    SeedExpenses::add(db);
     t.commit();
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "Mobile_LoggingAlert.h"
 #include "VornixMobileApp.h"
+#include "net/RequestFault.h"
 
 bool ResponseEnvelope::accept(VornixMobileApp& app, const ServerAnswer& answer, Key key)
 {
@@ -15,7 +16,15 @@ bool ResponseEnvelope::accept(VornixMobileApp& app, const ServerAnswer& answer, 
         app.alert()->error(answer.errorMessage(), QStringLiteral("Warning!"));
         return false;
     }
-    if (key == Key::Take)
-        app.setAuthenticationKey(answer.authenticationKey());
+    if (key == Key::Keep)
+        return true;
+    // Every success answer carries the next key; one without it is not the server's answer, and
+    // taking it would empty the session without a word.
+    if (answer.root.child(QStringLiteral("authenticationKey")).isNull()) {
+        app.handleRequestFault(RequestFault { answer.url, RequestFault::BadDocumentCode,
+            QStringLiteral("Success answer without authenticationKey"), QStringLiteral("root element ") + answer.root.name(), answer.raw });
+        return false;
+    }
+    app.setAuthenticationKey(answer.authenticationKey());
     return true;
 }

@@ -9,5 +9,7 @@ namespace ResponseEnvelope {
 enum class Key { Take, Keep };
 
 // True for a success answer; an "error" or "warning" is shown in the shared alert and gives false.
+// With Key::Take a success answer without authenticationKey is a bad answer: it goes to the
+// application's fault handler like any transport fault and gives false, the key unchanged.
 bool accept(VornixMobileApp& app, const ServerAnswer& answer, Key key = Key::Take);
 }

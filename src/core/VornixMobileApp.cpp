@@ -2,7 +2,7 @@
 
 #include "Mobile_LoggingAlert.h"
 #include "ViewStack.h"
-#include "net/FormFields.h"
+#include "net/FaultReport.h"
 #include "net/RequestClient.h"
 #include "periods/Clock.h"
 
@@ -106,11 +106,7 @@ void VornixMobileApp::reportFault(const RequestFault& fault)
     // Without a configuration there is nowhere to report to.
     if (m_errorPHPPath.isEmpty())
         return;
-    FormFields fields;
-    fields.add(QStringLiteral("url"), fault.url.toString());
-    fields.add(QStringLiteral("error"), fault.description());
-    fields.add(QStringLiteral("returneddata"), QString::fromUtf8(fault.returnedData));
-    m_requests->post(QUrl(m_errorPHPPath), fields, this, {}, RequestClient::Faults::Ignore);
+    m_requests->post(QUrl(m_errorPHPPath), FaultReport::fields(fault), this, {}, RequestClient::Faults::Ignore);
 }
 
 void VornixMobileApp::doLogOut()
@@ -118,6 +114,9 @@ void VornixMobileApp::doLogOut()
     m_viewStack->popToFirst();
     setPhpPath(m_phpPathWithoutCompany);
     setErrorPHPPath(m_errorPHPPathWithoutCompany);
+    // Nothing reads them before the next sign-in sets them again; a handed-on phone keeps no secret.
+    m_password = QString();
+    m_authenticationKey = QString();
 }
 
 void VornixMobileApp::applyStartupParameters(const QStringList& arguments)

@@ -89,6 +89,7 @@ public:
     [[nodiscard]] bool isBusy() const { return m_busy; }
 
     void handleRequestFault(const RequestFault& fault);
+    // Back to the login view with the base paths; the password and the key are dropped.
     Q_INVOKABLE void doLogOut();
 
     // Where the configuration document is loaded from (the packaged sample unless --config names one).

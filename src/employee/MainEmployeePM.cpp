@@ -11,6 +11,7 @@
 #include "periods/Utils.h"
 
 #include <QTimer>
+#include <utility>
 
 MainEmployeePM::MainEmployeePM(VornixMobileApp& app, QObject* parent)
     : ViewPresenter(parent)
@@ -28,25 +29,29 @@ MainEmployeePM::MainEmployeePM(VornixMobileApp& app, QObject* parent)
 
 MainEmployeePM::~MainEmployeePM() = default;
 
-void MainEmployeePM::send(const QString& request, const FormFields& fields, Handler handler)
+void MainEmployeePM::send(const QString& request, const FormFields& fields, Handler handler, FaultStep faultStep)
 {
     m_app.showBusyCursor();
+    RequestClient::FaultHandler onFault;
+    if (faultStep)
+        onFault = [this, faultStep](const RequestFault&) { (this->*faultStep)(); };
     m_app.requests()->post(QUrl(m_phpPath + ScriptCatalogue::scriptFor(request)), fields, this,
-        [this, handler](const ServerAnswer& answer) { (this->*handler)(answer); });
+        [this, handler](const ServerAnswer& answer) { (this->*handler)(answer); }, RequestClient::Faults::Report, onFault);
 }
 
 QString MainEmployeePM::periodEndText() const { return hasPeriod() ? Utils::periodEndText(m_seltimeperiod.last()) : QString(); }
 
 void MainEmployeePM::onActivated(const std::optional<QVariant>& returned)
 {
-    setViewState(StateDefault);
     m_phpPath = m_app.phpPath();
     if (!returned.has_value()) {
+        setViewState(StateDefault);
         const QVariantList data = viewData().toList();
         if (data.value(0).toString() == AppConstants::SET_ASSIGNMENT_VIEW)
             setAssignment(data);
         return;
     }
+    restoreScreenAfterReturn();
     const QVariant& value = *returned;
     const QVariantList list = value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList();
     const QString tag = list.isEmpty() ? QString() : list.first().toString();
@@ -86,32 +91,91 @@ bool MainEmployeePM::onBack()
     return true;
 }
 
+void MainEmployeePM::restoreScreenAfterReturn()
+{
+    const bool calendarOpen = m_showCalendar && m_calendar;
+    m_showCalendar = calendarOpen;
+    m_markedTab = calendarOpen ? QStringLiteral("calendar") : QString();
+    // "default" hides the period's controls and nothing brings them back if the reload fails,
+    // so it stays the state of a home that has shown nothing yet.
+    if (calendarOpen)
+        setViewState(StateSetTime);
+    else
+        setViewState(hasPeriod() ? StateDetail : StateDefault);
+    emit changed();
+}
+
 void MainEmployeePM::setAssignment(const QVariantList& tagListEntry)
 {
-    m_assignmentChanged = true;
-    m_assignmentDataObj = tagListEntry.value(1).value<XmlRecordList>();
-    m_selectedAssignment = tagListEntry.value(2).value<XmlRecord>();
-    m_currentAssignmentId = m_selectedAssignment.childText(QStringLiteral("assignmentId")).toLongLong();
-    getAssignmentInfo(m_currentAssignmentId);
+    m_pendingAssignment = PendingAssignment { tagListEntry.value(1).value<XmlRecordList>(), tagListEntry.value(2).value<XmlRecord>() };
+    getAssignmentInfo(m_pendingAssignment->entry.childText(QStringLiteral("assignmentId")).toLongLong());
 }
 
 void MainEmployeePM::getAssignmentInfo(qint64 assignmentId)
 {
     send(QStringLiteral("getEmployeeAssignmentInfo"), EmployeeRequests::assignmentInfo(m_app, QString::number(assignmentId)),
-        &MainEmployeePM::handleAssignmentInfo);
+        &MainEmployeePM::handleAssignmentInfo, &MainEmployeePM::assignmentLoadFailed);
 }
 
-void MainEmployeePM::selectTodaysPeriod()
+void MainEmployeePM::retryLoad()
 {
-    const QDateTime now = Clock::instance().now();
-    m_seltimeperiod = Utils::periodDays(now, m_weekOffset, m_assignmentWeekType);
-    m_selectedDate = now;
+    m_phpPath = m_app.phpPath();
+    m_loadFailed = false;
+    emit changed();
+    getAssignmentInfo(m_pendingAssignment ? m_pendingAssignment->entry.childText(QStringLiteral("assignmentId")).toLongLong()
+                                          : m_currentAssignmentId);
+}
+
+void MainEmployeePM::assignmentLoadFailed()
+{
+    // A home that shows an assignment keeps it; one that shows nothing keeps the wish, to try again.
+    if (!m_selectedAssignment.isNull())
+        m_pendingAssignment.reset();
+    if (!hasPeriod()) {
+        m_loadFailed = true;
+        emit changed();
+    }
+}
+
+QList<QDateTime> MainEmployeePM::todaysPeriod() const
+{
+    return Utils::periodDays(Clock::instance().now(), m_weekOffset, m_assignmentWeekType);
+}
+
+void MainEmployeePM::forgetShownTimesheet()
+{
+    // The figures of another assignment must not stand under this one's name.
+    m_seltimeperiod.clear();
+    m_headerFrom.clear();
+    m_headerTo.clear();
+    m_headerTimePeriod.clear();
+    m_tsStatus.clear();
+    m_totalHours.clear();
+    m_totalExpenses.clear();
+    m_canEdit = false;
+    m_canUnsubmit = false;
+    m_showPlusIcon = false;
+    m_timesheetDetail->setRecords({});
+    if (!m_showCalendar)
+        setViewState(StateDefault);
 }
 
 void MainEmployeePM::handleAssignmentInfo(const ServerAnswer& answer)
 {
-    if (!ResponseEnvelope::accept(m_app, answer))
+    if (!ResponseEnvelope::accept(m_app, answer)) {
+        assignmentLoadFailed();
         return;
+    }
+    if (m_pendingAssignment) {
+        const PendingAssignment taken = *std::exchange(m_pendingAssignment, std::nullopt);
+        const qint64 id = taken.entry.childText(QStringLiteral("assignmentId")).toLongLong();
+        if (id != m_currentAssignmentId && hasPeriod())
+            forgetShownTimesheet();
+        m_assignmentDataObj = taken.list;
+        m_selectedAssignment = taken.entry;
+        m_currentAssignmentId = id;
+        m_assignmentChanged = true;
+    }
     const XmlRecord root = answer.root;
     m_userDataObj = root;
     m_employeeName = root.pathText(QStringLiteral("employee/userFullName"));
@@ -127,9 +191,10 @@ void MainEmployeePM::handleAssignmentInfo(const ServerAnswer& answer)
         m_assignmentWeekType = type;
     }
     const int weekStart = root.pathText(QStringLiteral("assignment/assignmentWeekOffset")).toInt();
-    if (m_weekOffset == -1 || weekStart != m_weekOffset || typeChanged || m_assignmentChanged) {
+    QList<QDateTime> period = m_seltimeperiod;
+    if (m_weekOffset == -1 || weekStart != m_weekOffset || typeChanged || m_assignmentChanged || !hasPeriod()) {
         m_weekOffset = weekStart;
-        selectTodaysPeriod();
+        period = todaysPeriod();
     }
 
     m_assignmentHoursEntry = root.allUnderAny(QStringLiteral("assignment"), QStringLiteral("assignmentHourEntry")).value(0).text();
@@ -146,26 +211,45 @@ void MainEmployeePM::handleAssignmentInfo(const ServerAnswer& answer)
         synchTime();
     }
     emit changed();
-    getTimesheet();
+    requestTimesheet(period);
     m_assignmentChanged = false;
 }
 
-void MainEmployeePM::getTimesheet()
+void MainEmployeePM::getTimesheet() { requestTimesheet(m_seltimeperiod); }
+
+void MainEmployeePM::requestTimesheet(const QList<QDateTime>& period)
 {
     // Without a period there is no end date to ask for.
-    if (!hasPeriod())
+    if (period.isEmpty())
         return;
+    m_pendingPeriod = period;
     send(QStringLiteral("timesheetData"),
-        EmployeeRequests::loadTimesheet(m_app, QString::number(m_currentAssignmentId), periodEndText()), &MainEmployeePM::handleTimesheet);
+        EmployeeRequests::loadTimesheet(m_app, QString::number(m_currentAssignmentId), Utils::periodEndText(period.last())),
+        &MainEmployeePM::handleTimesheet, &MainEmployeePM::timesheetLoadFailed);
+}
+
+void MainEmployeePM::timesheetLoadFailed()
+{
+    m_pendingPeriod.clear();
+    // The calendar goes back to the period shown, so its next tap means what it shows.
+    if (m_calendar && hasPeriod())
+        m_calendar->setInitialValue(m_selectedDate, m_weekOffset, m_assignmentWeekType);
+    if (!hasPeriod())
+        m_loadFailed = true;
+    emit changed();
 }
 
 void MainEmployeePM::handleTimesheet(const ServerAnswer& answer)
 {
     if (!ResponseEnvelope::accept(m_app, answer)) {
+        timesheetLoadFailed();
         m_currentViewState = StateDetail;
         followViewStateRequest();
         return;
     }
+    if (!m_pendingPeriod.isEmpty())
+        m_seltimeperiod = std::exchange(m_pendingPeriod, {});
+    m_loadFailed = false;
     const XmlRecord root = answer.root;
     m_timesheetDataObj = root;
     m_tsStatus.clear();
@@ -220,8 +304,8 @@ void MainEmployeePM::handleTimesheet(const ServerAnswer& answer)
 
 void MainEmployeePM::followViewStateRequest()
 {
-    // The calendar stays open over a reload.
-    if (!m_showCalendar)
+    // The calendar stays open over a reload; without a period the period's controls would do nothing.
+    if (!m_showCalendar && hasPeriod())
         setViewState(m_currentViewState);
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class QTimer;
 class VornixMobileApp;
@@ -53,6 +54,7 @@ class MainEmployeePM : public ViewPresenter {
     Q_PROPERTY(QAbstractItemModel* timesheetNotes READ notesModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* hourTypes READ hourTypesModel CONSTANT)
     Q_PROPERTY(int projectCategoryCount READ projectCategoryCount NOTIFY changed)
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY changed)
 public:
     static inline const QString StateDefault = QStringLiteral("default");
     static inline const QString StateDetail = QStringLiteral("detail");
@@ -179,6 +181,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString noteDate(const QString& sent);
     Q_INVOKABLE [[nodiscard]] static QString noteTime(const QString& sent);
     void calculateView();
+    // The home's first load failed: nothing is shown yet, and trying again is the way on.
+    [[nodiscard]] bool canRetry() const { return m_loadFailed; }
+    Q_INVOKABLE void retryLoad();
 
     void onActivated(const std::optional<QVariant>& returned) override;
     bool onBack() override;
@@ -207,8 +212,17 @@ private:
     void handleUnsubmitted(const ServerAnswer& answer);
     void handleDeleted(const ServerAnswer& answer);
     void handleTimesheetChange(const ServerAnswer& answer, const QString& message);
-    void send(const QString& request, const FormFields& fields, Handler handler);
-    void selectTodaysPeriod();
+    using FaultStep = void (MainEmployeePM::*)();
+    // faultStep, when given, puts the presenter back after a transport fault (reported as usual).
+    void send(const QString& request, const FormFields& fields, Handler handler, FaultStep faultStep = nullptr);
+    [[nodiscard]] QList<QDateTime> todaysPeriod() const;
+    // Loads a period's timesheet; the period becomes the one shown only when its answer is a success.
+    void requestTimesheet(const QList<QDateTime>& period);
+    void assignmentLoadFailed();
+    void timesheetLoadFailed();
+    void forgetShownTimesheet();
+    // Back from a view above: the screen the user left, usable whatever the reload brings.
+    void restoreScreenAfterReturn();
     void setViewState(const QString& state);
     void followViewStateRequest();
     void closeCalendar();
@@ -229,6 +243,15 @@ private:
     bool m_listenersReady = false;
     bool m_swipeGuard = false;
 
+    struct PendingAssignment {
+        XmlRecordList list;
+        XmlRecord entry;
+    };
+    // An assignment handed over, taken once its information has arrived.
+    std::optional<PendingAssignment> m_pendingAssignment;
+    // The period whose timesheet is being loaded; m_seltimeperiod is the one shown.
+    QList<QDateTime> m_pendingPeriod;
+    bool m_loadFailed = false;
     XmlRecordList m_assignmentDataObj;
     XmlRecord m_selectedAssignment;
     qint64 m_currentAssignmentId = 0;

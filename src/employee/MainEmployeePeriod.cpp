@@ -61,9 +61,7 @@ void MainEmployeePM::doReloadList()
     const QDateTime chosen = m_calendar->selectedDate();
     if (!chosen.isValid() || chosen.date() == m_selectedDate.date())
         return;
-    m_seltimeperiod = m_calendar->selectedDates();
-    m_selectedDate = chosen;
-    getTimesheet();
+    requestTimesheet(m_calendar->selectedDates());
 }
 
 void MainEmployeePM::changePeriod(int step)
@@ -78,8 +76,7 @@ void MainEmployeePM::changePeriod(int step)
         doReloadList();
         return;
     }
-    m_seltimeperiod = Utils::periodDays(x, m_weekOffset, m_assignmentWeekType);
-    getTimesheet();
+    requestTimesheet(Utils::periodDays(x, m_weekOffset, m_assignmentWeekType));
 }
 
 void MainEmployeePM::swipePeriod(qreal dx, qreal dy)

@@ -55,14 +55,17 @@ bool LoginStorage::write(const Login& login, const QString& path)
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, a write that finds no room fails here; buffered, it would fail only inside commit(),
+    // which in Qt 6.4 still renames the empty temporary file over the old record.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     // A new file would otherwise get the umask's mode, readable by others.
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         file.cancelWriting();
         return false;
     }
-    if (file.write(encode(login)) < 0) {
+    const QByteArray data = encode(login);
+    if (file.write(data) != data.size()) {
         file.cancelWriting();
         return false;
     }

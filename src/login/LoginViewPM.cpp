@@ -12,6 +12,9 @@
 #include "net/ScriptCatalogue.h"
 #include "periods/Utils.h"
 
+#include <QScopeGuard>
+#include <utility>
+
 namespace
 {
 const QString ServerPathError
@@ -152,9 +155,13 @@ void LoginViewPM::doLogin()
         .add(QStringLiteral("password"), m_password)
         .add(QStringLiteral("company"), m_company)
         .addMobile();
+    // Only the request and its answer handler hold the password from here; a fault drops both.
+    const QString typed = std::exchange(m_password, QString());
     m_app.showBusyCursor();
-    m_app.requests()->post(
-        scriptUrl(m_phpPath, QStringLiteral("login_user")), fields, this, [this](const ServerAnswer& a) { checkLogin(a); });
+    m_app.requests()->post(scriptUrl(m_phpPath, QStringLiteral("login_user")), fields, this, [this, typed](const ServerAnswer& a) {
+        m_password = typed;
+        checkLogin(a);
+    });
 }
 
 void LoginViewPM::resetPHPPath()
@@ -171,6 +178,8 @@ void LoginViewPM::resetPHPPath()
 
 void LoginViewPM::checkLogin(const ServerAnswer& answer)
 {
+    // Whatever the answer, the presenter's copy of the password is not kept past it.
+    const auto forget = qScopeGuard([this] { m_password.clear(); });
     m_app.closeBusyCursor();
     const QString result = answer.root.anywhere(QStringLiteral("loginresults")).text();
     if (result == QLatin1String("no")) {
@@ -250,13 +259,13 @@ void LoginViewPM::doForgotPassword()
     m_phpPath = m_app.phpPath();
     FormFields fields;
     fields.add(QStringLiteral("username"), m_forgotUsernameText).add(QStringLiteral("company"), m_company).addMobile();
-    m_app.requests()->post(
-        scriptUrl(m_phpPath, QStringLiteral("sendidData")), fields, this, [this](const ServerAnswer& a) { handleForgotPassword(a); });
+    m_app.requests()->postForBytes(
+        scriptUrl(m_phpPath, QStringLiteral("sendidData")), fields, this, [this](const QByteArray& a) { handleForgotPassword(a); });
 }
 
-void LoginViewPM::handleForgotPassword(const ServerAnswer& answer)
+void LoginViewPM::handleForgotPassword(const QByteArray& answer)
 {
-    m_app.alert()->error(LoginForm::stripForgotAnswer(answer.text()), QStringLiteral("Info"));
+    m_app.alert()->error(LoginForm::stripForgotAnswer(QString::fromUtf8(answer)), QStringLiteral("Info"));
 }
 
 std::optional<Login> LoginViewPM::operateOnLocalStorage(bool write, const Login& record)

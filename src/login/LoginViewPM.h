@@ -49,7 +49,7 @@ public:
     [[nodiscard]] QString viewState() const { return m_viewState; }
     void setViewState(const QString& state);
 
-    // What the last request was built from.
+    // What the last request was built from; the password only while its sign-in answer is handled.
     [[nodiscard]] QString company() const { return m_company; }
     [[nodiscard]] QString username() const { return m_username; }
     [[nodiscard]] QString password() const { return m_password; }
@@ -72,7 +72,8 @@ public:
     void checkLogin(const ServerAnswer& answer);
     void handleGetManagerInfo(const ServerAnswer& answer);
     void handleEmployeeAssignments(const ServerAnswer& answer);
-    void handleForgotPassword(const ServerAnswer& answer);
+    // The whole answer as text: it need not be a document.
+    void handleForgotPassword(const QByteArray& answer);
     // Writes (or, with remember-me off, removes) the remembered login, or reads it back.
     std::optional<Login> operateOnLocalStorage(bool write, const Login& record = {});
 

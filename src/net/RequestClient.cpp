@@ -9,10 +9,10 @@
 #include <QTimer>
 
 namespace {
-constexpr int TooLargeCode = 1001;
-constexpr int TimedOutCode = 1002;
-constexpr int BadStatusCode = 1003;
-constexpr int BadDocumentCode = 1004;
+constexpr int TooLargeCode = RequestFault::TooLargeCode;
+constexpr int TimedOutCode = RequestFault::TimedOutCode;
+constexpr int BadStatusCode = RequestFault::BadStatusCode;
+constexpr int BadDocumentCode = RequestFault::BadDocumentCode;
 
 bool isLocal(const QUrl& url)
 {
@@ -26,20 +26,21 @@ RequestClient::RequestClient(QNetworkAccessManager* network, QObject* parent)
 {
 }
 
-void RequestClient::post(const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults)
+void RequestClient::post(
+    const QUrl& url, const FormFields& fields, QObject* context, const AnswerHandler& onAnswer, Faults faults, const FaultHandler& onFault)
 {
     QNetworkRequest request = LocalhostNames::requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const QByteArray body = fields.encoded();
-    send(url, request, &body, context, [this, url, faults, onAnswer](const QByteArray& answer, const std::optional<RequestFault>& fault) {
+    send(url, request, &body, context, [this, url, faults, onAnswer, onFault](const QByteArray& answer, const std::optional<RequestFault>& fault) {
         if (fault) {
-            deliverFault(*fault, faults);
+            deliverFault(*fault, faults, onFault);
             return;
         }
         QString reason;
         const auto parsed = ServerAnswer::parse(answer, url, &reason);
         if (!parsed) {
-            deliverFault(RequestFault { url, BadDocumentCode, QStringLiteral("Answer is not a valid XML document"), reason, answer }, faults);
+            deliverFault(RequestFault { url, BadDocumentCode, QStringLiteral("Answer is not a valid XML document"), reason, answer }, faults, onFault);
             return;
         }
         if (onAnswer)
@@ -47,14 +48,15 @@ void RequestClient::post(const QUrl& url, const FormFields& fields, QObject* con
     });
 }
 
-void RequestClient::postForBytes(const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults)
+void RequestClient::postForBytes(
+    const QUrl& url, const FormFields& fields, QObject* context, const BytesHandler& onAnswer, Faults faults, const FaultHandler& onFault)
 {
     QNetworkRequest request = LocalhostNames::requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const QByteArray body = fields.encoded();
-    send(url, request, &body, context, [this, faults, onAnswer](const QByteArray& answer, const std::optional<RequestFault>& fault) {
+    send(url, request, &body, context, [this, faults, onAnswer, onFault](const QByteArray& answer, const std::optional<RequestFault>& fault) {
         if (fault)
-            deliverFault(*fault, faults);
+            deliverFault(*fault, faults, onFault);
         else if (onAnswer)
             onAnswer(answer);
     });
@@ -98,7 +100,7 @@ void RequestClient::loadDocument(const QUrl& location, QObject* context, const A
     });
 }
 
-void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done)
+QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done)
 {
     // Redirects are faults: a POST with credentials never follows one to another origin.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -117,11 +119,42 @@ void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteAr
     } else {
         reply = m_network->get(request);
     }
+    // Bounds what Qt reads ahead of readyRead, so the size cap also bounds memory.
+    reply->setReadBufferSize(m_readBufferBytes);
 
+    // Pieces are kept apart and joined once at the end: growing one array would copy it at every
+    // doubling and hold two copies at the peak.
     struct State {
-        QByteArray buffer;
+        QList<QByteArray> pieces;
+        qint64 size = 0;
         bool tooLarge = false;
         bool timedOut = false;
+        // Checked before taking, so what is held never passes the cap.
+        void take(QNetworkReply* reply, qint64 cap)
+        {
+            if (tooLarge || !reply->isOpen())
+                return;
+            if (size + reply->bytesAvailable() > cap) {
+                tooLarge = true;
+                pieces.clear();
+                size = 0;
+                return;
+            }
+            QByteArray piece = reply->readAll();
+            size += piece.size();
+            if (!piece.isEmpty())
+                pieces.append(std::move(piece));
+        }
+        [[nodiscard]] QByteArray joined() const
+        {
+            if (pieces.size() == 1)
+                return pieces.first();
+            QByteArray all;
+            all.reserve(size);
+            for (const QByteArray& piece : pieces)
+                all += piece;
+            return all;
+        }
     };
     auto state = std::make_shared<State>();
     const qint64 cap = m_maxAnswerBytes;
@@ -139,12 +172,9 @@ void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteAr
     connect(reply, &QNetworkReply::readyRead, reply, [reply, state, cap] {
         if (state->tooLarge)
             return;
-        state->buffer += reply->readAll();
-        if (state->buffer.size() > cap) {
-            state->tooLarge = true;
-            state->buffer.truncate(0);
+        state->take(reply, cap);
+        if (state->tooLarge)
             reply->abort();
-        }
     });
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, state, cap] {
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -153,14 +183,13 @@ void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteAr
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, state, url, done, guard, hadContext] {
+    connect(reply, &QNetworkReply::finished, this, [reply, state, url, done, guard, hadContext, cap] {
         reply->deleteLater();
-        if (!state->tooLarge && reply->isOpen())
-            state->buffer += reply->readAll();
+        state->take(reply, cap);
         if (hadContext && !guard)
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray returned = state->tooLarge ? QByteArray() : state->buffer;
+        const QByteArray returned = state->tooLarge ? QByteArray() : state->joined();
         if (state->tooLarge) {
             done({}, RequestFault { url, TooLargeCode, QStringLiteral("Answer too large"), {}, {} });
         } else if (state->timedOut) {
@@ -171,9 +200,10 @@ void RequestClient::send(const QUrl& url, QNetworkRequest request, const QByteAr
             const QString location = reply->header(QNetworkRequest::LocationHeader).toUrl().toString();
             done({}, RequestFault { url, BadStatusCode, QStringLiteral("Unexpected HTTP status %1").arg(status), location, returned });
         } else {
-            done(state->buffer, std::nullopt);
+            done(returned, std::nullopt);
         }
     });
+    return reply;
 }
 
 void RequestClient::deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local)
@@ -182,4 +212,9 @@ void RequestClient::deliverFault(const RequestFault& fault, Faults faults, const
         local(fault);
     if (faults == Faults::Report && m_faultHandler)
         m_faultHandler(fault);
+}
+
+QNetworkReply* RequestClient::sendBody(const QUrl& url, const QNetworkRequest& request, const QByteArray& body, QObject* context, const Completion& done)
+{
+    return send(url, request, &body, context, done);
 }

@@ -8,9 +8,10 @@ std::optional<ServerAnswer> ServerAnswer::parse(const QByteArray& body, const QU
         return std::nullopt;
     };
     auto doc = std::make_shared<pugi::xml_document>();
-    // parse_doctype keeps a DTD visible so it can be refused; pugixml never expands its entities.
-    const pugi::xml_parse_result result
-        = doc->load_buffer(body.constData(), size_t(body.size()), pugi::parse_default | pugi::parse_doctype);
+    // parse_doctype keeps a DTD visible so it can be refused (pugixml never expands its entities);
+    // parse_fragment keeps text outside the root, which the default mode drops without a word.
+    const pugi::xml_parse_result result = doc->load_buffer(
+        body.constData(), size_t(body.size()), pugi::parse_default | pugi::parse_doctype | pugi::parse_fragment);
     if (!result)
         return fail(QStringLiteral("Malformed XML answer: %1 at offset %2").arg(QString::fromLatin1(result.description())).arg(result.offset));
     int elements = 0;

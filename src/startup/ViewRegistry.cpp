@@ -6,6 +6,11 @@
 #include "notifications/AlertNotificationPM.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "employee/MainEmployeePM.h"
+#include "manager/MainManagerApplication.h"
+#include "manager/SetTimesheetStatusView.h"
+#include "manager/TimeSheetDetailView.h"
+#include "timesheet/TimesheetDayDetailPM.h"
+#include "expenses/EmployeeExpensePM.h"
 
 void registerViews(VornixMobileApp& app)
 {
@@ -14,4 +19,9 @@ void registerViews(VornixMobileApp& app)
     app.viewStack()->registerView(QStringLiteral("AlertNotificationView"), [] { return new AlertNotificationPM; });
     app.viewStack()->registerView(QStringLiteral("SelectAssignmentView"), [&app] { return new SelectAssignmentPM(app); });
     app.viewStack()->registerView(QStringLiteral("MainEmployeeApplication"), [&app] { return new MainEmployeePM(app); });
+    app.viewStack()->registerView(QStringLiteral("MainManagerApplication"), [&app] { return new MainManagerApplication(app); });
+    app.viewStack()->registerView(QStringLiteral("SetTimesheetStatusView"), [&app] { return new SetTimesheetStatusView(app); });
+    app.viewStack()->registerView(QStringLiteral("TimeSheetDetailView"), [&app] { return new TimeSheetDetailView(app); });
+    app.viewStack()->registerView(QStringLiteral("TimesheetDayDetail"), [&app] { return new TimesheetDayDetailPM(app); });
+    app.viewStack()->registerView(QStringLiteral("EmployeeExpenseView"), [&app] { return new EmployeeExpensePM(app); });
 }

@@ -55,6 +55,7 @@ private slots:
     void successControl();
     void reportCarriesExactlyThreeFields();
     void reportDroppedWithoutConfiguration();
+    void reportCarriesNoSecrets();
 
 private:
     void waitForReports(int expected);
@@ -135,6 +136,9 @@ void TransportFaults::faultEndsTheSameWay_data()
     row("200 with a DTD", plain, "", M::Answer, F::ContentLength, 200,
         "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]><r><errorStatus>okay</errorStatus><authenticationKey>&b;</authenticationKey></r>");
     row("200 with two roots", plain, "", M::Answer, F::ContentLength, 200, "<a/><b/>");
+    row("200 with text before the root", plain, "", M::Answer, F::ContentLength, 200, "Notice: cache warm\n" + xmlBody);
+    row("200 with text after the root", plain, "", M::Answer, F::ContentLength, 200, xmlBody + "\nDebug: 3 queries");
+    row("200 success without a key", plain, "", M::Answer, F::ContentLength, 200, "<html><body><h1>Service Unavailable</h1></body></html>");
     row("redirect 302 to another host", plain, "", M::Answer, F::ContentLength, 302, "", "elsewhere");
     row("redirect 307 to another host", plain, "", M::Answer, F::ContentLength, 307, "", "elsewhere");
     row("redirect 308 to another host", plain, "", M::Answer, F::ContentLength, 308, "", "elsewhere");
@@ -268,6 +272,23 @@ void TransportFaults::reportDroppedWithoutConfiguration()
     QTRY_VERIFY(m_app->alert()->isOpen());
     QTest::qWait(200);
     QCOMPARE(m_errorLog->connectionCount(), 0);
+}
+
+void TransportFaults::reportCarriesNoSecrets()
+{
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    server.setHandler([](const RecordedRequest&) {
+        return TestReply::xml("<r><authenticationKey>key-9</authenticationKey></r><r><password>pw-9</password></r>");
+    });
+    Screen screen(*m_app);
+    screen.load(server.url(QStringLiteral("php/timesheetData.php")));
+    waitForReports(1);
+    const RecordedRequest report = m_errorLog->requests().first();
+    QCOMPARE(report.fields.value("returneddata"),
+        QStringLiteral("<r><authenticationKey>[removed]</authenticationKey></r><r><password>[removed]</password></r>"));
+    QVERIFY(!report.body.contains("key-9") && !report.body.contains("pw-9"));
+    QCOMPARE(m_app->authenticationKey(), QStringLiteral("key-0"));
 }
 
 QTEST_GUILESS_MAIN(TransportFaults)

@@ -42,7 +42,12 @@ public:
         answers[QStringLiteral("createTimesheet.php")] = timesheet;
         answers[QStringLiteral("getServerTime.php")] = "<response><time>1420682700000</time></response>";
         server.setHandler([this](const RecordedRequest& r) {
-            return TestReply::xml(answers.value(r.script(), QByteArrayLiteral("<response><errorStatus>okay</errorStatus></response>")));
+            TestReply reply = TestReply::xml(
+                answers.value(r.script(), QByteArrayLiteral("<response><errorStatus>okay</errorStatus><authenticationKey>key-any</authenticationKey></response>")));
+            // A script given a status here fails as a server in trouble does: an HTML page.
+            if (statuses.contains(r.script()))
+                reply = TestReply { .status = statuses.value(r.script()), .contentType = "text/html", .body = "<html><body>Unavailable</body></html>" };
+            return reply;
         });
         QVERIFY(server.listen());
         app = std::make_unique<VornixMobileApp>(&network);
@@ -84,6 +89,7 @@ public:
     QNetworkAccessManager network;
     std::unique_ptr<VornixMobileApp> app;
     QMap<QString, QByteArray> answers;
+    QMap<QString, int> statuses;
     XmlRecordList entries;
     MainEmployeePM* pm = nullptr;
 };

@@ -155,7 +155,7 @@ void MainEmployeeClockTest::twoClockInsLeaveOneTimerOfEach()
 {
     f().start(EmployeeFixture::fixture("assignment-clock.xml"), EmployeeFixture::fixture("timesheet.xml"), 1);
     MainEmployeePM* pm = f().pm;
-    f().answers["employeeClockIn.php"] = "<response><assignment>Site Security</assignment></response>";
+    f().answers["employeeClockIn.php"] = "<response><assignment>Site Security</assignment><authenticationKey>key-c</authenticationKey></response>";
     for (int i = 0; i < 2; ++i) {
         pm->doClockInWithRow(0);
         f().settle();

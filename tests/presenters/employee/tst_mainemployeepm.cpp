@@ -28,6 +28,15 @@ private slots:
     void expenseScreenGetsThirteenValues();
     void changesThatWentThroughAreAnnounced_data();
     void changesThatWentThroughAreAnnounced();
+    void screenAfterReturn_data();
+    void screenAfterReturn();
+    void failedPeriodMoveKeepsPeriod_data();
+    void failedPeriodMoveKeepsPeriod();
+    void firstLoadFailureLeavesAWayOn_data();
+    void firstLoadFailureLeavesAWayOn();
+    void failedAssignmentChangeKeepsAssignment();
+    void noteRows_data();
+    void noteRows();
 
 private:
     std::unique_ptr<EmployeeFixture> m;
@@ -224,13 +233,13 @@ void MainEmployeePMTest::submitChecksNotificationsFirst_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("opensView");
-    QTest::newRow("none") << QByteArray("<response><notifications/><alert/></response>") << false;
+    QTest::newRow("none") << QByteArray("<response><authenticationKey>key-n</authenticationKey><notifications/><alert/></response>") << false;
     QTest::newRow("one notification")
-        << QByteArray("<response><notifications><notification><message>No hours on Monday.</message></notification></notifications>"
+        << QByteArray("<response><authenticationKey>key-n</authenticationKey><notifications><notification><message>No hours on Monday.</message></notification></notifications>"
                       "<alert/></response>")
         << true;
     QTest::newRow("one alert")
-        << QByteArray("<response><notifications/><alert><notification><message>Over 12 hours.</message></notification></alert></response>")
+        << QByteArray("<response><authenticationKey>key-n</authenticationKey><notifications/><alert><notification><message>Over 12 hours.</message></notification></alert></response>")
         << true;
 }
 
@@ -432,6 +441,197 @@ void MainEmployeePMTest::changesThatWentThroughAreAnnounced()
     QCOMPARE(announced.size(), word.isEmpty() ? 0 : 1);
     if (!word.isEmpty())
         QCOMPARE(announced.first().first().toString(), word);
+}
+
+void MainEmployeePMTest::screenAfterReturn_data()
+{
+    QTest::addColumn<bool>("calendarOpen");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("serverDown");
+    for (const bool calendar : { true, false }) {
+        for (const bool down : { false, true }) {
+            for (const char* road : { "declined question", "day screen", "accepted unsubmit" }) {
+                const QString name = QStringLiteral("%1, %2%3").arg(calendar ? "calendar open" : "calendar closed", road, down ? ", server down" : "");
+                QTest::newRow(qPrintable(name)) << calendar << QString::fromLatin1(road) << down;
+            }
+        }
+    }
+}
+
+void MainEmployeePMTest::screenAfterReturn()
+{
+    QFETCH(bool, calendarOpen);
+    QFETCH(QString, road);
+    QFETCH(bool, serverDown);
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    MainEmployeePM* pm = f().pm;
+    ViewStack* stack = f().app->viewStack();
+    if (calendarOpen) {
+        pm->doSetTime();
+        QTRY_COMPARE(pm->viewState(), MainEmployeePM::StateSetTime);
+    }
+    QVariant value;
+    if (road == "declined question") {
+        pm->deleteTimesheetConfirm();
+        value = AppConstants::ANSWER_DENY;
+    } else if (road == "accepted unsubmit") {
+        pm->unsubmitTimesheetConfirm();
+        value = AppConstants::ANSWER_ACCEPT;
+    } else {
+        stack->push(QStringLiteral("SomeViewAbove")); // stands for the day screen
+        value = QVariantList { AppConstants::EDIT_TIME_VIEW, QVariant(), QVariant::fromValue(pm->userDataObj()) };
+    }
+    QCOMPARE(stack->depth(), 3);
+    if (serverDown) {
+        for (const char* script : { "getEmployeeAssignmentInfo.php", "timesheetData.php" })
+            f().statuses[script] = 503;
+    }
+    stack->pop(value);
+    f().settle();
+    QCOMPARE(f().alert()->isOpen(), serverDown);
+    // The home the user left, whatever the reload brought: calendar, its mark and every control.
+    QCOMPARE(pm->viewState(), calendarOpen ? MainEmployeePM::StateSetTime : MainEmployeePM::StateDetail);
+    QCOMPARE(pm->showCalendar(), calendarOpen);
+    QCOMPARE(pm->markedTab(), calendarOpen ? QStringLiteral("calendar") : QString());
+    QCOMPARE(pm->headerFromTimePeriod(), QStringLiteral("Sun 01/04/15"));
+}
+
+void MainEmployeePMTest::failedPeriodMoveKeepsPeriod_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("refused");
+    for (const bool refused : { false, true }) {
+        for (const char* move : { "arrow", "swipe", "arrow with the calendar open", "calendar day" })
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(move, refused ? "refused" : "server down"))) << QString::fromLatin1(move) << refused;
+    }
+}
+
+void MainEmployeePMTest::failedPeriodMoveKeepsPeriod()
+{
+    QFETCH(QString, move);
+    QFETCH(bool, refused);
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    MainEmployeePM* pm = f().pm;
+    const bool calendar = move.contains("calendar");
+    if (calendar) {
+        pm->doSetTime();
+        QTRY_COMPARE(pm->viewState(), MainEmployeePM::StateSetTime);
+        QTRY_COMPARE(pm->calendar()->selectedDates().size(), 7);
+    }
+    const QByteArray timesheet = f().answers["timesheetData.php"];
+    if (refused)
+        f().answers["timesheetData.php"] = "<response><errorStatus>warning</errorStatus><errorMessage>Try later.</errorMessage></response>";
+    else
+        f().statuses["timesheetData.php"] = 503;
+    if (move == "swipe")
+        pm->swipePeriod(-80, 5);
+    else if (move == "calendar day")
+        pm->calendar()->setSelectedDate(QDateTime(QDate(2015, 1, 21), QTime(12, 0)));
+    else
+        pm->changePeriod(1);
+    f().settle();
+    QVERIFY(f().alert()->isOpen());
+    QCOMPARE(f().alert()->msgTitle(), refused ? QStringLiteral("Warning!") : QStringLiteral("Error"));
+    QCOMPARE(pm->seltimeperiod().first().date(), QDate(2015, 1, 4));
+    QCOMPARE(pm->seltimeperiod().last().date(), QDate(2015, 1, 10));
+    QCOMPARE(pm->headerTimePeriod(), QStringLiteral("Sun 01/04/15 to Sat 01/10/15"));
+    QCOMPARE(pm->viewState(), calendar ? MainEmployeePM::StateSetTime : MainEmployeePM::StateDetail);
+    if (calendar) {
+        QCOMPARE(pm->calendar()->selectedDates().first().date(), QDate(2015, 1, 4));
+        QCOMPARE(pm->calendar()->selectedDate().date(), QDate(2015, 1, 4));
+    }
+
+    // Once the server is back, the next tap goes to the period after the one shown.
+    f().alert()->doOK();
+    f().statuses.clear();
+    f().answers["timesheetData.php"] = timesheet;
+    pm->changePeriod(1);
+    f().settle();
+    QCOMPARE(f().sent("timesheetData").last().fields.value("periodEndDate"), QStringLiteral("Sat Jan 17 2015"));
+    QCOMPARE(pm->headerTimePeriod(), QStringLiteral("Sun 01/11/15 to Sat 01/17/15"));
+}
+
+void MainEmployeePMTest::firstLoadFailureLeavesAWayOn_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("refused");
+    for (const char* script : { "getEmployeeAssignmentInfo.php", "timesheetData.php" }) {
+        for (const bool refused : { false, true })
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(script, refused ? "refused" : "server down"))) << QString::fromLatin1(script) << refused;
+    }
+}
+
+void MainEmployeePMTest::firstLoadFailureLeavesAWayOn()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, refused);
+    QByteArray info = EmployeeFixture::fixture("assignment-hours.xml");
+    QByteArray timesheet = EmployeeFixture::fixture("timesheet.xml");
+    const QByteArray refusal = "<response><errorStatus>error</errorStatus><errorMessage>Not now.</errorMessage></response>";
+    if (!refused)
+        f().statuses[script] = 503;
+    f().start(script.startsWith("getEmployee") && refused ? refusal : info, script.startsWith("timesheet") && refused ? refusal : timesheet);
+    MainEmployeePM* pm = f().pm;
+    QVERIFY(f().alert()->isOpen());
+    QVERIFY(pm->canRetry());
+    QVERIFY(!f().app->isBusy());
+
+    f().alert()->doOK();
+    f().statuses.clear();
+    f().answers["getEmployeeAssignmentInfo.php"] = info;
+    f().answers["timesheetData.php"] = timesheet;
+    pm->retryLoad();
+    f().settle();
+    QVERIFY(!pm->canRetry());
+    QCOMPARE(pm->headerTimePeriod(), QStringLiteral("Sun 01/04/15 to Sat 01/10/15"));
+    QCOMPARE(pm->tsStatus(), QStringLiteral("in progress"));
+    QCOMPARE(pm->viewState(), MainEmployeePM::StateDetail);
+    QCOMPARE(pm->employeeAssignment(), QStringLiteral("Warehouse Operations"));
+}
+
+void MainEmployeePMTest::failedAssignmentChangeKeepsAssignment()
+{
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    MainEmployeePM* pm = f().pm;
+    ViewStack* stack = f().app->viewStack();
+    stack->push(QStringLiteral("SomeViewAbove")); // stands for the assignment list
+    f().statuses["getEmployeeAssignmentInfo.php"] = 503;
+    stack->pop(QVariantList { AppConstants::SET_ASSIGNMENT_VIEW, QVariant::fromValue(f().entries), QVariant::fromValue(f().entries.at(1)) });
+    f().settle();
+    QVERIFY(f().alert()->isOpen());
+    QCOMPARE(pm->currentAssignmentId(), 11);
+    QCOMPARE(pm->selectedAssignment(), f().entries.at(0));
+    QCOMPARE(pm->viewState(), MainEmployeePM::StateDetail);
+    f().statuses.clear();
+    pm->changePeriod(1);
+    f().settle();
+    QCOMPARE(f().sent("timesheetData").last().fields.value("assignmentId"), QStringLiteral("11"));
+}
+
+void MainEmployeePMTest::noteRows_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("server format") << "01/05/2015 1:45pm" << "Mon Jan 5, 2015" << "1:45 PM";
+    QTest::newRow("morning") << "01/05/2015 9:05am" << "Mon Jan 5, 2015" << "9:05 AM";
+    QTest::newRow("noon") << "01/05/2015 12:00pm" << "Mon Jan 5, 2015" << "12:00 PM";
+    QTest::newRow("date only") << "01/05/2015" << "Mon Jan 5, 2015" << "";
+    // Anything else is shown as it came, without a time made up for it.
+    QTest::newRow("another format") << "2015-01-05 13:45:00" << "2015-01-05 13:45:00" << "";
+    QTest::newRow("24-hour time") << "01/05/2015 13:45" << "01/05/2015 13:45" << "";
+    QTest::newRow("time without a marker") << "01/05/2015 1:45" << "01/05/2015 1:45" << "";
+    QTest::newRow("words") << "yesterday" << "yesterday" << "";
+    QTest::newRow("empty") << "" << "" << "";
+}
+
+void MainEmployeePMTest::noteRows()
+{
+    QFETCH(QString, sent);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QCOMPARE(MainEmployeePM::noteDate(sent), date);
+    QCOMPARE(MainEmployeePM::noteTime(sent), time);
 }
 
 QTEST_GUILESS_MAIN(MainEmployeePMTest)

@@ -12,7 +12,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -73,7 +78,11 @@ private slots:
     void managerGetsHisHome();
     void emptyDomainlinkWarns();
     void unreadableConfigIsNotReported();
-    void forgotPasswordShowsStrippedAnswer();
+    void forgotPasswordAnswerIsText_data();
+    void forgotPasswordAnswerIsText();
+    void failedSaveKeepsRememberedLogin();
+    void secretsGoWhenNotNeeded_data();
+    void secretsGoWhenNotNeeded();
     void pathForImgRules_data();
     void pathForImgRules();
     void loginFileIsPrivateAndHoldsNoPassword();
@@ -462,21 +471,118 @@ void LoginViewPMTest::unreadableConfigIsNotReported()
     QCOMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 0);
 }
 
-void LoginViewPMTest::forgotPasswordShowsStrippedAnswer()
+void LoginViewPMTest::forgotPasswordAnswerIsText_data()
 {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("shown");
+    const int answer = int(TestReply::Mode::Answer);
+    QTest::newRow("red div") << 200 << answer << QByteArray("<div style=\"color:red;\">Text</div>") << "Text";
+    QTest::newRow("plain text") << 200 << answer << QByteArray("An e-mail with your password was sent.") << "An e-mail with your password was sent.";
+    QTest::newRow("two elements") << 200 << answer << QByteArray("<p>Sent.</p><p>Check your inbox.</p>") << "<p>Sent.</p><p>Check your inbox.</p>";
+    QTest::newRow("text after markup") << 200 << answer << QByteArray("<div style=\"color:red;\">No such user</div> (acme)") << "No such user (acme)";
+    // Transport faults stay faults: the fault alert and one report, no "Info".
+    QTest::newRow("HTTP 500") << 500 << answer << QByteArray("<html><body>Internal error</body></html>") << QString();
+    QTest::newRow("connection dropped") << 200 << int(TestReply::Mode::CloseAfterRequest) << QByteArray() << QString();
+}
+
+void LoginViewPMTest::forgotPasswordAnswerIsText()
+{
+    QFETCH(int, status);
+    QFETCH(int, mode);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, shown);
     startView();
-    m_answers.insert(QStringLiteral("forgotPassword.php"), "<div style=\"color:red;\">Text</div>");
+    m_server->setHandler([=](const RecordedRequest& r) {
+        if (r.script() != QLatin1String("forgotPassword.php"))
+            return TestReply::xml("<response/>");
+        return TestReply { .mode = TestReply::Mode(mode), .status = status, .contentType = "text/html", .body = answer };
+    });
     m_pm->setViewState(LoginViewPM::ShowForgotPassword);
     m_pm->setForgotCompanyText(QStringLiteral("acme"));
     m_pm->setForgotUsernameText(QStringLiteral("jo"));
     m_pm->doForgotPassword();
     QVERIFY(!m_app->isBusy());
     QTRY_VERIFY(m_app->alert()->isOpen());
-    QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Info"));
-    QCOMPARE(m_app->alert()->msg(), QStringLiteral("Text"));
+    if (!shown.isNull()) {
+        QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Info"));
+        QCOMPARE(m_app->alert()->msg(), shown);
+        QTest::qWait(100);
+        QCOMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 0);
+    } else {
+        QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Error"));
+        QCOMPARE(m_app->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+        QTRY_COMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 1);
+    }
     // Only the first opening and the first closing tag go.
     QCOMPARE(LoginForm::stripForgotAnswer(QStringLiteral("<b><div style=\"color:red;\">A</div><div>B</div></b>")),
         QStringLiteral("<b>A<div>B</div></b>"));
+}
+
+void LoginViewPMTest::failedSaveKeepsRememberedLogin()
+{
+    QVERIFY(LoginStorage::write(Login { "acme", "ada" }));
+    // A child under a zero file-size limit: every write fails as on a full disk.
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none { 0, 0 };
+        setrlimit(RLIMIT_FSIZE, &none);
+        _exit(LoginStorage::write(Login { "beta", "bo" }) ? 1 : 0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QVERIFY2(WEXITSTATUS(status) == 0, "the failed save was reported as done");
+    QCOMPARE(LoginStorage::read(), (Login { "acme", "ada" }));
+    QCOMPARE(QDir(QFileInfo(LoginStorage::filePath()).absolutePath()).entryList(QDir::Files), QStringList { "login.file" });
+}
+
+void LoginViewPMTest::secretsGoWhenNotNeeded_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("logout after sign-in") << "logout";
+    QTest::newRow("refused sign-in") << "refused";
+    QTest::newRow("sign-in answer without a result") << "no result";
+    QTest::newRow("transport fault at sign-in") << "fault";
+}
+
+void LoginViewPMTest::secretsGoWhenNotNeeded()
+{
+    QFETCH(QString, road);
+    startView();
+    if (road == "logout") {
+        m_answers.insert(QStringLiteral("login.php"), loginAnswer("yes", "employee"));
+        m_answers.insert(QStringLiteral("getEmployeeAssignments.php"), assignments(1));
+    } else if (road == "refused") {
+        m_answers.insert(QStringLiteral("login.php"), loginAnswer("no", "", "Invalid username or password."));
+    } else if (road == "no result") {
+        m_answers.insert(QStringLiteral("login.php"), "<response>" + okay + "<authenticationKey>K1</authenticationKey></response>");
+    } else {
+        m_server->setHandler([](const RecordedRequest& r) {
+            return r.script() == QLatin1String("login.php") ? TestReply { .status = 500, .body = "<html/>" } : TestReply::xml("<response/>");
+        });
+    }
+    fillForm(QStringLiteral("acme"), QStringLiteral("ada"), QStringLiteral("Sup3rSecret"));
+    m_pm->doLogin();
+    QTRY_VERIFY(!m_app->isBusy());
+    if (road == "logout") {
+        QTRY_COMPARE(m_app->viewStack()->depth(), 2);
+        QCOMPARE(m_app->password(), QStringLiteral("Sup3rSecret"));
+        QCOMPARE(m_app->authenticationKey(), QStringLiteral("K2"));
+        QCOMPARE(m_pm->password(), QString());
+        m_app->doLogOut();
+        QCOMPARE(m_app->viewStack()->depth(), 1);
+        QCOMPARE(m_pm->passwordText(), QString());
+    } else {
+        QTest::qWait(100);
+        // Only the masked field keeps what was typed.
+        QCOMPARE(m_pm->passwordText(), QStringLiteral("Sup3rSecret"));
+    }
+    QCOMPARE(m_app->password(), QString());
+    QCOMPARE(m_app->authenticationKey(), QString());
+    QCOMPARE(m_pm->password(), QString());
 }
 
 void LoginViewPMTest::pathForImgRules_data()

@@ -123,7 +123,7 @@ void EmployeePopupsTest::initTestCase()
         = "<response><authenticationKey>key-clock</authenticationKey><assignment>Site Security</assignment></response>";
     m_answers[QStringLiteral("addTimesheetNote.php")] = fixture(QStringLiteral("notes.xml"));
     m_server.setHandler([this](const RecordedRequest& r) {
-        return TestReply::xml(m_answers.value(r.script(), QByteArrayLiteral("<response><errorStatus>okay</errorStatus></response>")));
+        return TestReply::xml(m_answers.value(r.script(), QByteArrayLiteral("<response><errorStatus>okay</errorStatus><authenticationKey>key-any</authenticationKey></response>")));
     });
     QVERIFY(m_server.listen());
 

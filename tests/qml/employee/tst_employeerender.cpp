@@ -2,6 +2,7 @@
 #include "DemoServer.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
+#include "core/Mobile_LoggingAlert.h"
 #include "startup/AppStartup.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -45,6 +46,8 @@ private slots:
     void daysInSight_data();
     void daysInSight();
     void approvedTimesheetKeepsNoActionBand();
+    void firstLoadFailureOffersRetry_data();
+    void firstLoadFailureOffersRetry();
 
 private:
     QQuickItem* item(const QString& name) const
@@ -131,7 +134,9 @@ void EmployeeRenderTest::rendersEachState_data()
         QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" };
         QTest::newRow(tag + " hours notes") << size << 0 << "showNotes" << base + QStringList { "notesList", "addNoteButton" };
         QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" };
-        QTest::newRow(tag + " clock default") << size << 2 << "default" << base + QStringList { "clockLine" };
+        // Declining a confirmation with the calendar open comes back to the open calendar.
+        QTest::newRow(tag + " hours calendar after return") << size << 0 << "setTimeAfterReturn"
+                                                            << base + QStringList { "calendar", "nextPeriod", "submitButton" };
     }
 }
 
@@ -149,15 +154,21 @@ void EmployeeRenderTest::rendersEachState()
     } else if (state == QLatin1String("showNotes")) {
         m_pm->doNotesTab();
         QTRY_COMPARE(m_pm->viewState(), state);
-    } else if (state == QLatin1String("default")) {
-        // What the screen shows between becoming active and the timesheet's answer.
-        QMetaObject::invokeMethod(m_pm, [this] { m_pm->onActivated(QVariant()); });
-        QTRY_COMPARE(m_pm->viewState(), state);
+    } else if (state == QLatin1String("setTimeAfterReturn")) {
+        m_pm->doSetTime();
+        QTRY_COMPARE(m_pm->viewState(), QStringLiteral("setTime"));
+        m_pm->deleteTimesheetConfirm();
+        QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("AlertNotificationView"));
+        QTest::qWait(400);
+        m_app->viewStack()->pop(QVariant(AppConstants::ANSWER_DENY));
+        settle();
+        QTRY_COMPARE(m_pm->viewState(), QStringLiteral("setTime"));
     }
-    QTest::qWait(state == QLatin1String("default") ? 0 : 400);
+    QTest::qWait(400);
+    const QString shownState = state == QLatin1String("setTimeAfterReturn") ? QStringLiteral("setTime") : state;
     QQuickItem* view = item(QStringLiteral("mainEmployeeView"));
     QVERIFY(view);
-    QCOMPARE(view->state(), state);
+    QCOMPARE(view->state(), shownState);
     const QImage shot = m_window->grabWindow();
     const QString dir = qEnvironmentVariable("VORNIX_EMPLOYEE_SHOTS", QDir::tempPath());
     QVERIFY(shot.save(QStringLiteral("%1/employee-%2-%3-%4x%5.png").arg(dir).arg(assignment).arg(state).arg(size.width()).arg(size.height())));
@@ -184,7 +195,7 @@ void EmployeeRenderTest::rendersEachState()
         }
     }
     // The marked tab takes the accent colour, the others their rest colours.
-    const QString marked = state == QLatin1String("setTime") ? QStringLiteral("calendar") : state == QLatin1String("showNotes") ? QStringLiteral("notes") : QString();
+    const QString marked = shownState == QLatin1String("setTime") ? QStringLiteral("calendar") : state == QLatin1String("showNotes") ? QStringLiteral("notes") : QString();
     for (const QString& tab : { QStringLiteral("calendar"), QStringLiteral("expenses"), QStringLiteral("notes") }) {
         QQuickItem* bg = item(tab + QStringLiteral("TabBackground"));
         QVERIFY(bg);
@@ -193,11 +204,9 @@ void EmployeeRenderTest::rendersEachState()
     }
     if (state == QLatin1String("detail") && assignment == 0)
         QVERIFY(!shown(item(QStringLiteral("clockLine"))));
-    if (state == QLatin1String("default"))
-        QVERIFY(!shown(item(QStringLiteral("clockButton"))));
-    if (state != QLatin1String("detail") && state != QLatin1String("default")) {
+    if (state != QLatin1String("detail")) {
         m_app->viewStack()->back();
-        if (state == QLatin1String("setTime")) {
+        if (shownState == QLatin1String("setTime")) {
             QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"));
             m_app->viewStack()->presenterOf<SelectAssignmentPM>(3)->selectAssignment(assignment);
             QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
@@ -289,6 +298,58 @@ void EmployeeRenderTest::approvedTimesheetKeepsNoActionBand()
     QVERIFY(panel->height() <= inProgress - 40);
     m_pm->changePeriod(1);
     settle();
+}
+
+void EmployeeRenderTest::firstLoadFailureOffersRetry_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("360x640") << QSize(360, 640);
+    QTest::newRow("768x1024") << QSize(768, 1024);
+}
+
+void EmployeeRenderTest::firstLoadFailureOffersRetry()
+{
+    QFETCH(QSize, size);
+    m_window->resize(size);
+    ViewStack* stack = m_app->viewStack();
+    const int depth = stack->depth();
+    // A home opened while nothing answers: its first load fails.
+    const QString path = m_app->phpPath();
+    m_app->setPhpPath(QStringLiteral("http://127.0.0.1:1/php/"));
+    stack->push(QStringLiteral("MainEmployeeApplication"),
+        QVariantList { AppConstants::SET_ASSIGNMENT_VIEW, QVariant::fromValue(m_pm->assignmentDataObj()),
+            QVariant::fromValue(m_pm->assignmentDataObj().value(0)) });
+    auto* fresh = stack->presenterOf<MainEmployeePM>(depth);
+    QVERIFY(fresh);
+    QTRY_VERIFY_WITH_TIMEOUT(fresh->canRetry(), 15000);
+    QTRY_VERIFY(m_app->alert()->isOpen());
+    m_app->alert()->doOK();
+    m_app->setPhpPath(path);
+    QTest::qWait(600);
+    QQuickItem* retry = nullptr;
+    QList<QQuickItem*> todo { m_window->contentItem() };
+    while (!todo.isEmpty() && !retry) {
+        QQuickItem* it = todo.takeFirst();
+        if (it->objectName() == QLatin1String("retryButton") && shown(it))
+            retry = it;
+        todo += it->childItems();
+    }
+    QVERIFY2(retry, "no way to try again is shown");
+    const QImage shot = m_window->grabWindow();
+    const QString dir = qEnvironmentVariable("VORNIX_EMPLOYEE_SHOTS", QDir::tempPath());
+    QVERIFY(shot.save(QStringLiteral("%1/employee-first-load-failed-%2x%3.png").arg(dir).arg(size.width()).arg(size.height())));
+    const QRectF box = retry->mapRectToScene(QRectF(0, 0, retry->width(), retry->height()));
+    QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(box));
+    QVERIFY(box.height() >= 44 && box.width() >= 44);
+    // The way on works: the server answers again and the period comes.
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, box.center().toPoint());
+    settle();
+    QTRY_VERIFY(!fresh->canRetry());
+    QVERIFY(!fresh->headerTimePeriod().isEmpty());
+    QTRY_COMPARE(fresh->viewState(), QStringLiteral("detail"));
+    stack->pop();
+    settle();
+    QTRY_COMPARE(m_pm->viewState(), QStringLiteral("detail"));
 }
 
 QTEST_MAIN(EmployeeRenderTest)

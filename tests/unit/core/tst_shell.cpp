@@ -54,13 +54,16 @@ private slots:
         m_app->setPhpPath("http://demo.localhost:8080/php/");
         m_app->setErrorPHPPath("http://demo.localhost:8080/php/logError.php");
         m_app->setAuthenticationKey("k");
+        m_app->setPassword("pw");
         auto* login = stack->presenterOf<RecordingPresenter>(0);
         m_app->doLogOut();
         QCOMPARE(stack->depth(), 1);
         QCOMPARE(stack->currentView(), QStringLiteral("Login"));
         QCOMPARE(m_app->phpPath(), m_app->phpPathWithoutCompany());
         QCOMPARE(m_app->errorPHPPath(), m_app->errorPHPPathWithoutCompany());
-        QCOMPARE(m_app->authenticationKey(), QStringLiteral("k")); // the next sign-in replaces it
+        // No secret stays on the device once signed out; the next sign-in sets both again.
+        QCOMPARE(m_app->authenticationKey(), QString());
+        QCOMPARE(m_app->password(), QString());
         QCOMPARE(login->activations.size(), 2); // pushed, then uncovered
     }
 

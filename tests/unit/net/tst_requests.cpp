@@ -2,6 +2,7 @@
 #include "TestHttpServer.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
+#include "net/FaultReport.h"
 #include "net/FormFields.h"
 #include "net/LocalhostNames.h"
 #include "net/RequestClient.h"
@@ -13,6 +14,7 @@
 
 class Requests : public QObject {
     Q_OBJECT
+    enum Outcome { Success, Refused, Fault };
 private slots:
     void init()
     {
@@ -72,33 +74,37 @@ private slots:
     void envelope_data()
     {
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<bool>("success");
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("key");
         const QByteArray tail = "<errorMessage>Not allowed</errorMessage><authenticationKey>key-1</authenticationKey></r>";
-        QTest::newRow("error keeps the key") << "<r><errorStatus>error</errorStatus>" + tail << false << "Error!" << "key-0";
-        QTest::newRow("warning keeps the key") << "<r><errorStatus>warning</errorStatus>" + tail << false << "Warning!" << "key-0";
-        QTest::newRow("okay takes the key") << "<r><errorStatus>okay</errorStatus>" + tail << true << "" << "key-1";
-        QTest::newRow("no status is a success") << "<r>" + tail << true << "" << "key-1";
-        QTest::newRow("unknown status is a success") << "<r><errorStatus>Error</errorStatus>" + tail << true << "" << "key-1";
-        QTest::newRow("success without a key empties it") << QByteArray("<r><errorStatus>okay</errorStatus></r>") << true << "" << "";
+        QTest::newRow("error keeps the key") << "<r><errorStatus>error</errorStatus>" + tail << int(Refused) << "key-0";
+        QTest::newRow("warning keeps the key") << "<r><errorStatus>warning</errorStatus>" + tail << int(Refused) << "key-0";
+        QTest::newRow("okay takes the key") << "<r><errorStatus>okay</errorStatus>" + tail << int(Success) << "key-1";
+        QTest::newRow("no status is a success") << "<r>" + tail << int(Success) << "key-1";
+        QTest::newRow("unknown status is a success") << "<r><errorStatus>Error</errorStatus>" + tail << int(Success) << "key-1";
+        // A success answer must carry the key it hands on; without it the session would be lost unseen.
+        QTest::newRow("success without a key is a bad answer") << QByteArray("<r><errorStatus>okay</errorStatus></r>") << int(Fault) << "key-0";
+        QTest::newRow("HTML page without a key is a bad answer")
+            << QByteArray("<html><body><h1>Service Unavailable</h1></body></html>") << int(Fault) << "key-0";
     }
     void envelope()
     {
         QFETCH(QByteArray, answer);
-        QFETCH(bool, success);
-        QFETCH(QString, title);
+        QFETCH(int, outcome);
         QFETCH(QString, key);
         const auto parsed = ServerAnswer::parse(answer, QUrl("http://x/php/a.php"));
         QVERIFY(parsed);
         m_app->showBusyCursor();
-        QCOMPARE(ResponseEnvelope::accept(*m_app, *parsed), success);
+        QCOMPARE(ResponseEnvelope::accept(*m_app, *parsed), outcome == Success);
         QVERIFY(!m_app->isBusy());
         QCOMPARE(m_app->authenticationKey(), key);
-        QCOMPARE(m_app->alert()->isOpen(), !success);
-        if (!success) {
-            QCOMPARE(m_app->alert()->msgTitle(), title);
+        QCOMPARE(m_app->alert()->isOpen(), outcome != Success);
+        if (outcome == Refused) {
+            QCOMPARE(m_app->alert()->msgTitle(), answer.contains("warning") ? QStringLiteral("Warning!") : QStringLiteral("Error!"));
             QCOMPARE(m_app->alert()->msg(), QStringLiteral("Not allowed"));
+        } else if (outcome == Fault) {
+            QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Error"));
+            QCOMPARE(m_app->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
         }
     }
 
@@ -107,6 +113,63 @@ private slots:
         const auto parsed = ServerAnswer::parse("<r><authenticationKey>key-9</authenticationKey></r>", {});
         QVERIFY(ResponseEnvelope::accept(*m_app, *parsed, ResponseEnvelope::Key::Keep));
         QCOMPARE(m_app->authenticationKey(), QStringLiteral("key-0"));
+        // A handler that keeps its key does not need one in the answer.
+        QVERIFY(ResponseEnvelope::accept(*m_app, *ServerAnswer::parse("<r/>", {}), ResponseEnvelope::Key::Keep));
+        QVERIFY(!m_app->alert()->isOpen());
+        QCOMPARE(m_app->authenticationKey(), QStringLiteral("key-0"));
+    }
+
+    void documentShape_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("one root") << QByteArray("<r><a>1</a></r>") << true;
+        QTest::newRow("declaration, comments and blanks around") << QByteArray("<?xml version=\"1.0\"?>\n<!-- c --><r/>\n  <!-- d -->\n") << true;
+        QTest::newRow("text before the root") << QByteArray("Warning: notice<r/>") << false;
+        QTest::newRow("text after the root") << QByteArray("<r><authenticationKey>k</authenticationKey></r>trailing") << false;
+        QTest::newRow("entity after the root") << QByteArray("<r/>&amp;") << false;
+        QTest::newRow("CDATA after the root") << QByteArray("<r/><![CDATA[x]]>") << false;
+        QTest::newRow("two roots") << QByteArray("<a/><b/>") << false;
+        QTest::newRow("text only") << QByteArray("Service Unavailable") << false;
+        QTest::newRow("unclosed root") << QByteArray("<r><a>1</a>") << false;
+    }
+    void documentShape()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, accepted);
+        QString reason;
+        QCOMPARE(ServerAnswer::parse(body, {}, &reason).has_value(), accepted);
+        QCOMPARE(reason.isEmpty(), accepted);
+    }
+
+    void reportRemovesSecrets_data()
+    {
+        QTest::addColumn<QByteArray>("returned");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("key element") << QByteArray("<r><authenticationKey>abc123</authenticationKey></r><x/>")
+                                     << "<r><authenticationKey>[removed]</authenticationKey></r><x/>";
+        QTest::newRow("element with attributes, any case") << QByteArray("<AuthenticationKey id=\"1\">abc</AuthenticationKey>")
+                                                            << "<AuthenticationKey id=\"1\">[removed]</AuthenticationKey>";
+        QTest::newRow("password in CDATA") << QByteArray("<password><![CDATA[p<w>]]></password>") << "<password>[removed]</password>";
+        QTest::newRow("cut short") << QByteArray("<r><authenticationKey>abc") << "<r><authenticationKey>[removed]";
+        QTest::newRow("form echo") << QByteArray("authenticationKey=abc&username=jo&password=p%26w")
+                                   << "authenticationKey=[removed]&username=jo&password=[removed]";
+        QTest::newRow("JSON") << QByteArray(R"({"authenticationKey":"abc","password": "x y"})")
+                              << R"({"authenticationKey":"[removed]","password": "[removed]"})";
+        QTest::newRow("attribute") << QByteArray("<input name=\"p\" password='pw'>") << "<input name=\"p\" password='[removed]'>";
+        QTest::newRow("names that only start alike stay") << QByteArray("<passwordHint>pet</passwordHint><authenticationKeyAge>3</authenticationKeyAge>")
+                                                           << "<passwordHint>pet</passwordHint><authenticationKeyAge>3</authenticationKeyAge>";
+        QTest::newRow("empty key element") << QByteArray("<r><authenticationKey/></r>") << "<r><authenticationKey/></r>";
+        QTest::newRow("nothing secret") << QByteArray("<html><body>Down</body></html>") << "<html><body>Down</body></html>";
+    }
+    void reportRemovesSecrets()
+    {
+        QFETCH(QByteArray, returned);
+        QFETCH(QString, reported);
+        const RequestFault fault { QUrl("http://x/php/a.php"), 1004, "Bad", "two roots", returned };
+        const FormFields report = FaultReport::fields(fault);
+        QCOMPARE(report.names(), (QStringList { "url", "error", "returneddata" }));
+        QCOMPARE(report.value("returneddata"), reported);
     }
 
     void companyHostsUnderLocalhostReachLoopback()

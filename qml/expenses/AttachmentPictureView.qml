@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// One attachment's picture, fetched by POST and shown fitted; empty when it cannot be loaded.
+//
+// Interface (kept stable; the expense form and the manager's review both host it):
+//   imageBase   the image base (App.pathForImg, or EmployeeExpensePM.pathForImg)
+//   link        the attachment record's link; url = imageBase + "/" + link
+//   closesBusy  closes the application's busy indicator when the fetch ends (default true)
+//   load()      fetches again (every view fetches the picture anew)
+// Raises finished(loaded) when the fetch has ended.
+Item {
+    id: view
+    objectName: "attachmentPictureView"
+
+    property string imageBase
+    property string link
+    property alias closesBusy: picture.closesBusy
+    readonly property alias status: picture.status
+    readonly property string url: link.length > 0 ? imageBase + "/" + link : ""
+
+    signal finished(bool loaded)
+
+    function load() {
+        picture.url = view.url;
+        picture.reload();
+    }
+    function clear() {
+        picture.clear();
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#1F2933"
+    }
+    AttachmentPicture {
+        id: picture
+        objectName: "attachmentPicture"
+        anchors.fill: parent
+        anchors.margins: 8
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("Attachment picture")
+        onFinished: function (loaded) { view.finished(loaded); }
+    }
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// The expense screen of one pay period: the list, the form with its attachments, one picture.
+// The state "rotateImage" is kept for the photo road's preview of a new picture.
+ViewBase {
+    id: view
+    objectName: "employeeExpenseView"
+
+    readonly property EmployeeExpensePM pm: presenter as EmployeeExpensePM
+
+    title: pm ? pm.title : qsTr("Expense")
+    state: pm ? pm.viewState : "default"
+    showBackButton: state !== "default" && state !== "rotateImage"
+    actionContent: state === "editExpense" ? (pm && pm.canEdit ? doneButton : emptyAction)
+                 : state === "uploadPhoto" ? emptyAction
+                 : state === "showAttachment" ? (pm && pm.canEdit ? deleteButton : emptyAction)
+                 : null
+
+    states: [
+        State { name: "default" },
+        State { name: "showExpense" },
+        State { name: "editExpense" },
+        State { name: "uploadPhoto" },
+        State { name: "showAttachment" },
+        State { name: "rotateImage" }
+    ]
+
+    background: Rectangle { color: "#F4F5F7" }
+
+    Connections {
+        target: view.pm
+        function onListStateRequested() { expenseList.setViewState(); }
+        function onPictureRequested() { detailView.loadPicture(); }
+    }
+
+    ExpenseListView {
+        id: expenseList
+        anchors.fill: parent
+        visible: view.state === "showExpense"
+        expenseData: view.pm ? view.pm.expenseModel : null
+        headerTimePeriod: view.pm ? view.pm.headerTimePeriod : ""
+        canAdd: view.pm !== null && view.pm.canEdit
+        canAddMileage: view.pm !== null && view.pm.canAddMileage
+        fromEmployee: true
+        billableOptions: view.pm ? view.pm.billableOptions : ""
+        reimbursableOptions: view.pm ? view.pm.reimbursableOptions : ""
+        onExpenseEvent: function (type, data) { view.pm.onListEvent(type, data); }
+    }
+
+    ExpenseDetailView {
+        id: detailView
+        anchors.fill: parent
+        visible: view.state === "editExpense" || view.state === "uploadPhoto" || view.state === "showAttachment"
+        form: view.pm ? view.pm.form : null
+        attachmentList: view.pm ? view.pm.attachmentModel : null
+        canAddAttachment: view.pm !== null && view.pm.canAddAttachment
+        imageBase: view.pm ? view.pm.pathForImg : ""
+        viewedLink: view.pm ? view.pm.viewedLink : ""
+        onFormEvent: function (type, data) { view.pm.onFormEvent(type, data); }
+    }
+
+    Component {
+        id: doneButton
+        ToolButton {
+            objectName: "doneButton"
+            text: qsTr("Done")
+            implicitHeight: 48
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Done")
+            onClicked: {
+                view.forceActiveFocus();
+                view.pm.doSave();
+            }
+        }
+    }
+    Component {
+        id: deleteButton
+        ToolButton {
+            objectName: "deletePictureButton"
+            implicitWidth: 48
+            implicitHeight: 48
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Delete attachment")
+            contentItem: Label {
+                text: "\u2715"
+                font.pixelSize: 20
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            onClicked: view.pm.deleteWhileViewing()
+        }
+    }
+    Component {
+        id: emptyAction
+        Item { implicitWidth: 48; implicitHeight: 48 }
+    }
+}

@@ -1,0 +1,309 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vornix
+
+// The expense form: date, project, category, description or miles, amount, the two Yes/No toggles and
+// the way into the attachments; in its "uploadPhoto" and "showAttachment" states the attachment list
+// and one picture.
+//
+// Interface (kept stable; the expense screen hosts it and the photo road plugs into it):
+//   form               the ExpenseForm (EmployeeExpensePM.form) holding the record, texts and toggles
+//   attachmentList     the attachment model (EmployeeExpensePM.attachmentModel)
+//   canAddAttachment   the attachment list's add control is shown (with form.canEdit)
+//   imageBase, viewedLink   the picture of "showAttachment"
+//   loadPicture()      fetches viewedLink again
+// Raises formEvent(type, data) for the attachment list's "addAttachment", "loadAttachment" and
+// "deleteAttachment"; "showAttachmentList" comes from the form object itself.
+Item {
+    id: detail
+    objectName: "expenseDetailView"
+
+    property ExpenseForm form: null
+    property var attachmentList: null
+    property bool canAddAttachment: false
+    property string imageBase
+    property string viewedLink
+    readonly property bool mileage: form !== null && form.canAddMileage
+    readonly property bool editable: form !== null && form.canEdit
+    readonly property real columnWidth: Math.min(width, 640)
+    // How far the entry area slides up so that the field being typed into stays in sight.
+    property real slideBy: 0
+
+    signal formEvent(string type, var data)
+
+    function loadPicture() { picture.load(); }
+    function slideFor(field) {
+        const p = field.mapToItem(entry, 0, 0);
+        detail.slideBy = Math.max(0, Math.min(p.y + field.height + 24 - detail.height * 0.5, entry.height - 60));
+    }
+
+    state: form ? form.formState : "default"
+    states: [
+        State { name: "default" },
+        State { name: "showDate" },
+        State { name: "showList" },
+        State { name: "uploadPhoto" },
+        State { name: "showAttachment" }
+    ]
+
+    Rectangle { anchors.fill: parent; color: "#F4F5F7" }
+
+    Flickable {
+        id: entryFlick
+        objectName: "expenseEntryArea"
+        anchors.fill: parent
+        visible: detail.state !== "uploadPhoto" && detail.state !== "showAttachment"
+        contentWidth: width
+        contentHeight: entryColumn.height + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { }
+
+        // A tap that meets no row or field slides the form back to rest.
+        MouseArea {
+            width: entryFlick.width
+            height: Math.max(entryFlick.height, entryFlick.contentHeight)
+            onClicked: {
+                entry.forceActiveFocus();
+                if (detail.form)
+                    detail.form.doMoveAction(false);
+            }
+        }
+
+        FocusScope {
+            id: entry
+            width: detail.columnWidth
+            x: (entryFlick.width - width) / 2
+            height: entryColumn.height
+            transform: Translate {
+                y: detail.form && detail.form.slidUp ? -detail.slideBy : 0
+                Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+            }
+
+            Column {
+                id: entryColumn
+                width: parent.width
+                topPadding: 8
+
+                ExpenseDateWheel {
+                    width: parent.width
+                    form: detail.form
+                    visible: detail.state === "showDate"
+                }
+                ExpenseChoiceList {
+                    width: parent.width
+                    form: detail.form
+                    visible: detail.state === "showList"
+                }
+                ExpenseFormRow {
+                    objectName: "dateRow"
+                    width: parent.width
+                    label: qsTr("Date")
+                    value: detail.form ? (ExpenseFormat.rowDate(detail.form.displaySelectedDate) || detail.form.displaySelectedDate) : ""
+                    placeholder: qsTr("Choose a date")
+                    opens: detail.editable
+                    onClicked: detail.form.openDate()
+                }
+                ExpenseFormRow {
+                    objectName: "projectRow"
+                    width: parent.width
+                    label: qsTr("Project")
+                    value: detail.form ? detail.form.projectName : ""
+                    placeholder: qsTr("Choose a project")
+                    opens: detail.editable
+                    onClicked: detail.form.openList(false)
+                }
+                ExpenseFormRow {
+                    objectName: "categoryRow"
+                    width: parent.width
+                    label: qsTr("Category")
+                    value: detail.form ? detail.form.categoryName : ""
+                    placeholder: qsTr("Choose a category")
+                    opens: detail.editable && !detail.mileage
+                    onClicked: if (!detail.mileage) detail.form.openList(true)
+                }
+
+                ExpenseTextRow {
+                    id: descriptionRow
+                    width: parent.width
+                    visible: !detail.mileage
+                    label: qsTr("Description")
+                    TextField {
+                        id: descriptionField
+                        objectName: "descriptionField"
+                        Layout.fillWidth: true
+                        text: detail.form ? detail.form.description : ""
+                        placeholderText: qsTr("What was it for?")
+                        readOnly: !detail.editable
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTr("Description")
+                        onTextEdited: detail.form.description = text
+                        onActiveFocusChanged: if (activeFocus) { detail.slideFor(descriptionRow); detail.form.textFocused(); }
+                        Keys.onReturnPressed: entry.forceActiveFocus()
+                        Keys.onEnterPressed: entry.forceActiveFocus()
+                    }
+                }
+                ExpenseTextRow {
+                    id: milesRow
+                    width: parent.width
+                    visible: detail.mileage
+                    label: qsTr("Miles")
+                    TextField {
+                        id: milesField
+                        objectName: "milesField"
+                        Layout.fillWidth: true
+                        text: detail.form ? detail.form.mileage : ""
+                        placeholderText: "0"
+                        horizontalAlignment: Text.AlignRight
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        readOnly: !detail.editable
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTr("Miles, whole part")
+                        onTextEdited: detail.form.mileage = text
+                        onActiveFocusChanged: if (activeFocus) { detail.slideFor(milesRow); detail.form.textFocused(); }
+                        Keys.onReturnPressed: milesFraction.forceActiveFocus()
+                        Keys.onEnterPressed: milesFraction.forceActiveFocus()
+                    }
+                    Label { text: "."; font.pixelSize: 18 }
+                    TextField {
+                        id: milesFraction
+                        objectName: "milesFractionField"
+                        Layout.preferredWidth: 64
+                        text: detail.form ? detail.form.decimalMileage : ""
+                        placeholderText: "00"
+                        maximumLength: 2
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        readOnly: !detail.editable
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTr("Miles, fraction")
+                        onTextEdited: detail.form.decimalMileage = text
+                        onActiveFocusChanged: if (activeFocus) { detail.slideFor(milesRow); detail.form.textFocused(); }
+                        Keys.onReturnPressed: entry.forceActiveFocus()
+                        Keys.onEnterPressed: entry.forceActiveFocus()
+                    }
+                }
+                ExpenseTextRow {
+                    id: amountRow
+                    width: parent.width
+                    label: qsTr("Amount")
+                    Label { text: "$"; font.pixelSize: 16 }
+                    TextField {
+                        id: amountField
+                        objectName: "amountField"
+                        Layout.fillWidth: true
+                        text: detail.form ? detail.form.amount : ""
+                        placeholderText: "0"
+                        horizontalAlignment: Text.AlignRight
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        readOnly: !detail.editable || detail.mileage
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTr("Amount, whole part")
+                        onTextEdited: detail.form.amount = text
+                        onActiveFocusChanged: if (activeFocus) { detail.slideFor(amountRow); detail.form.textFocused(); }
+                        Keys.onReturnPressed: amountFraction.forceActiveFocus()
+                        Keys.onEnterPressed: amountFraction.forceActiveFocus()
+                    }
+                    Label { text: "."; font.pixelSize: 18 }
+                    TextField {
+                        id: amountFraction
+                        objectName: "amountFractionField"
+                        Layout.preferredWidth: 64
+                        text: detail.form ? detail.form.decimalAmount : ""
+                        placeholderText: "00"
+                        maximumLength: 2
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        readOnly: !detail.editable || detail.mileage
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTr("Amount, cents")
+                        onTextEdited: detail.form.decimalAmount = text
+                        onActiveFocusChanged: if (activeFocus) { detail.slideFor(amountRow); detail.form.textFocused(); }
+                        Keys.onReturnPressed: entry.forceActiveFocus()
+                        Keys.onEnterPressed: entry.forceActiveFocus()
+                    }
+                }
+                ExpenseToggleRow {
+                    objectName: "billableRow"
+                    width: parent.width
+                    label: qsTr("Billable")
+                    checked: detail.form !== null && detail.form.isBillable
+                    switchable: detail.editable && detail.form !== null && detail.form.billableOptions
+                    onToggled: function (on) { detail.form.isBillable = on; }
+                    onFocused: detail.form.toggleFocused()
+                }
+                ExpenseToggleRow {
+                    objectName: "reimbursableRow"
+                    width: parent.width
+                    label: qsTr("Reimbursable")
+                    checked: detail.form !== null && detail.form.isReimbursable
+                    switchable: detail.editable && detail.form !== null && detail.form.reimbursableOptions
+                    onToggled: function (on) { detail.form.isReimbursable = on; }
+                    onFocused: detail.form.toggleFocused()
+                }
+                Item { width: 1; height: 12 }
+                ItemDelegate {
+                    id: attachmentRow
+                    objectName: "attachmentRow"
+                    width: parent.width
+                    implicitHeight: 56
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Attachments") + (detail.form && detail.form.hasAttachment ? ", " + qsTr("has attachments") : "")
+                    readonly property bool lit: detail.form !== null && detail.form.attachmentHighlighted
+                    background: Rectangle { color: attachmentRow.lit ? AppConstants.HIGHLIGHT_COLOR : "white" }
+                    contentItem: Item {
+                        Label {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Attachments")
+                            font.pixelSize: 15
+                            color: attachmentRow.lit ? "white" : "#374151"
+                        }
+                        PaperclipMark {
+                            objectName: "formAttachmentMark"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 40
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: detail.form !== null && detail.form.hasAttachment
+                            color: attachmentRow.lit ? "white" : "#4B5563"
+                        }
+                        Image {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "../../assets/images/next.png"
+                            sourceSize.height: 18
+                            width: 22
+                            fillMode: Image.PreserveAspectFit
+                        }
+                    }
+                    onClicked: detail.form.doAttachmentClick()
+                }
+                // Room to slide the lowest field above a soft keyboard.
+                Item { width: 1; height: detail.form && detail.form.slidUp ? detail.slideBy : 0 }
+            }
+        }
+    }
+
+    AttachmentListView {
+        anchors.fill: parent
+        visible: detail.state === "uploadPhoto"
+        attachmentList: detail.attachmentList
+        canEdit: detail.editable
+        canAddAttachment: detail.canAddAttachment
+        onAttachmentEvent: function (type, data) {
+            if (type === "loadAttachment")
+                detail.form.setFormState("showAttachment");
+            detail.formEvent(type, data);
+        }
+    }
+
+    AttachmentPictureView {
+        id: picture
+        anchors.fill: parent
+        visible: detail.state === "showAttachment"
+        imageBase: detail.imageBase
+        link: detail.viewedLink
+    }
+}

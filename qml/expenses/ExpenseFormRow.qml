@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// A tappable row of the expense form: its label, the chosen value and, when it opens something, an arrow.
+ItemDelegate {
+    id: row
+
+    property string label
+    property string value
+    property string placeholder
+    property bool opens: true
+
+    implicitHeight: 52
+    padding: 0
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: row.label + ": " + (row.value.length > 0 ? row.value : row.placeholder)
+
+    background: Rectangle {
+        color: row.down ? "#E5EEF7" : "white"
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: "#E0E0E0"
+        }
+    }
+    contentItem: Item {
+        Label {
+            id: labelText
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, parent.width * 0.4)
+            text: row.label
+            font.pixelSize: 15
+            color: "#374151"
+            elide: Text.ElideRight
+        }
+        Label {
+            anchors.left: labelText.right
+            anchors.leftMargin: 12
+            anchors.right: arrow.left
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: row.value.length > 0 ? row.value : row.placeholder
+            color: row.value.length > 0 ? "#111827" : "#9CA3AF"
+            font.pixelSize: 15
+            elide: Text.ElideRight
+        }
+        Image {
+            id: arrow
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            source: "../../assets/images/next.png"
+            sourceSize.height: 18
+            width: row.opens ? 22 : 0
+            visible: row.opens
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+}

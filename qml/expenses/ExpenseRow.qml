@@ -1,0 +1,165 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// One expense of the list. Its record comes from the model row; the list decides whether the delete
+// control shows (canAdd and fromEmployee). Every text is recomputed from the record, since rows are recycled.
+ItemDelegate {
+    id: row
+
+    required property var record
+    required property string title
+    required property string amount
+    required property string date
+    required property string isMileage
+    required property string hasAttachments
+    required property string projectName
+    required property string serviceName
+    required property int index
+    property bool canAdd: false
+    property bool fromEmployee: false
+
+    // The row's own fields.
+    readonly property string dateStr: ExpenseFormat.rowDate(row.date)
+    readonly property bool hasAttachment: row.hasAttachments === "yes"
+    readonly property bool mileage: row.isMileage === "yes"
+    readonly property string rowState: ExpenseFormat.rowState(row.hasAttachment, row.canAdd, row.fromEmployee)
+
+    signal deleteTapped()
+
+    objectName: "expenseRow" + index
+    state: rowState
+    states: [
+        State { name: "canDelete" },
+        State { name: "hasAttachment" },
+        State { name: "both" },
+        State { name: "neither" }
+    ]
+    implicitHeight: Math.max(68, content.implicitHeight + 20)
+    padding: 0
+    Accessible.role: Accessible.ListItem
+    Accessible.name: (row.mileage ? qsTr("Mileage") : qsTr("Expense")) + " " + row.title + ", " + ExpenseFormat.money(row.amount)
+                     + (row.dateStr ? ", " + row.dateStr : "") + (row.hasAttachment ? ", " + qsTr("has attachments") : "")
+
+    background: Rectangle {
+        color: row.down ? "#E5EEF7" : "white"
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: "#E0E0E0"
+        }
+    }
+
+    contentItem: Item {
+        Column {
+            id: content
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: trailing.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Row {
+                width: parent.width
+                spacing: 8
+                Label {
+                    objectName: "expenseTitle"
+                    width: parent.width - amountLabel.width - 8
+                    text: row.title
+                    font.pixelSize: 16
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                Label {
+                    id: amountLabel
+                    objectName: "expenseAmount"
+                    text: ExpenseFormat.money(row.amount)
+                    font.pixelSize: 16
+                    font.bold: true
+                    color: AppConstants.BASE_BG_COLOR
+                }
+            }
+            Label {
+                objectName: "expenseDate"
+                width: parent.width
+                text: row.dateStr
+                visible: text.length > 0
+                font.pixelSize: 13
+                color: "#4B5563"
+            }
+            Row {
+                width: parent.width
+                spacing: 6
+                Rectangle {
+                    visible: row.mileage
+                    width: mileageText.implicitWidth + 10
+                    height: mileageText.implicitHeight + 4
+                    radius: 3
+                    color: "#E0F2E9"
+                    Label {
+                        id: mileageText
+                        anchors.centerIn: parent
+                        text: qsTr("Mileage")
+                        font.pixelSize: 11
+                        color: "#166534"
+                    }
+                }
+                Label {
+                    objectName: "expenseCategory"
+                    width: parent.width - (row.mileage ? mileageText.implicitWidth + 16 : 0)
+                    text: [row.serviceName, row.projectName].filter(function (t) { return t && t.length > 0; }).join(" \u00B7 ")
+                    font.pixelSize: 13
+                    color: "#6B7280"
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Row {
+            id: trailing
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 0
+
+            PaperclipMark {
+                objectName: "attachmentMark"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.state === "hasAttachment" || row.state === "both"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Has attachments")
+            }
+            // The delete control; taps on it never open the expense.
+            ToolButton {
+                id: groupToDelete
+                objectName: "groupToDelete"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.state === "canDelete" || row.state === "both"
+                implicitWidth: 48
+                implicitHeight: 48
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Delete expense %1").arg(row.title)
+                contentItem: Label {
+                    text: "\u2715"
+                    font.pixelSize: 18
+                    color: "#B91C1C"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: row.deleteTapped()
+            }
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: "../../assets/images/next.png"
+                sourceSize.height: 20
+                width: 28
+                fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
+            }
+            Item { width: 8; height: 1 }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vornix
+
+// A row of the expense form holding its label and one or more text fields.
+Rectangle {
+    id: row
+
+    property string label
+    default property alias fields: line.data
+
+    implicitHeight: 60
+    color: "white"
+
+    RowLayout {
+        id: line
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        spacing: 8
+        Label {
+            Layout.preferredWidth: 100
+            text: row.label
+            font.pixelSize: 15
+            color: "#374151"
+            elide: Text.ElideRight
+        }
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: "#E0E0E0"
+    }
+}

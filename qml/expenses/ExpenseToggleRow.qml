@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// A Yes/No toggle of the expense form; it switches only while the assignment lets the employee choose.
+Rectangle {
+    id: row
+
+    property string label
+    property bool checked: false
+    property bool switchable: false
+
+    signal toggled(bool on)
+    signal focused()
+
+    implicitHeight: 56
+    color: "white"
+
+    Label {
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.label
+        font.pixelSize: 15
+        color: "#374151"
+    }
+    Switch {
+        id: toggle
+        objectName: row.objectName + "Switch"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        checked: row.checked
+        enabled: row.switchable
+        text: checked ? qsTr("Yes") : qsTr("No")
+        LayoutMirroring.enabled: true
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: row.label + ": " + text
+        onToggled: row.toggled(checked)
+        onActiveFocusChanged: if (activeFocus) row.focused()
+        onPressedChanged: if (pressed) row.focused()
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: "#E0E0E0"
+    }
+}

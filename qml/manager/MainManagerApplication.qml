@@ -1,0 +1,115 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Vornix
+
+// The manager's home: who waits under the chosen status, ticks, and the bulk approve and reject.
+ViewBase {
+    id: view
+    objectName: "mainManagerView"
+
+    readonly property MainManagerApplicationLogic pm: presenter as MainManagerApplicationLogic
+    readonly property bool wide: width >= 768
+
+    title: qsTr("Timesheets")
+    state: pm ? pm.viewState : "default"
+    states: [
+        State { name: "default" },
+        State { name: "main" }
+    ]
+
+    background: Rectangle { color: "#F4F5F7" }
+
+    function openRejectReason() {
+        const popup = rejectComponent.createObject(Overlay.overlay, { owner: view.pm });
+        popup.open();
+    }
+
+    Component {
+        id: rejectComponent
+        RejectReasonView {}
+    }
+
+    ColumnLayout {
+        width: view.wide ? Math.min(720, parent.width - 48) : parent.width
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0
+
+        ManagerStatusBar {
+            Layout.fillWidth: true
+            pm: view.pm
+            listShown: view.state === "main"
+        }
+
+        ListView {
+            id: list
+            objectName: "timesheetList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: view.state === "main"
+            clip: true
+            model: view.pm ? view.pm.timesheets : null
+            ScrollBar.vertical: ScrollBar {}
+            delegate: ManagerTimesheetRowItem {
+                width: list.width
+                list: view.pm
+            }
+            Label {
+                objectName: "emptyList"
+                anchors.centerIn: parent
+                width: parent.width - 48
+                visible: list.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("No timesheets under this status.")
+                color: "#6B7280"
+                font.pixelSize: 16
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: view.state !== "main"
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: parent.visible
+            }
+        }
+
+        Rectangle {
+            objectName: "buttonContainer"
+            Layout.fillWidth: true
+            visible: view.pm !== null && view.pm.showButtonContainer && view.state === "main"
+            implicitHeight: buttons.implicitHeight + 16
+            color: "white"
+            Rectangle { width: parent.width; height: 1; color: "#E5E7EB" }
+
+            RowLayout {
+                id: buttons
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 8
+                EmployeeButton {
+                    objectName: "rejectBtn"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    filled: false
+                    text: qsTr("Reject")
+                    onClicked: view.openRejectReason()
+                }
+                EmployeeButton {
+                    objectName: "approveBtn"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    fillColor: "#15803D"
+                    text: qsTr("Approve")
+                    onClicked: view.pm.getNotifications()
+                }
+            }
+        }
+    }
+}

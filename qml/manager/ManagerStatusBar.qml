@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Vornix
+
+// The top of the manager's list: the status and its count, the status filter, refresh, and All / None.
+Rectangle {
+    id: bar
+
+    property MainManagerApplicationLogic pm: null
+    property bool listShown: false
+
+    implicitHeight: column.implicitHeight
+    color: "white"
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 4
+            Layout.preferredHeight: 56
+            spacing: 4
+
+            Label {
+                objectName: "timesheetSummary"
+                Layout.fillWidth: true
+                text: bar.pm && bar.pm.timesheetSummary !== "" ? bar.pm.timesheetSummary : qsTr("Loading timesheets…")
+                font.pixelSize: 20
+                font.bold: true
+                color: "#111827"
+                elide: Text.ElideRight
+            }
+            Button {
+                objectName: "statusButton"
+                flat: true
+                enabled: bar.pm !== null && bar.pm.hasStatus
+                text: qsTr("Status \u25BE")
+                font.capitalization: Font.MixedCase
+                implicitHeight: 48
+                Material.foreground: AppConstants.BASE_BG_COLOR
+                Accessible.name: qsTr("Choose the status")
+                Accessible.role: Accessible.Button
+                onClicked: bar.pm.showSetStatus()
+            }
+            ToolButton {
+                objectName: "refreshButton"
+                text: "\u21BB"
+                font.pixelSize: 22
+                implicitWidth: 48
+                implicitHeight: 48
+                Material.foreground: AppConstants.BASE_BG_COLOR
+                Accessible.name: qsTr("Refresh")
+                Accessible.role: Accessible.Button
+                onClicked: bar.pm.doRefresh()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            visible: bar.listShown
+            spacing: 0
+            Label {
+                Layout.leftMargin: 8
+                text: qsTr("Select:")
+                color: "#6B7280"
+            }
+            Button {
+                objectName: "selectAll"
+                flat: true
+                text: qsTr("All")
+                implicitHeight: 44
+                font.capitalization: Font.MixedCase
+                Accessible.name: qsTr("Select all")
+                Accessible.role: Accessible.Button
+                onClicked: bar.pm.setTimesheetSelection("All")
+            }
+            Button {
+                objectName: "selectNone"
+                flat: true
+                text: qsTr("None")
+                implicitHeight: 44
+                font.capitalization: Font.MixedCase
+                Accessible.name: qsTr("Select none")
+                Accessible.role: Accessible.Button
+                onClicked: bar.pm.setTimesheetSelection("None")
+            }
+            Item { Layout.fillWidth: true }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: "#E5E7EB"
+        }
+    }
+}

@@ -1,0 +1,94 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vornix
+
+// One time block: its hours, up to three project lines, its service, and a marker that shows its note.
+Rectangle {
+    id: row
+
+    required property var record
+    property TimeSheetDetailViewLogic owner: null
+
+    ReviewBlockRow {
+        id: texts
+        view: row.owner
+        record: row.record
+    }
+
+    implicitHeight: Math.max(56, column.implicitHeight + 20)
+    color: "white"
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E5E7EB" }
+
+    ColumnLayout {
+        id: column
+        x: 16
+        width: parent.width - 32 - (noteButton.visible ? noteButton.width : 0)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Label {
+            objectName: "hoursLbl"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: texts.hoursLbl.trim()
+            font.pixelSize: 16
+            font.bold: true
+            wrapMode: Text.Wrap
+        }
+        Label {
+            objectName: "project1Lbl"
+            Layout.fillWidth: true
+            visible: texts.showProj1
+            text: texts.project1Lbl.trim()
+            color: "#374151"
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "project2Lbl"
+            Layout.fillWidth: true
+            visible: texts.showProj2
+            text: texts.project2Lbl.trim()
+            color: "#374151"
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "project3Lbl"
+            Layout.fillWidth: true
+            visible: texts.showProj3
+            text: texts.project3Lbl.trim()
+            color: "#374151"
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "serviceLbl"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: texts.serviceLbl
+            color: "#6B7280"
+            font.pixelSize: 13
+            elide: Text.ElideRight
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: texts.hoursLbl === "" && texts.serviceLbl === ""
+            text: qsTr("No time entered")
+            color: "#9CA3AF"
+        }
+    }
+    ToolButton {
+        id: noteButton
+        objectName: "noteMarker"
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        visible: texts.showNote
+        width: 48
+        height: 48
+        text: "\u270E"
+        font.pixelSize: 20
+        Accessible.name: qsTr("Show the block's note")
+        Accessible.role: Accessible.Button
+        onClicked: texts.doShowNote()
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// An entry of the overview that opens another panel.
+ItemDelegate {
+    id: row
+
+    property string detail
+
+    implicitHeight: Math.max(52, content.implicitHeight + 16)
+    leftPadding: 16
+    rightPadding: 12
+    Accessible.name: row.text
+    Accessible.role: Accessible.Button
+    background: Rectangle {
+        color: row.down ? "#F3F4F6" : "white"
+        Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: "#E5E7EB" }
+    }
+    contentItem: RowLayout {
+        ColumnLayout {
+            id: content
+            Layout.fillWidth: true
+            spacing: 2
+            Label {
+                Layout.fillWidth: true
+                text: row.text
+                font.pixelSize: 16
+                color: "#111827"
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: row.detail !== ""
+                text: row.detail
+                font.pixelSize: 13
+                color: "#6B7280"
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+            }
+        }
+        Label {
+            text: "\u203A"
+            font.pixelSize: 24
+            color: "#9CA3AF"
+        }
+    }
+}

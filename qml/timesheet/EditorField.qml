@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// One field of the block editor: its name and value; a tap binds the pickers to it.
+ItemDelegate {
+    id: field
+
+    property string label
+    property string value
+    property bool current: false
+    property bool editable: true
+
+    implicitHeight: 52
+    padding: 0
+    enabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: field.label + ": " + field.value
+
+    background: Rectangle {
+        color: field.current ? "#E8EEF6" : field.down && field.editable ? "#E5E7EB" : "white"
+        Rectangle {
+            anchors.left: parent.left
+            width: 4
+            height: parent.height
+            visible: field.current
+            color: AppConstants.BUTTON_GRADIENT
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: "#E5E7EB"
+        }
+    }
+    contentItem: Item {
+        Label {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: valueLabel.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: field.label
+            font.pixelSize: 15
+            font.bold: true
+            elide: Text.ElideRight
+            color: "#374151"
+        }
+        Label {
+            id: valueLabel
+            objectName: field.objectName + "Value"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, parent.width * 0.6)
+            text: field.value
+            font.pixelSize: 17
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            color: field.current ? AppConstants.BUTTON_GRADIENT : field.editable ? "#111827" : "#6B7280"
+        }
+    }
+}

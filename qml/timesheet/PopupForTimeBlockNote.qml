@@ -1,0 +1,136 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Vornix
+
+// Reads, clears or changes the note of one time block; saving saves the whole day.
+Popup {
+    id: popup
+
+    property TimesheetDayDetailPM pm: null
+    property var selectedTime: null
+    property alias note: noteTA.text
+    property string noteTitle: qsTr("Block Note")
+
+    onSelectedTimeChanged: {
+        noteTA.text = "";
+        if (!popup.selectedTime || !popup.pm)
+            return;
+        popup.noteTitle = popup.pm.noteTitleFor(popup.selectedTime, popup.noteTitle);
+        noteTA.text = popup.pm.noteOf(popup.selectedTime);
+    }
+
+    function save() {
+        if (popup.pm && popup.selectedTime)
+            popup.pm.saveNote(popup.selectedTime, noteTA.text);
+        popup.close();
+    }
+
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 32 : 320, 520)
+    height: Math.min(implicitHeight, parent ? parent.height - 16 : implicitHeight)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 0
+    background: Rectangle {
+        color: "white"
+        radius: 6
+        border.color: "#D1D5DB"
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: Math.max(56, title.implicitHeight + 12)
+            color: AppConstants.BASE_BG_COLOR
+            Label {
+                id: title
+                objectName: "noteTitle"
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.right: closeButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: popup.noteTitle
+                color: "white"
+                font.pixelSize: 16
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                id: closeButton
+                objectName: "noteClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 48
+                height: 48
+                text: "\u2715"
+                Material.foreground: "white"
+                Accessible.name: qsTr("Close")
+                Accessible.role: Accessible.Button
+                onClicked: popup.close()
+            }
+        }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 140
+            Layout.minimumHeight: 72
+            Layout.margins: 12
+            TextArea {
+                id: noteTA
+                objectName: "noteTA"
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: 16
+                placeholderText: qsTr("Note for this block of time")
+                Accessible.name: qsTr("Block note")
+                Accessible.role: Accessible.EditableText
+                leftPadding: 10
+                rightPadding: 10
+                topPadding: 10
+                bottomPadding: 10
+                background: Rectangle {
+                    implicitHeight: 120
+                    radius: 4
+                    border.width: noteTA.activeFocus ? 2 : 1
+                    border.color: noteTA.activeFocus ? AppConstants.BUTTON_GRADIENT : "#9CA3AF"
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.bottomMargin: 8
+            spacing: 8
+            EmployeeButton {
+                objectName: "noteCancel"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("Cancel")
+                filled: false
+                onClicked: popup.close()
+            }
+            EmployeeButton {
+                objectName: "noteClear"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("Clear")
+                filled: false
+                onClicked: noteTA.text = ""
+            }
+            EmployeeButton {
+                objectName: "noteSave"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("Save")
+                onClicked: popup.save()
+            }
+        }
+    }
+}

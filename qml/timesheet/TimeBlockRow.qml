@@ -1,0 +1,104 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Vornix
+
+// One time block in the day's list: its text, a mark when it has a note, note and delete controls, an arrow.
+ItemDelegate {
+    id: row
+
+    required property int index
+    required property string rowText
+    required property bool hasNote
+    property bool canDelete: false
+    signal editClicked(int row)
+    signal noteClicked(int row)
+    signal deleteClicked(int row)
+
+    objectName: "timeBlockRow" + index
+    implicitHeight: 70
+    leftPadding: 16
+    rightPadding: 8
+    Accessible.role: Accessible.Button
+    Accessible.name: (row.rowText !== "" ? row.rowText.replace("\n", " ") : qsTr("Time block")) + (row.hasNote ? qsTr(", has a note") : "")
+    onClicked: row.editClicked(row.index)
+
+    background: Rectangle {
+        color: row.down ? "#E5E7EB" : "white"
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: "#E5E7EB"
+        }
+    }
+
+    contentItem: Item {
+        Label {
+            objectName: "rowText"
+            anchors.left: parent.left
+            anchors.right: noteMark.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.rowText !== "" ? row.rowText : qsTr("Time block")
+            font.pixelSize: 16
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            color: "#1F2937"
+        }
+        Rectangle {
+            id: noteMark
+            objectName: "noteMark"
+            anchors.right: noteButton.left
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
+            radius: 5
+            visible: row.hasNote
+            color: AppConstants.BUTTON_GRADIENT
+        }
+        ToolButton {
+            id: noteButton
+            objectName: "noteButton"
+            anchors.right: deleteButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 48
+            height: 48
+            text: "\u270E"
+            font.pixelSize: 20
+            Material.foreground: "#374151"
+            Accessible.name: qsTr("Block note")
+            Accessible.role: Accessible.Button
+            onClicked: row.noteClicked(row.index)
+        }
+        ToolButton {
+            id: deleteButton
+            objectName: "deleteButton"
+            anchors.right: arrow.left
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.canDelete ? 48 : 0
+            height: 48
+            visible: row.canDelete
+            text: "\uD83D\uDDD1"
+            font.pixelSize: 18
+            Material.foreground: AppConstants.BUTTON_GRADIENT
+            Accessible.name: qsTr("Delete time block")
+            Accessible.role: Accessible.Button
+            onClicked: row.deleteClicked(row.index)
+        }
+        Image {
+            id: arrow
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: 8
+            height: 12
+            source: "../../assets/images/next.png"
+            smooth: true
+        }
+    }
+}

@@ -1,0 +1,205 @@
+#include "MainManagerApplication.h"
+
+#include "core/AppConstants.h"
+#include "core/ResponseEnvelope.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "instruments/CreationTimeManager.h"
+#include "periods/Utils.h"
+
+namespace {
+const QString Select = QStringLiteral("select");
+const QString True = QStringLiteral("true");
+const QString False = QStringLiteral("false");
+}
+
+MainManagerApplication::MainManagerApplication(VornixMobileApp& app, QObject* parent)
+    : ManagerViewBase(app, parent)
+    , m_timesheets(new ElementListModel({ QStringLiteral("timesheetId"), QStringLiteral("name"), QStringLiteral("assignmentTitle"),
+                                            QStringLiteral("startDate"), QStringLiteral("endDate"), QStringLiteral("regularHours"),
+                                            QStringLiteral("overtimeHours"), QStringLiteral("billableExpenses"), QStringLiteral("clockedIn"),
+                                            QStringLiteral("clockedTimeFormatted"), Select },
+          this))
+{
+}
+
+QString MainManagerApplication::managerName() const { return m_userDataObj.pathText(QStringLiteral("manager/userFullName")); }
+
+QString MainManagerApplication::formatPeriodDate(const QString& dateText)
+{
+    const QDate d = QDate::fromString(dateText.trimmed(), Qt::ISODate);
+    return d.isValid() ? Utils::formatDate(Utils::localNoon(d), DateFormat) : dateText;
+}
+
+void MainManagerApplication::onActivated(const std::optional<QVariant>& returned)
+{
+    if (!returned.has_value()) {
+        copyServerPath();
+        m_userDataObj = viewData().value<XmlRecord>();
+        emit changed();
+        getTimesheetStatus();
+        return;
+    }
+    const QVariant& value = *returned;
+    if (value.canConvert<XmlRecord>() && value.typeId() == qMetaTypeId<XmlRecord>()) {
+        const XmlRecord status = value.value<XmlRecord>();
+        if (!status.isNull()) {
+            m_selectedStatus = status;
+            emit changed();
+            getTimesheetStatus();
+        }
+    } else if (value.typeId() == QMetaType::QString && value.toString() == AppConstants::ANSWER_ACCEPT) {
+        approveSelectedTimesheets();
+    }
+}
+
+bool MainManagerApplication::onBack()
+{
+    // The manager's home is the first view after sign-in: leaving it is signing out.
+    m_app.doLogOut();
+    return true;
+}
+
+void MainManagerApplication::getTimesheetStatus()
+{
+    send(QStringLiteral("getManagerTimesheetStatuses"), ManagerRequests::statuses(m_app),
+        [this](const ServerAnswer& a) { handleStatuses(a); });
+}
+
+void MainManagerApplication::getTimesheetByStatus()
+{
+    send(QStringLiteral("getManagerTimesheetList"),
+        ManagerRequests::timesheetList(m_app, m_selectedStatus.childText(QStringLiteral("status"))),
+        [this](const ServerAnswer& a) { handleTimesheetList(a); });
+}
+
+void MainManagerApplication::doRefresh()
+{
+    if (m_selectedStatus.isNull())
+        getTimesheetStatus();
+    else
+        getTimesheetByStatus();
+}
+
+QList<ManagerRequests::Pick> MainManagerApplication::ticked() const
+{
+    QList<ManagerRequests::Pick> picks;
+    const XmlRecordList& records = m_timesheets->records();
+    for (int i = 0; i < records.size(); ++i) {
+        if (records.at(i).childText(Select) == True)
+            picks.append({ i, records.at(i).childText(QStringLiteral("timesheetId")) });
+    }
+    return picks;
+}
+
+void MainManagerApplication::getNotifications()
+{
+    send(QStringLiteral("showValidManagerNotifications"), ManagerRequests::notifications(m_app, ticked()),
+        [this](const ServerAnswer& a) { handleNotifications(a); });
+}
+
+void MainManagerApplication::approveSelectedTimesheets() { updateStatus(ManagerRequests::Approved, QString()); }
+
+void MainManagerApplication::rejectSelectedTimesheets(const QString& reason) { updateStatus(ManagerRequests::Rejected, reason); }
+
+void MainManagerApplication::updateStatus(const QString& status, const QString& reason)
+{
+    send(QStringLiteral("managerUpdateStatus"), ManagerRequests::updateStatus(m_app, ticked(), status, reason, true),
+        [this](const ServerAnswer& a) { handleStatusUpdate(a); });
+}
+
+void MainManagerApplication::showSetStatus()
+{
+    viewStack()->push(QStringLiteral("SetTimesheetStatusView"),
+        QVariantList { QVariant::fromValue(m_selectedStatus), QVariant::fromValue(m_timesheetStatuses) }, ViewStack::SlideLeft);
+}
+
+void MainManagerApplication::itemDetail(const QVariant& record)
+{
+    const XmlRecord r = record.value<XmlRecord>();
+    if (r.isNull())
+        return;
+    CreationTimeManager::getInstance()->startTimer(viewStack());
+    viewStack()->push(QStringLiteral("TimeSheetDetailView"),
+        QVariantList { QVariant::fromValue(m_timesheets->records()), QVariant::fromValue(m_selectedStatus), QVariant::fromValue(r) },
+        ViewStack::SlideLeft);
+    m_viewState = StateDefault;
+    emit changed();
+}
+
+void MainManagerApplication::setTimesheetSelection(const QString& command)
+{
+    const bool all = command == QLatin1String("All");
+    if (!all && command != QLatin1String("None"))
+        return;
+    for (XmlRecord r : m_timesheets->records()) {
+        r.setChildText(Select, all ? True : False);
+        m_timesheets->refresh(r);
+    }
+    setButtonsShown(all);
+}
+
+void MainManagerApplication::processTimesheetCheck(const XmlRecord& record, bool ticked)
+{
+    XmlRecord r = record;
+    if (r.isNull())
+        return;
+    r.setChildText(Select, ticked ? True : False);
+    m_timesheets->refresh(r);
+    const XmlRecordList& records = m_timesheets->records();
+    const bool any = std::any_of(records.cbegin(), records.cend(), [](const XmlRecord& x) { return x.childText(Select) == True; });
+    setButtonsShown(any);
+}
+
+void MainManagerApplication::setButtonsShown(bool shown)
+{
+    if (m_showButtonContainer == shown)
+        return;
+    m_showButtonContainer = shown;
+    emit changed();
+}
+
+void MainManagerApplication::handleStatuses(const ServerAnswer& answer)
+{
+    if (!ResponseEnvelope::accept(m_app, answer))
+        return;
+    m_timesheetStatuses = answer.root.all(QStringLiteral("statuses/status"));
+    if (m_timesheetStatuses.isEmpty())
+        return;
+    // A status chosen earlier stays the very record it was.
+    if (m_selectedStatus.isNull())
+        m_selectedStatus = m_timesheetStatuses.first();
+    emit changed();
+    getTimesheetByStatus();
+}
+
+void MainManagerApplication::handleTimesheetList(const ServerAnswer& answer)
+{
+    if (!ResponseEnvelope::accept(m_app, answer))
+        return;
+    m_timesheets->setRecords(answer.root.all(QStringLiteral("timesheets/timesheet")));
+    m_timesheetSummary = statusTitle() + QStringLiteral(" (") + QString::number(m_timesheets->rowCount()) + QStringLiteral(")");
+    m_viewState = StateMain;
+    m_showButtonContainer = false;
+    emit changed();
+}
+
+void MainManagerApplication::handleNotifications(const ServerAnswer& answer)
+{
+    if (!ResponseEnvelope::accept(m_app, answer))
+        return;
+    const ApprovalCheck check = ApprovalCheck::fromAnswer(answer.root);
+    m_alertList = check.alerts;
+    m_notificationList = check.notifications;
+    if (check.hasMessages())
+        viewStack()->push(QStringLiteral("AlertNotificationView"), check.viewData(), ViewStack::SlideLeft);
+    else
+        approveSelectedTimesheets();
+}
+
+void MainManagerApplication::handleStatusUpdate(const ServerAnswer& answer)
+{
+    if (!ResponseEnvelope::accept(m_app, answer))
+        return;
+    getTimesheetStatus();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ManagerRequests.h"
+#include "ManagerViewBase.h"
+#include "xml/ElementListModel.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// The manager's home: the timesheets waiting under one status, ticks, bulk approval and rejection.
+class MainManagerApplication : public ManagerViewBase {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MainManagerApplicationLogic)
+    QML_UNCREATABLE("Made by the view stack")
+    Q_PROPERTY(QString viewState READ viewState NOTIFY changed)
+    Q_PROPERTY(QString timesheetSummary READ timesheetSummary NOTIFY changed)
+    Q_PROPERTY(bool showButtonContainer READ showButtonContainer NOTIFY changed)
+    Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY changed)
+    Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed)
+    Q_PROPERTY(QString managerName READ managerName NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* timesheets READ timesheetsModel CONSTANT)
+public:
+    static inline const QString StateDefault = QStringLiteral("default");
+    static inline const QString StateMain = QStringLiteral("main");
+    // The format of a row's period dates.
+    static inline const QString DateFormat = QStringLiteral("MM/DD/YY");
+
+    explicit MainManagerApplication(VornixMobileApp& app, QObject* parent = nullptr);
+
+    [[nodiscard]] QString viewState() const { return m_viewState; }
+    [[nodiscard]] QString timesheetSummary() const { return m_timesheetSummary; }
+    [[nodiscard]] bool showButtonContainer() const { return m_showButtonContainer; }
+    [[nodiscard]] bool hasStatus() const { return !m_selectedStatus.isNull(); }
+    [[nodiscard]] QString statusTitle() const { return m_selectedStatus.childText(QStringLiteral("title")); }
+    [[nodiscard]] QString managerName() const;
+    [[nodiscard]] ElementListModel* timesheetsModel() const { return m_timesheets; }
+    [[nodiscard]] XmlRecord userDataObj() const { return m_userDataObj; }
+    [[nodiscard]] XmlRecordList timesheetList() const { return m_timesheets->records(); }
+    [[nodiscard]] XmlRecordList timesheetStatuses() const { return m_timesheetStatuses; }
+    [[nodiscard]] XmlRecord selectedStatus() const { return m_selectedStatus; }
+    [[nodiscard]] XmlRecordList alertList() const { return m_alertList; }
+    [[nodiscard]] XmlRecordList notificationList() const { return m_notificationList; }
+    // A period date of a row: the server's date text in the list's format, or as sent when unreadable.
+    [[nodiscard]] static QString formatPeriodDate(const QString& dateText);
+
+    Q_INVOKABLE void getTimesheetByStatus();
+    // The refresh control: the list of the status, or the statuses while none is chosen yet.
+    Q_INVOKABLE void doRefresh();
+    Q_INVOKABLE void approveSelectedTimesheets();
+    Q_INVOKABLE void rejectSelectedTimesheets(const QString& reason);
+    Q_INVOKABLE void showSetStatus();
+    Q_INVOKABLE void itemDetail(const QVariant& record);
+    // "All" or "None".
+    Q_INVOKABLE void setTimesheetSelection(const QString& command);
+    // The approve button: the notifications check first.
+    Q_INVOKABLE void getNotifications();
+    // A row's check box: ticks or unticks its record and shows or hides the buttons.
+    void processTimesheetCheck(const XmlRecord& record, bool ticked);
+
+    void onActivated(const std::optional<QVariant>& returned) override;
+    bool onBack() override;
+
+    void handleStatuses(const ServerAnswer& answer);
+    void handleTimesheetList(const ServerAnswer& answer);
+    void handleNotifications(const ServerAnswer& answer);
+    void handleStatusUpdate(const ServerAnswer& answer);
+
+signals:
+    void changed();
+
+private:
+    void getTimesheetStatus();
+    void updateStatus(const QString& status, const QString& reason);
+    [[nodiscard]] QList<ManagerRequests::Pick> ticked() const;
+    void setButtonsShown(bool shown);
+
+    ElementListModel* m_timesheets;
+    XmlRecord m_userDataObj;
+    XmlRecordList m_timesheetStatuses;
+    XmlRecord m_selectedStatus;
+    XmlRecordList m_alertList;
+    XmlRecordList m_notificationList;
+    QString m_viewState = StateDefault;
+    QString m_timesheetSummary;
+    bool m_showButtonContainer = false;
+};

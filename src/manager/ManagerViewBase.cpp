@@ -1,0 +1,31 @@
+#include "ManagerViewBase.h"
+
+#include "core/VornixMobileApp.h"
+#include "net/RequestClient.h"
+#include "net/ScriptCatalogue.h"
+
+ManagerViewBase::ManagerViewBase(VornixMobileApp& app, QObject* parent)
+    : ViewPresenter(parent)
+    , m_app(app)
+    , m_phpPath(app.phpPath())
+{
+}
+
+void ManagerViewBase::copyServerPath() { m_phpPath = m_app.phpPath(); }
+
+void ManagerViewBase::send(const QString& request, const FormFields& fields, std::function<void(const ServerAnswer&)> handler)
+{
+    m_app.showBusyCursor();
+    m_app.requests()->post(QUrl(m_phpPath + ScriptCatalogue::scriptFor(request)), fields, this, handler);
+}
+
+ApprovalCheck ApprovalCheck::fromAnswer(const XmlRecord& root)
+{
+    return { root.all(QStringLiteral("alerts/alert")), root.all(QStringLiteral("notifications/notification")) };
+}
+
+QVariantList ApprovalCheck::viewData() const
+{
+    return { QVariantList { QVariant::fromValue(alerts), QStringLiteral("Alerts") },
+        QVariantList { QVariant::fromValue(notifications), QStringLiteral("Notifications") } };
+}

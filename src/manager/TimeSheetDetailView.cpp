@@ -1,0 +1,251 @@
+#include "TimeSheetDetailView.h"
+
+#include "ManagerRequests.h"
+#include "core/AppConstants.h"
+#include "core/Mobile_LoggingAlert.h"
+#include "core/ResponseEnvelope.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "net/RequestClient.h"
+#include "periods/Utils.h"
+
+#include <QImage>
+
+TimeSheetDetailView::TimeSheetDetailView(VornixMobileApp& app, QObject* parent)
+    : ManagerViewBase(app, parent)
+    , m_days(new ElementListModel({}, this))
+    , m_blocks(new ElementListModel({}, this))
+    , m_notes(new ElementListModel({ QStringLiteral("user"), QStringLiteral("date"), QStringLiteral("text") }, this))
+{
+}
+
+bool TimeSheetDetailView::canDecide() const
+{
+    return m_timesheetStatus.compare(QLatin1String("submitted"), Qt::CaseInsensitive) == 0;
+}
+
+QString TimeSheetDetailView::formatPeriodDate(const QString& dateText)
+{
+    const QDate d = QDate::fromString(dateText.trimmed(), Qt::ISODate);
+    return d.isValid() ? Utils::formatDate(Utils::localNoon(d), QStringLiteral("EEE MM/DD/YY")) : dateText;
+}
+
+QString TimeSheetDetailView::formatTimeDate(const QString& dateText)
+{
+    const QDate d = QDate::fromString(dateText.trimmed(), Qt::ISODate);
+    return d.isValid() ? Utils::formatDate(Utils::localNoon(d), QStringLiteral("EEE MMM DD")) : dateText;
+}
+
+QString TimeSheetDetailView::formatDate(bool start) const
+{
+    return formatPeriodDate(m_totals.childText(start ? QStringLiteral("startDate") : QStringLiteral("endDate")));
+}
+
+void TimeSheetDetailView::takeEntryData()
+{
+    const QVariantList data = viewData().toList();
+    m_timesheetList = data.value(0).value<XmlRecordList>();
+    m_currentSelectedStatus = data.value(1).value<XmlRecord>();
+    const XmlRecord record = data.value(2).value<XmlRecord>();
+    m_currentTimesheetId = record.childText(QStringLiteral("timesheetId")).toLongLong();
+    m_assignmentName = record.childText(QStringLiteral("assignmentTitle"));
+    emit changed();
+}
+
+void TimeSheetDetailView::onActivated(const std::optional<QVariant>& returned)
+{
+    copyServerPath();
+    if (returned && returned->typeId() == QMetaType::QString && returned->toString() == AppConstants::ANSWER_ACCEPT)
+        approveTimesheet();
+    takeEntryData();
+    getTimesheetById();
+}
+
+bool TimeSheetDetailView::onBack()
+{
+    goToMainManagerScreen();
+    return true;
+}
+
+void TimeSheetDetailView::setViewState(const QString& state)
+{
+    if (m_viewState == state)
+        return;
+    m_viewState = state;
+    emit changed();
+}
+
+void TimeSheetDetailView::getTimesheetById()
+{
+    const int generation = m_loadGeneration;
+    send(QStringLiteral("getTimesheetData"), ManagerRequests::timesheetData(m_app, QString::number(m_currentTimesheetId)),
+        [this, generation](const ServerAnswer& a) {
+            if (generation != m_loadGeneration)
+                return; // overtaken by a status change; its own reload or the list closes the indicator
+            handleTimesheetData(a);
+        });
+}
+
+void TimeSheetDetailView::goToMainManagerScreen()
+{
+    if (m_left)
+        return;
+    if (m_viewState == StateTimesheet) {
+        if (!viewStack() || viewStack()->topPresenter() != this)
+            return;
+        m_left = true;
+        viewStack()->pop(QVariant::fromValue(m_currentSelectedStatus), ViewStack::SlideRight);
+        m_viewState = StateDefault;
+        return;
+    }
+    if (m_viewState == StateAttachments)
+        setViewState(StateExpense);
+    else if (m_viewState == StatePhoto)
+        setViewState(StateAttachments);
+    else
+        setViewState(StateTimesheet);
+}
+
+void TimeSheetDetailView::getTimesheetDate(const XmlRecord& day)
+{
+    m_day = formatTimeDate(day.attribute(QStringLiteral("date")));
+    m_hoursWorked = day.attribute(QStringLiteral("time"));
+    XmlRecordList blocks;
+    for (const XmlRecord& c : day.children()) {
+        if (c.name() == QLatin1String("block"))
+            blocks.append(c);
+    }
+    if (blocks.isEmpty())
+        blocks.append(day);
+    m_blocks->setRecords(blocks);
+    m_viewState = StateDetail;
+    emit changed();
+}
+
+void TimeSheetDetailView::doShowNote(const XmlRecord& block)
+{
+    m_app.alert()->error(block.attribute(QStringLiteral("note")), QStringLiteral("Note Detail"));
+}
+
+void TimeSheetDetailView::viewNotes()
+{
+    m_notes->setRecords(m_timesheetNotesXML);
+    setViewState(StateNotes);
+}
+
+void TimeSheetDetailView::showExpenses() { setViewState(StateExpense); }
+
+void TimeSheetDetailView::doCreateNewNote()
+{
+    m_newNote.clear();
+    emit changed();
+}
+
+void TimeSheetDetailView::doAddNote(const QString& text)
+{
+    if (noteIsBlank(text))
+        return;
+    m_app.alert()->error(NoteQuestion, QStringLiteral("Confirmation"), [guard = QPointer<TimeSheetDetailView>(this), text] {
+        if (!guard)
+            return;
+        guard->m_newNote = text;
+        emit guard->changed();
+        guard->send(QStringLiteral("addTimesheetNote"),
+            ManagerRequests::addNote(guard->m_app, QString::number(guard->m_currentTimesheetId), text),
+            [view = guard.data()](const ServerAnswer& a) { view->handleAddNote(a); });
+    });
+}
+
+void TimeSheetDetailView::handleAddNote(const ServerAnswer& answer)
+{
+    if (!ResponseEnvelope::accept(m_app, answer))
+        return;
+    if (m_newNote.isEmpty())
+        return;
+    m_timesheetNotesXML = answer.root.all(QStringLiteral("notes/note"));
+    m_notes->setRecords(m_timesheetNotesXML);
+    emit changed();
+}
+
+void TimeSheetDetailView::getNotifications()
+{
+    send(QStringLiteral("showValidManagerNotifications"),
+        ManagerRequests::notifications(m_app, { { 0, QString::number(m_currentTimesheetId) } }),
+        [this](const ServerAnswer& a) { handleNotifications(a); });
+}
+
+void TimeSheetDetailView::handleNotifications(const ServerAnswer& answer)
+{
+    if (!ResponseEnvelope::accept(m_app, answer))
+        return;
+    const ApprovalCheck check = ApprovalCheck::fromAnswer(answer.root);
+    if (check.hasMessages())
+        viewStack()->push(QStringLiteral("AlertNotificationView"), check.viewData(), ViewStack::SlideLeft);
+    else
+        approveTimesheet();
+}
+
+void TimeSheetDetailView::approveTimesheet() { updateStatus(ManagerRequests::Approved, QString()); }
+
+void TimeSheetDetailView::rejectSelectedTimesheets(const QString& reason) { updateStatus(ManagerRequests::Rejected, reason); }
+
+void TimeSheetDetailView::updateStatus(const QString& status, const QString& reason)
+{
+    send(QStringLiteral("managerUpdateStatus"),
+        ManagerRequests::updateStatus(m_app, { { 0, QString::number(m_currentTimesheetId) } }, status, reason, false),
+        [this](const ServerAnswer& a) { handleStatusUpdate(a); });
+}
+
+void TimeSheetDetailView::handleStatusUpdate(const ServerAnswer& answer)
+{
+    if (!ResponseEnvelope::accept(m_app, answer))
+        return;
+    // A reload sent with this change may answer with the status before it: drop it.
+    ++m_loadGeneration;
+    goToMainManagerScreen();
+    if (!m_left)
+        getTimesheetById();
+}
+
+void TimeSheetDetailView::editExpense(const QVariant& expense)
+{
+    const XmlRecord e = expense.value<XmlRecord>();
+    if (e.childText(QStringLiteral("hasAttachments")) != QLatin1String("yes"))
+        return;
+    m_attachmentList.clear();
+    for (const XmlRecord& id : e.all(QStringLiteral("attachments/expenseAttachmentId"))) {
+        for (const XmlRecord& a : m_expenseAttachments) {
+            if (a.childText(QStringLiteral("expenseAttachmentId")) == id.text()) {
+                m_attachmentList.append(a);
+                break;
+            }
+        }
+    }
+    m_viewState = StateAttachments;
+    emit changed();
+}
+
+void TimeSheetDetailView::loadAttachment(const QVariant& attachment)
+{
+    const XmlRecord a = attachment.value<XmlRecord>();
+    if (a.isNull())
+        return;
+    setViewState(StatePhoto);
+    m_photoSource.clear();
+    m_photoName = a.childText(QStringLiteral("originalName"));
+    emit photoChanged();
+    FormFields f;
+    f.addMobile();
+    m_app.showBusyCursor();
+    m_app.requests()->postForBytes(QUrl(m_app.pathForImg() + QLatin1Char('/') + a.childText(QStringLiteral("link"))), f, this,
+        [this](const QByteArray& bytes) {
+            m_app.closeBusyCursor();
+            // Only a picture is shown; anything else leaves the panel empty.
+            if (QImage::fromData(bytes).isNull()) {
+                m_app.alert()->error(QStringLiteral("The picture could not be shown."), QStringLiteral("Error!"));
+                return;
+            }
+            m_photoSource = QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(bytes.toBase64());
+            emit photoChanged();
+        });
+}

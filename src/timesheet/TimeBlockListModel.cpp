@@ -1,0 +1,79 @@
+#include "TimeBlockListModel.h"
+
+#include "TimeBlocks.h"
+#include "periods/Utils.h"
+
+namespace {
+enum Role { RecordRole = Qt::UserRole, RowTextRole, HasNoteRole, NoteRole };
+
+QString minutesText(const XmlRecord& b)
+{
+    const QString m = b.childText(QStringLiteral("minutes"));
+    return m.size() >= 2 ? m : QStringLiteral("0") + m;
+}
+}
+
+TimeBlockListModel::TimeBlockListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void TimeBlockListModel::setBlocks(const XmlRecordList& blocks, const Context& context)
+{
+    const bool countChanges = blocks.size() != m_blocks.size();
+    beginResetModel();
+    m_blocks = blocks;
+    m_context = context;
+    endResetModel();
+    if (countChanges)
+        emit countChanged();
+}
+
+QString TimeBlockListModel::rowText(const XmlRecord& b, const Context& c)
+{
+    const QString checkin = b.childText(QStringLiteral("checkin"));
+    const QString checkout = b.childText(QStringLiteral("checkout"));
+    const bool lunch = !b.childText(QStringLiteral("lunchHours")).isEmpty();
+    const QString lunchSuffix = QStringLiteral(" with ") + b.childText(QStringLiteral("lunchTime")) + QStringLiteral(" lunch");
+    const XmlRecord hourType = Utils::lookupXML(c.hourTypes, QStringLiteral("id"), b.childText(QStringLiteral("type")));
+    const QString typeName = hourType.childText(QStringLiteral("type"));
+    const bool times = c.entryType == TimeBlocks::InOut || c.entryType == TimeBlocks::Clock;
+    const bool hours = c.entryType == TimeBlocks::Hours;
+    if (c.simpleEntry && times)
+        return checkin + QStringLiteral(" to ") + checkout + (lunch ? lunchSuffix : QString());
+    if (c.simpleEntry && hours)
+        return b.childText(QStringLiteral("hours")) + QLatin1Char(':') + minutesText(b)
+            + (c.canShowLunch && lunch ? lunchSuffix : QStringLiteral(" hour(s)"));
+    // A typed row names its hour type; without one it shows nothing.
+    if (hourType.isNull())
+        return {};
+    if (hours)
+        return typeName + QStringLiteral(" Hours: ") + b.childText(QStringLiteral("hours")) + QLatin1Char(':') + minutesText(b);
+    return typeName + QStringLiteral(" Hours: \n") + checkin + QStringLiteral(" - ") + checkout;
+}
+
+int TimeBlockListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_blocks.size()); }
+
+QVariant TimeBlockListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const XmlRecord& b = m_blocks.at(index.row());
+    switch (role) {
+    case RecordRole:
+        return QVariant::fromValue(b);
+    case RowTextRole:
+        return rowText(b, m_context);
+    case HasNoteRole:
+        return !b.childText(QStringLiteral("note")).isEmpty();
+    case NoteRole:
+        return b.childText(QStringLiteral("note"));
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TimeBlockListModel::roleNames() const
+{
+    return { { RecordRole, "record" }, { RowTextRole, "rowText" }, { HasNoteRole, "hasNote" }, { NoteRole, "note" } };
+}

@@ -1,0 +1,63 @@
+#include "TimePickerState.h"
+
+#include "TimeBlocks.h"
+
+TimePickerState::TimePickerState(QObject* parent)
+    : QObject(parent)
+    , m_time(QDate(2000, 1, 1), QTime(0, 0))
+{
+}
+
+void TimePickerState::setCurrentTime(const QDateTime& t)
+{
+    if (!t.isValid() || t == m_time)
+        return;
+    m_time = t;
+    updateParts();
+}
+
+void TimePickerState::chooseHour(int hour12)
+{
+    if (hour12 < 1 || hour12 > 12)
+        return;
+    int h = hour12 == 12 && m_ampm == QLatin1String("AM") ? 0 : hour12;
+    if (m_ampm == QLatin1String("PM") && h < 12)
+        h += 12;
+    setHourMinute(h, m_time.time().minute());
+}
+
+void TimePickerState::chooseMinute(int minute)
+{
+    if (minute < 0 || minute > 59)
+        return;
+    setHourMinute(m_time.time().hour(), minute);
+}
+
+void TimePickerState::chooseHalf(const QString& ampm)
+{
+    int h = m_time.time().hour();
+    if (ampm == QLatin1String("AM") && h >= 12)
+        h -= 12;
+    else if (ampm == QLatin1String("PM") && h < 12)
+        h += 12;
+    setHourMinute(h, m_time.time().minute());
+}
+
+int TimePickerState::adjustedHour(int hourOfDay) { return TimeBlocks::adjustedHour(hourOfDay); }
+
+QString TimePickerState::minuteLblFunc(int minute) { return TimeBlocks::minuteLabel(minute); }
+
+void TimePickerState::setHourMinute(int hourOfDay, int minute)
+{
+    m_time = QDateTime(m_time.date(), QTime(hourOfDay, minute, m_time.time().second()), m_time.timeSpec());
+    updateParts();
+}
+
+void TimePickerState::updateParts()
+{
+    const int h = m_time.time().hour();
+    m_hour = adjustedHour(h);
+    m_minute = m_time.time().minute();
+    m_ampm = h < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+    emit timeChange();
+}
