@@ -46,6 +46,7 @@ private slots:
     void daysInSight_data();
     void daysInSight();
     void approvedTimesheetKeepsNoActionBand();
+    void outcomeWordShows();
     void firstLoadFailureOffersRetry_data();
     void firstLoadFailureOffersRetry();
 
@@ -304,6 +305,7 @@ void EmployeeRenderTest::firstLoadFailureOffersRetry_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("360x640") << QSize(360, 640);
+    QTest::newRow("640x360") << QSize(640, 360);
     QTest::newRow("768x1024") << QSize(768, 1024);
 }
 
@@ -350,6 +352,26 @@ void EmployeeRenderTest::firstLoadFailureOffersRetry()
     stack->pop();
     settle();
     QTRY_COMPARE(m_pm->viewState(), QStringLiteral("detail"));
+}
+
+void EmployeeRenderTest::outcomeWordShows()
+{
+    m_window->resize(QSize(360, 640));
+    openAssignment(0);
+    QQuickItem* bar = item(QStringLiteral("snackbar"));
+    QVERIFY(bar);
+    QVERIFY(!shown(bar));
+    QMetaObject::invokeMethod(m_pm, "timesheetOutcome", Q_ARG(QString, QStringLiteral("Timesheet submitted")));
+    QTRY_VERIFY(shown(bar));
+    QCOMPARE(item(QStringLiteral("snackbarText"))->property("text").toString(), QStringLiteral("Timesheet submitted"));
+    const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    QVERIFY(QRectF(0, 0, 360, 640).contains(box));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(a->role(), QAccessible::AlertMessage);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Timesheet submitted"));
+    // A tap puts it away.
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, box.center().toPoint());
+    QTRY_VERIFY(!shown(bar));
 }
 
 QTEST_MAIN(EmployeeRenderTest)
