@@ -54,6 +54,8 @@ Rectangle {
         spacing: Metrics.gap
 
         RowLayout {
+            // Nothing to say before the first timesheet answer (or after a failed one).
+            visible: panel.hasTimesheet || panel.canCreate || (panel.pm !== null && panel.pm.tsStatus !== "")
             Layout.fillWidth: true
             Layout.minimumHeight: panel.canCreate ? 52 : 0
             spacing: Metrics.gap
