@@ -41,12 +41,14 @@ Rectangle {
     // One line when it fits (two pixels smaller if it must), else the two days one over the other.
     TextMetrics {
         id: oneLine
+        font.family: periodText.font.family
         font.pixelSize: Metrics.fontLarge
         font.bold: true
         text: periodText.fromTo
     }
     TextMetrics {
         id: oneLineSmaller
+        font.family: periodText.font.family
         font.pixelSize: Metrics.fontLarge - 2
         font.bold: true
         text: periodText.fromTo
