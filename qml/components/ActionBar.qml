@@ -12,7 +12,7 @@ ToolBar {
     Material.foreground: "white"
     // Its own fill: the style's shadowed one is lost on the software renderer.
     background: Rectangle {
-        implicitHeight: 48
+        implicitHeight: Metrics.tablet ? 56 : 48
         color: AppConstants.BASE_BG_COLOR
     }
     visible: view ? view.showActionBar : false
