@@ -29,6 +29,7 @@ Rectangle {
                 objectName: "clockedInTxt"
                 width: parent.width
                 text: line.pm ? line.pm.clockedInTxt : ""
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: Metrics.fontBody - 1
                 Accessible.role: Accessible.StaticText

@@ -21,6 +21,7 @@ Rectangle {
             objectName: "employeeName"
             width: parent.width
             text: header.pm ? header.pm.employeeName : ""
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: Metrics.fontLarge + 1
             font.bold: true
@@ -32,6 +33,7 @@ Rectangle {
             objectName: "employeeAssignment"
             width: parent.width
             text: header.pm ? header.pm.employeeAssignment : ""
+            textFormat: Text.PlainText
             color: "#DDE8F3"
             font.pixelSize: Metrics.fontSmall + 1
             elide: Text.ElideRight

@@ -62,6 +62,7 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - 2 * 52
         horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
         text: fits || fitsSmaller ? fromTo : fromTo.replace(" – ", " –\n")
         color: "white"
         font.pixelSize: fits || !fitsSmaller ? Metrics.fontLarge : Metrics.fontLarge - 2

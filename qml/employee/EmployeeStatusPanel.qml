@@ -83,6 +83,7 @@ Rectangle {
                     width: panel.hasTimesheet ? chip.width - 24 : parent.width
                     anchors.verticalCenter: parent.verticalCenter
                     text: !panel.pm ? "" : panel.hasTimesheet ? StatusStyle.label(panel.pm.tsStatus) : panel.pm.tsStatus
+                    textFormat: Text.PlainText
                     font.pixelSize: panel.hasTimesheet ? Metrics.fontBody : Metrics.fontLarge
                     font.bold: true
                     color: panel.hasTimesheet ? StatusStyle.color(panel.pm.tsStatus) : "#1F2937"

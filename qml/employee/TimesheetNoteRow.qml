@@ -31,6 +31,7 @@ Item {
                 id: noteUser
                 objectName: "noteUser"
                 text: row.user
+                textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: Metrics.fontBody
                 width: Math.min(implicitWidth, parent.width - noteWhen.width - 8)
