@@ -362,7 +362,7 @@ ViewBase {
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 52
                                 text: qsTr("Login")
-                                pixelSize: Metrics.fontLarge
+                                font.pixelSize: Metrics.fontLarge
                                 onPressed: view.settleForm()
                                 onClicked: view.startLogin()
                             }
@@ -472,7 +472,7 @@ ViewBase {
                                 Layout.topMargin: 8
                                 text: qsTr("Send")
                                 Accessible.name: qsTr("Send password reset")
-                                pixelSize: Metrics.fontLarge
+                                font.pixelSize: Metrics.fontLarge
                                 onClicked: view.sendForgotPassword()
                             }
                             AppButton {
