@@ -217,7 +217,7 @@ ViewBase {
 
                             objectName: "loginForm"
                             Layout.fillWidth: true
-                            spacing: 8
+                            spacing: view.sideBySide && Metrics.compact ? 6 : 8
 
                             // A short screen keeps its room for the fields.
                             Label {
@@ -242,7 +242,7 @@ ViewBase {
 
                                 objectName: "company"
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 48
+                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
                                 font.pixelSize: Metrics.fontLarge
                                 Accessible.role: Accessible.EditableText
                                 Accessible.name: qsTr("Company")
@@ -271,7 +271,7 @@ ViewBase {
 
                                 objectName: "email"
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 48
+                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
                                 font.pixelSize: Metrics.fontLarge
                                 Accessible.role: Accessible.EditableText
                                 Accessible.name: qsTr("Username")
@@ -300,12 +300,12 @@ ViewBase {
 
                                 objectName: "password"
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 48
+                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
                                 font.pixelSize: Metrics.fontLarge
                                 Accessible.role: Accessible.EditableText
                                 Accessible.name: qsTr("Password")
                                 echoMode: TextInput.Password
-                                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                                inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                                 text: view.pm ? view.pm.passwordText : ""
                                 onTextEdited: view.pm.passwordText = text
                                 onPressed: view.slideUp()
@@ -320,63 +320,78 @@ ViewBase {
                                     view.nextFrame(view.startLogin);
                                 }
                             }
-                            Item {
-                                id: rememberMeGroup
+                            // Held sideways the link sits beside the box, so the login button fits without scrolling.
+                            GridLayout {
+                                id: remainder
 
-                                objectName: "rememberMeGroup"
                                 Layout.fillWidth: true
-                                implicitHeight: 48
+                                columns: view.sideBySide && Metrics.compact ? 2 : 1
+                                rowSpacing: loginForm.spacing
+                                columnSpacing: 8
 
-                                // The rest of the row toggles too, so box, label and row are one touch target.
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: {
-                                        view.pm.rememberMe = !rememberMeCB.checked;
-                                        view.settleForm();
+                                Item {
+                                    id: rememberMeGroup
+
+                                    objectName: "rememberMeGroup"
+                                    Layout.fillWidth: true
+                                    implicitHeight: 48
+
+                                    // The rest of the row toggles too, so box, label and row are one touch target.
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: {
+                                            view.pm.rememberMe = !rememberMeCB.checked;
+                                            view.settleForm();
+                                        }
+                                    }
+                                    CheckBox {
+                                        id: rememberMeCB
+
+                                        objectName: "rememberMeCB"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        height: 48
+                                        leftPadding: 0
+                                        text: qsTr("Remember me")
+                                        font.pixelSize: Metrics.fontBody
+                                        checked: view.pm ? view.pm.rememberMe : false
+                                        Accessible.name: qsTr("Remember me")
+                                        Accessible.role: Accessible.CheckBox
+                                        onClicked: {
+                                            view.pm.rememberMe = checked;
+                                            // The click set "checked" itself; follow the presenter again (a remembered login ticks it).
+                                            checked = Qt.binding(() => view.pm ? view.pm.rememberMe : false);
+                                            view.settleForm();
+                                        }
                                     }
                                 }
-                                CheckBox {
-                                    id: rememberMeCB
+                                PrimaryButton {
+                                    id: loginBtn
 
-                                    objectName: "rememberMeCB"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    height: 48
-                                    leftPadding: 0
-                                    text: qsTr("Remember me")
-                                    font.pixelSize: Metrics.fontBody
-                                    checked: view.pm ? view.pm.rememberMe : false
-                                    Accessible.name: qsTr("Remember me")
-                                    Accessible.role: Accessible.CheckBox
-                                    onClicked: {
-                                        view.pm.rememberMe = checked;
-                                        // The click set "checked" itself; follow the presenter again (a remembered login ticks it).
-                                        checked = Qt.binding(() => view.pm ? view.pm.rememberMe : false);
-                                        view.settleForm();
-                                    }
+                                    objectName: "loginBtn"
+                                    Layout.fillWidth: true
+                                    Layout.row: 1
+                                    Layout.column: 0
+                                    Layout.columnSpan: remainder.columns
+                                    Layout.preferredHeight: view.sideBySide && Metrics.compact ? 48 : 52
+                                    text: qsTr("Login")
+                                    font.pixelSize: Metrics.fontLarge
+                                    onPressed: view.settleForm()
+                                    onClicked: view.startLogin()
                                 }
-                            }
-                            PrimaryButton {
-                                id: loginBtn
+                                AppButton {
+                                    id: forgotLbl
 
-                                objectName: "loginBtn"
-                                Layout.fillWidth: true
-                                Layout.preferredHeight: 52
-                                text: qsTr("Login")
-                                font.pixelSize: Metrics.fontLarge
-                                onPressed: view.settleForm()
-                                onClicked: view.startLogin()
-                            }
-                            AppButton {
-                                id: forgotLbl
-
-                                objectName: "forgotLbl"
-                                Layout.alignment: Qt.AlignHCenter
-                                kind: "flat"
-                                text: qsTr("Forgot your password?")
-                                onClicked: {
-                                    loginBtn.forceActiveFocus();
-                                    view.slideBack(false);
-                                    view.showForm("showForgotPassword");
+                                    objectName: "forgotLbl"
+                                    Layout.row: remainder.columns === 2 ? 0 : 2
+                                    Layout.column: remainder.columns === 2 ? 1 : 0
+                                    Layout.alignment: remainder.columns === 2 ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignHCenter
+                                    kind: "flat"
+                                    text: qsTr("Forgot your password?")
+                                    onClicked: {
+                                        loginBtn.forceActiveFocus();
+                                        view.slideBack(false);
+                                        view.showForm("showForgotPassword");
+                                    }
                                 }
                             }
                         }
@@ -417,7 +432,7 @@ ViewBase {
 
                                 objectName: "forgotPasswordCompany"
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 48
+                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
                                 font.pixelSize: Metrics.fontLarge
                                 Accessible.role: Accessible.EditableText
                                 Accessible.name: qsTr("Company")
@@ -445,7 +460,7 @@ ViewBase {
 
                                 objectName: "forgotPasswordEmail"
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 48
+                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
                                 font.pixelSize: Metrics.fontLarge
                                 Accessible.role: Accessible.EditableText
                                 Accessible.name: qsTr("Username")

@@ -48,6 +48,7 @@ private slots:
     void passwordReadsBackMasked();
     void rememberMeFollowsALoadedLogin();
     void filledFieldsKeepTheirLabels();
+    void landscapeShowsLoginWithoutScrolling();
 
 private:
     QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
@@ -313,6 +314,25 @@ void LoginRenderTest::filledFieldsKeepTheirLabels()
         QVERIFY2(gap > -12 && gap < 12, qPrintable(QString::number(gap)));
     }
     m_pm->setPasswordText(QString());
+}
+
+void LoginRenderTest::landscapeShowsLoginWithoutScrolling()
+{
+    m_pm->setViewState(LoginViewPM::ShowLogin);
+    showAt(QSize(640, 360));
+    QQuickItem* scroller = item(QStringLiteral("loginScroller"));
+    scroller->setProperty("contentY", 0);
+    QTest::qWait(50);
+    // Logo beside the card; every control of the form in sight at once.
+    const QRectF logo = item(QStringLiteral("logoImg"))->mapRectToScene(QRectF(0, 0, 1, 1));
+    const QRectF card = item(QStringLiteral("company"))->mapRectToScene(QRectF(0, 0, 1, 1));
+    QVERIFY(logo.left() < card.left());
+    for (const char* name : { "company", "email", "password", "rememberMeCB", "loginBtn", "forgotLbl" }) {
+        QQuickItem* control = item(QString::fromLatin1(name));
+        const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        QVERIFY2(QRectF(0, 0, 640, 360).contains(box), name);
+        QVERIFY2(box.height() >= 44, name);
+    }
 }
 
 QTEST_MAIN(LoginRenderTest)
