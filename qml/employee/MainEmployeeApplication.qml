@@ -23,14 +23,23 @@ ViewBase {
     state: pm ? pm.viewState : "default"
 
     states: [
-        State { name: "default" },
-        State { name: "detail" },
-        State { name: "setTime" },
-        State { name: "showNotes" }
+        State {
+            name: "default"
+        },
+        State {
+            name: "detail"
+        },
+        State {
+            name: "setTime"
+        },
+        State {
+            name: "showNotes"
+        }
     ]
 
     // The calendar opens below the status: bring it into sight on a short window.
-    onStateChanged: if (state === "setTime") Qt.callLater(view.revealCalendar)
+    onStateChanged: if (state === "setTime")
+        Qt.callLater(view.revealCalendar)
     function revealCalendar() {
         const scroller = view.twoPane ? sideScroller : pageScroller;
         const box = calendar.mapToItem(scroller.contentItem, 0, 0, calendar.width, calendar.height);
@@ -45,12 +54,20 @@ ViewBase {
 
     Connections {
         target: view.pm
-        function onClockInPopupRequested() { clockInPopup.openFor(view.pm); }
-        function onCreationKindRequested() { kindPopup.open(); }
-        function onTimesheetOutcome(message) { snackbar.show(message); }
+        function onClockInPopupRequested() {
+            clockInPopup.openFor(view.pm);
+        }
+        function onCreationKindRequested() {
+            kindPopup.open();
+        }
+        function onTimesheetOutcome(message) {
+            snackbar.show(message);
+        }
     }
 
-    background: Rectangle { color: "#F4F5F7" }
+    background: Rectangle {
+        color: "#F4F5F7"
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -71,7 +88,8 @@ ViewBase {
                 contentHeight: phoneHolder.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ScrollBar {
+                }
 
                 // Two slots in a fixed order, so the summary always comes before the days in the item tree.
                 Item {
@@ -104,7 +122,8 @@ ViewBase {
                     contentHeight: sideHolder.height
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: ScrollBar {
+                    }
 
                     Item {
                         id: sideHolder
@@ -161,7 +180,9 @@ ViewBase {
                     Layout.fillWidth: true
                     visible: view.state === "setTime" && view.pm !== null && view.pm.calendar !== null
                     field: view.pm && view.pm.calendar ? view.pm.calendar : ownCalendar
-                    CalendarDateField { id: ownCalendar }
+                    CalendarDateField {
+                        id: ownCalendar
+                    }
                 }
             }
 
@@ -187,7 +208,7 @@ ViewBase {
                 parent: view.twoPane ? mainHolder : phoneContentSlot
                 y: view.twoPane ? mainClockSlot.height : 0
                 width: parent.width
-                height: view.twoPane ? mainHolder.height - y : implicitHeight
+                height: view.twoPane ? mainHolder.height - y - (noteBar.visible ? noteBar.height : 0) : implicitHeight
                 implicitHeight: view.state === "showNotes" ? notesPanel.implicitHeight : Math.max(dayList.contentHeight, dayList.count === 0 ? 96 : 0)
 
                 ListView {
@@ -199,7 +220,9 @@ ViewBase {
                     interactive: view.twoPane
                     clip: true
                     model: view.pm ? view.pm.timesheetDetail : null
-                    ScrollBar.vertical: ScrollBar { visible: view.twoPane }
+                    ScrollBar.vertical: ScrollBar {
+                        visible: view.twoPane
+                    }
                     delegate: DayListRow {
                         width: dayList.width
                         onItemClicked: item => {
@@ -236,31 +259,41 @@ ViewBase {
             }
         }
 
-        // Adding a note stays in reach however long the notes are.
-        Rectangle {
+        // On a phone the add-note bar sits over the tabs; wide windows keep it under the notes.
+        Item {
+            id: phoneNoteBarSlot
             Layout.fillWidth: true
-            implicitHeight: addNote.implicitHeight + 2 * Metrics.gap
-            visible: view.state === "showNotes"
-            color: "white"
-            Rectangle {
-                width: parent.width
-                height: 1
-                color: "#E5E7EB"
-            }
-            EmployeeButton {
-                id: addNote
-                objectName: "addNoteButton"
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 2 * Metrics.margin, 360)
-                enabled: view.pm !== null && !view.pm.showPlusIcon
-                text: qsTr("Add Note")
-                onClicked: view.doCreateNewNote()
-            }
+            implicitHeight: noteBar.visible && !view.twoPane ? noteBar.implicitHeight : 0
         }
 
         EmployeeHomeTabs {
             Layout.fillWidth: true
             pm: view.pm
+        }
+    }
+
+    // Adding a note stays in reach however long the notes are.
+    Rectangle {
+        id: noteBar
+        parent: view.twoPane ? mainHolder : phoneNoteBarSlot
+        width: parent.width
+        y: parent.height - height
+        implicitHeight: addNote.implicitHeight + 2 * Metrics.gap
+        visible: view.state === "showNotes"
+        color: "white"
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: "#E5E7EB"
+        }
+        EmployeeButton {
+            id: addNote
+            objectName: "addNoteButton"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Metrics.margin, 360)
+            enabled: view.pm !== null && !view.pm.showPlusIcon
+            text: qsTr("Add Note")
+            onClicked: view.doCreateNewNote()
         }
     }
 
@@ -272,7 +305,10 @@ ViewBase {
     SelectTypeOfTimesheet {
         id: kindPopup
         objectName: "creationKindPopup"
-        onKindChosen: kind => { if (view.pm) view.pm.doCreateTimesheet(kind); }
+        onKindChosen: kind => {
+            if (view.pm)
+                view.pm.doCreateTimesheet(kind);
+        }
     }
 
     PopupBeforeClockIn {
