@@ -32,6 +32,9 @@ ItemDelegate {
             textFormat: Text.PlainText
             font.pixelSize: Metrics.fontTitle
             font.bold: row.current
+            // A long name takes a second line before it is cut.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Label.ElideRight
             Accessible.ignored: true
         }
