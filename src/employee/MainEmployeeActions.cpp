@@ -42,7 +42,7 @@ void MainEmployeePM::submitTheTimesheet()
 {
     send(QStringLiteral("timesheetData"),
         EmployeeRequests::changeTimesheet(m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid")), QStringLiteral("SubmitTimesheet")),
-        &MainEmployeePM::handleTimesheet);
+        &MainEmployeePM::handleSubmitted);
 }
 
 void MainEmployeePM::unsubmitTimesheet()
@@ -50,13 +50,13 @@ void MainEmployeePM::unsubmitTimesheet()
     send(QStringLiteral("timesheetData"),
         EmployeeRequests::changeTimesheet(
             m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid")), QStringLiteral("UnsubmitTimesheet")),
-        &MainEmployeePM::handleTimesheet);
+        &MainEmployeePM::handleUnsubmitted);
 }
 
 void MainEmployeePM::deleteTimesheet()
 {
     send(QStringLiteral("timesheetData"), EmployeeRequests::deleteTimesheet(m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid"))),
-        &MainEmployeePM::handleTimesheet);
+        &MainEmployeePM::handleDeleted);
 }
 
 void MainEmployeePM::unsubmitTimesheetConfirm()

@@ -203,9 +203,15 @@ signals:
     // The screen opens its popups on these.
     void clockInPopupRequested();
     void creationKindRequested();
+    // A submit, unsubmit or delete went through: a short word for the screen.
+    void timesheetOutcome(const QString& message);
 
 private:
     using Handler = void (MainEmployeePM::*)(const ServerAnswer&);
+    void handleSubmitted(const ServerAnswer& answer);
+    void handleUnsubmitted(const ServerAnswer& answer);
+    void handleDeleted(const ServerAnswer& answer);
+    void handleTimesheetChange(const ServerAnswer& answer, const QString& message);
     using FaultStep = void (MainEmployeePM::*)();
     // faultStep, when given, puts the presenter back after a transport fault (reported as usual).
     void send(const QString& request, const FormFields& fields, Handler handler, FaultStep faultStep = nullptr);
