@@ -6,7 +6,7 @@ VORNIX_PACKAGES=(
     cmake ninja-build g++ pkg-config curl xvfb xauth libgl1-mesa-dri libglx-mesa0
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-multimedia-dev qt6-positioning-dev libqt6opengl6-dev libgl-dev
-    libqt6sql6-sqlite libpugixml-dev
+    libqt6sql6-sqlite libpugixml-dev dpkg-dev
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qtquick-dialogs qml6-module-qtmultimedia qml6-module-qtpositioning qml6-module-qttest

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 
 // Runs the event loop until done() holds or the deadline passes.
@@ -19,23 +20,28 @@ inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000)
 {
     QElapsedTimer t;
     t.start();
+    // Sleeps between events rather than spinning, so the wait takes no processor from what it measures.
+    QTimer wake;
+    wake.start(5);
     while (!done()) {
         if (t.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
 
 // Writes a configuration that points at the demo server.
-inline QString writeConfig(const QTemporaryDir& dir, const DemoServer& server)
+inline QString writeConfig(const QTemporaryDir& dir, const QUrl& serverBase)
 {
     const QString path = dir.filePath(QStringLiteral("config.xml"));
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
-        f.write("<config><domainlink>" + server.baseUrl().toString().toUtf8() + "</domainlink><errorphp>logError.php</errorphp></config>");
+        f.write("<config><domainlink>" + serverBase.toString().toUtf8() + "</domainlink><errorphp>logError.php</errorphp></config>");
     return path;
 }
+
+inline QString writeConfig(const QTemporaryDir& dir, const DemoServer& server) { return writeConfig(dir, server.baseUrl()); }
 
 // Signs in as one employee and waits for the home with its timesheet; gives the home presenter.
 inline MainEmployeePM* signInToHome(VornixMobileApp& app, const QString& user)

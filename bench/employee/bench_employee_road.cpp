@@ -1,6 +1,7 @@
 #include "BenchSession.h"
 
 #include "ReplayClient.h"
+#include "ServerThread.h"
 #include "startup/AppStartup.h"
 
 #include <QGuiApplication>
@@ -33,10 +34,10 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
-    DemoServer server;
-    if (!server.start(0, dir.filePath(QStringLiteral("server"))))
+    ServerThread server;
+    if (!server.start(dir.filePath(QStringLiteral("server"))))
         return 1;
-    const QString config = writeConfig(dir, server);
+    const QString config = writeConfig(dir, server.baseUrl());
     RequestRecorder network;
     ReplayClient replay(QHostAddress::LocalHost, server.port());
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
@@ -54,17 +55,21 @@ int main(int argc, char* argv[])
         // Past the splash, with the login view drawn and its configuration loaded.
         spinUntil([&] { return shownView(window) == QLatin1String("Mobile_LoginView"); });
         spinUntil([] { return false; }, 1600);
-        int frames = 0;
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
         network.clear();
         QElapsedTimer t;
+        // The road ends with the first frame drawn once the home shows its timesheet.
+        qint64 drawnUs = 0;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            if (drawnUs || shownView(window) != QLatin1String("MainEmployeeApplication") || vm.isBusy())
+                return;
+            auto* pm = vm.viewStack()->presenterOf<MainEmployeePM>(vm.viewStack()->depth() - 1);
+            if (pm && !pm->tsStatus().isEmpty())
+                drawnUs = t.nsecsElapsed() / 1000;
+        });
         t.start();
-        MainEmployeePM* pm = signInToHome(vm, QStringLiteral("sam"));
-        if (!pm || !spinUntil([&] { return shownView(window) == QLatin1String("MainEmployeeApplication"); }))
+        if (!signInToHome(vm, QStringLiteral("sam")) || !spinUntil([&] { return drawnUs != 0; }, 5000))
             return 1;
-        const int framesBefore = frames;
-        spinUntil([&] { return frames > framesBefore; }, 2000);
-        app.append(t.nsecsElapsed() / 1000);
+        app.append(drawnUs);
         const QList<RecordedRequest> road = network.requests();
         requestCount = road.size();
         const ReplayResult r = replay.replay(road);
@@ -72,14 +77,16 @@ int main(int argc, char* argv[])
             std::printf("replay failed: %s\n", qPrintable(r.error));
             return 1;
         }
-        for (int status : r.statuses) {
-            if (status != 200) {
-                std::printf("replay answered HTTP %d\n", status);
+        for (qsizetype k = 0; k < road.size(); ++k) {
+            // A refused request is cheaper than the real one: the replay must be served as the app was.
+            if (r.statuses.at(k) != 200 || r.answers.at(k).contains("<errorStatus>error")) {
+                std::printf("replay of %s refused: HTTP %d %s\n", road.at(k).path.constData(), r.statuses.at(k), r.answers.at(k).left(300).constData());
                 return 1;
             }
+            if (qEnvironmentVariableIsSet("VORNIX_BENCH_VERBOSE"))
+                std::printf("  %s %.2f ms, %lld bytes\n", road.at(k).path.constData(), r.requestUs.at(k) / 1000.0, qlonglong(r.answers.at(k).size()));
         }
         peer.append(r.totalUs);
-        if (qEnvironmentVariableIsSet("VORNIX_BENCH_VERBOSE")) for (int k = 0; k < road.size(); ++k) std::printf("  %s %lld us %lld bytes\n", road[k].path.constData(), r.requestUs[k], qlonglong(r.answers[k].size()));
     }
     const double a = medianOf(app) / 1000.0;
     const double p = medianOf(peer) / 1000.0;

@@ -16,8 +16,8 @@
 // Peak resident memory while the request layer meets an answer that never ends (close-delimited
 // and chunked), once with Qt's default read buffer (no bound) and once with the layer's bound.
 // The server runs in a child process so its own buffers are not counted. Prints the peak growth
-// of each kind (median of five fresh processes) and last the bounded median over the 16 MiB cap
-// (goal at most 2).
+// of each kind (median and worst of five fresh processes) and last the worst bounded peak over
+// the 16 MiB cap (goal at most 2): one spike is the fault this guards against, so no median hides it.
 namespace {
 qint64 statusKiB(const char* field)
 {
@@ -165,12 +165,12 @@ int main(int argc, char* argv[])
             std::printf("%-15s read buffer %-9s peak growth median %6.1f MiB, max %6.1f MiB (fault %lld)\n",
                 chunked ? "chunked" : "close-delimited", readBuffer ? "64 KiB" : "unbounded", growth, runs.last(), code);
             if (readBuffer)
-                bounded = std::max(bounded, growth);
+                bounded = std::max(bounded, runs.last());
         }
     }
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
-    std::printf("cap %.0f MiB, bounded peak growth %.1f MiB, goal ratio <= 2\n", capMiB, bounded);
+    std::printf("cap %.0f MiB, worst bounded peak growth %.1f MiB, goal ratio <= 2\n", capMiB, bounded);
     std::printf("%.2f\n", bounded / capMiB);
     return 0;
 }

@@ -18,6 +18,10 @@ ItemDelegate {
     Accessible.name: name
     onClicked: Qt.callLater(row.chosen, row.index)
 
+    leftPadding: Metrics.margin
+    rightPadding: Metrics.margin
+    Accessible.role: Accessible.Button
+
     contentItem: Item {
         Label {
             anchors.left: parent.left
@@ -25,26 +29,24 @@ ItemDelegate {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: row.name
-            font.pixelSize: 18
+            textFormat: Text.PlainText
+            font.pixelSize: Metrics.fontTitle
             font.bold: row.current
+            // A long name takes a second line before it is cut.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Label.ElideRight
+            Accessible.ignored: true
         }
+        // The same "next" arrow as the day rows.
         Image {
             id: arrow
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/Vornix/assets/images/next.png"
-            sourceSize.height: 24
-            height: 24
-            fillMode: Image.PreserveAspectFit
-            visible: status === Image.Ready
-        }
-        Label {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            visible: arrow.status !== Image.Ready
-            text: "\u203A"
-            font.pixelSize: 28
+            width: 8
+            height: 12
+            smooth: true
         }
     }
     Rectangle {

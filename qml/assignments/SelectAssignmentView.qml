@@ -13,10 +13,14 @@ ViewBase {
     // Back to the home screen it was opened from, keeping the assignment it had.
     showBackButton: view.pm !== null && view.pm.openedFromHome
 
+    // A readable column on a tablet; the list fills a phone.
     ListView {
         id: list
         objectName: "assignmentList"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Metrics.readableWidth)
         clip: true
         model: view.pm ? view.pm.assignments : null
         // The assignment the home screen is on, brought into sight.

@@ -55,6 +55,7 @@ Item {
             width: 48
             height: 48
             anchors.left: parent.left
+            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Previous month")
             onClicked: skin.changeMonth(-1)
             contentItem: Image {
@@ -71,8 +72,10 @@ Item {
             anchors.centerIn: parent
             text: skin.field.title
             color: "white"
-            font.pixelSize: 18
+            font.pixelSize: Metrics.fontTitle
             font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         AbstractButton {
@@ -81,6 +84,7 @@ Item {
             width: 48
             height: 48
             anchors.right: parent.right
+            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Next month")
             onClicked: skin.changeMonth(1)
             contentItem: Image {

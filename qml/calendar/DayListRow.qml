@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vornix
 
 // One day of the period in the home screen's list: the date at the left, its hours and an arrow at the right.
 ItemDelegate {
@@ -14,11 +15,25 @@ ItemDelegate {
     // ItemRenderEvent "itemClicked": hands the row's day element to the owner of the list.
     signal itemClicked(var item)
 
-    implicitHeight: 48
-    leftPadding: 16
+    implicitHeight: Metrics.rowHeight
+    leftPadding: Metrics.margin
     rightPadding: 12
+    font.pixelSize: Metrics.fontBody
+    Accessible.role: Accessible.Button
     Accessible.name: qsTr("%1, %2 hours").arg(row.timesheetdetailDateFormatted).arg(row.totalHours)
     onClicked: row.itemClicked(row.record)
+
+    background: Rectangle {
+        color: row.down ? "#E5E7EB" : "white"
+        Rectangle {
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.leftMargin: Metrics.margin
+            anchors.right: parent.right
+            height: 1
+            color: "#E5E7EB"
+        }
+    }
 
     // No ids inside: the content item is a deferred property.
     contentItem: Row {
@@ -28,7 +43,9 @@ ItemDelegate {
             width: parent.width - parent.width / 5 - 8 - 2 * parent.spacing
             anchors.verticalCenter: parent.verticalCenter
             text: row.timesheetdetailDateFormatted
+            textFormat: Text.PlainText
             elide: Text.ElideRight
+            Accessible.ignored: true
         }
 
         Label {
@@ -37,7 +54,10 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: row.totalHours
+            textFormat: Text.PlainText
+            font.bold: true
             elide: Text.ElideLeft
+            Accessible.ignored: true
         }
 
         Image {

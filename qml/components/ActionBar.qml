@@ -12,7 +12,7 @@ ToolBar {
     Material.foreground: "white"
     // Its own fill: the style's shadowed one is lost on the software renderer.
     background: Rectangle {
-        implicitHeight: 48
+        implicitHeight: Metrics.tablet ? 56 : 48
         color: AppConstants.BASE_BG_COLOR
     }
     visible: view ? view.showActionBar : false
@@ -32,7 +32,9 @@ ToolBar {
             width: parent.width - 2 * Math.max(navigation.width, actions.width) - 8
             text: bar.view ? bar.view.title : ""
             elide: Label.ElideRight
-            font.pixelSize: 18
+            font.pixelSize: Metrics.fontTitle
+            Accessible.role: Accessible.TitleBar
+            Accessible.name: text
             horizontalAlignment: Qt.AlignHCenter
             verticalAlignment: Qt.AlignVCenter
         }
@@ -48,11 +50,18 @@ ToolBar {
         id: backButton
 
         ToolButton {
+            id: back
             objectName: "backButton"
-            text: "\u2039"
-            font.pixelSize: 28
             implicitWidth: 48
             implicitHeight: 48
+            // The same chevron as the period and month arrows.
+            contentItem: Image {
+                source: "../../assets/images/calendar-next.png"
+                mirror: true
+                fillMode: Image.Pad
+                opacity: back.pressed ? 0.6 : 1.0
+            }
+            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Back")
             onClicked: bar.view.goBack()
         }
@@ -64,8 +73,12 @@ ToolBar {
         ToolButton {
             objectName: "logoutButton"
             text: qsTr("Logout")
+            font.capitalization: Font.MixedCase
+            font.pixelSize: Metrics.fontBody
+            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Logout")
             implicitHeight: 48
+            implicitWidth: Math.max(64, implicitContentWidth + 24)
             onClicked: App.doLogOut()
         }
     }

@@ -11,8 +11,11 @@ Button {
     property string kind: "filled"
     property color fillColor: AppConstants.BUTTON_GRADIENT
     property color textColor: kind === "filled" ? "white" : fillColor
-    property int pixelSize: Metrics.fontBody
 
+    font.pixelSize: Metrics.fontBody
+    font.bold: kind !== "flat"
+    font.underline: kind === "flat"
+    font.capitalization: Font.MixedCase
     implicitHeight: Metrics.touchTarget
     implicitWidth: Math.max(88, contentItem.implicitWidth + leftPadding + rightPadding)
     leftPadding: 16
@@ -33,9 +36,7 @@ Button {
     }
     contentItem: Label {
         text: button.text
-        font.pixelSize: button.pixelSize
-        font.bold: button.kind !== "flat"
-        font.underline: button.kind === "flat" && button.visualFocus
+        font: button.font
         color: !button.enabled ? "#6B7280" : button.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

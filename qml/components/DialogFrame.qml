@@ -36,8 +36,6 @@ Popup {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round(topOffset >= 0 ? Math.max(margin, Math.min(topOffset, parent.height - margin - height))
                                           : (parent.height - height) / 2) : 0
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
 
     // Without the style's shadow layer, which the software renderer leaves blank.
     background: Rectangle {
@@ -46,8 +44,12 @@ Popup {
         border.color: "#C8CDD3"
     }
 
+    // A screen reader finds the dialog by its title.
     contentItem: ColumnLayout {
+        objectName: "dialogContent"
         spacing: 0
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
 
         TitleWindow {
             Layout.fillWidth: true

@@ -36,6 +36,7 @@ Rectangle {
         width: 48
         height: 48
         text: "\u2715"
+        font.pixelSize: Metrics.fontTitle
         Material.foreground: "white"
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Close")

@@ -11,7 +11,16 @@ DialogFrame {
 
     title: popup.alert.msgTitle
     // As wide as the message wants, between a comfortable minimum and the dialog's maximum.
-    preferredWidth: Math.max(300, Math.min(Metrics.dialogMaxWidth, message.implicitWidth + 2 * Metrics.margin))
+    preferredWidth: Math.max(300, Math.min(Metrics.dialogMaxWidth, naturalMessage.implicitWidth + 2 * Metrics.margin + 2))
+
+    // The message unwrapped: its widest line, which the dialog's width follows.
+    Text {
+        id: naturalMessage
+        visible: false
+        text: popup.alert.msg
+        textFormat: Text.PlainText
+        font: message.font
+    }
     closePolicy: Popup.NoAutoClose
     onCloseClicked: popup.alert.doClose()
 

@@ -17,8 +17,47 @@ Item {
         return forPush ? StackView.PushTransition : StackView.PopTransition;
     }
 
+    // The compiled QML of the views the stack names as likely next, by view name.
+    property var preparedViews: ({})
+    // Stack changes not yet shown, in order. A view pushed while requests are on their way out (its
+    // presenter sent them when activated) is built once they have left, so the server works while
+    // the view is built; with nothing on its way the change shows at once.
+    property var pendingChanges: []
+
     function pushView(view, presenter, data, operation) {
-        stack.push(App.viewSource(view), { presenter: presenter, viewData: data, viewName: view }, operation);
+        const prepared = shell.preparedViews[view];
+        const source = prepared && prepared.status === Component.Ready ? prepared : App.viewSource(view);
+        stack.push(source, { presenter: presenter, viewData: data, viewName: view }, operation);
+    }
+
+    function showPendingChanges() {
+        const changes = shell.pendingChanges;
+        shell.pendingChanges = [];
+        for (const change of changes)
+            change();
+    }
+
+    function later(change) {
+        shell.pendingChanges.push(change);
+        if (shell.pendingChanges.length === 1)
+            showLater.start();
+    }
+
+    // At most this long for requests still on their way out; never longer than about a frame.
+    Timer {
+        id: showLater
+        interval: 15
+        onTriggered: shell.showPendingChanges()
+    }
+    Connections {
+        target: App.requests
+        enabled: showLater.running
+        function onSendingChanged() {
+            if (!App.requests.sending) {
+                showLater.stop();
+                shell.showPendingChanges();
+            }
+        }
     }
 
     // Every screen sizes itself from the window through Metrics.
@@ -30,6 +69,8 @@ Item {
         const views = App.viewStack;
         for (let i = 0; i < views.depth; ++i)
             pushView(views.viewAt(i), views.presenterAt(i), views.dataAt(i), StackView.Immediate);
+        for (const view of views.viewsToPrepare())
+            shell.preparedViews[view] = Qt.createComponent(App.viewSource(view), Component.Asynchronous);
     }
 
     ColumnLayout {
@@ -67,10 +108,20 @@ Item {
         target: App.viewStack
 
         function onPushed(view, presenter, data, transition) {
-            shell.pushView(view, presenter, data, shell.operationFor(transition, true));
+            const operation = shell.operationFor(transition, true);
+            const change = () => shell.pushView(view, presenter, data, operation);
+            if (App.requests.sending || shell.pendingChanges.length > 0)
+                shell.later(change);
+            else
+                change();
         }
         function onPopped(depth, transition) {
-            stack.pop(stack.get(depth - 1), shell.operationFor(transition, false));
+            const operation = shell.operationFor(transition, false);
+            const change = () => stack.pop(stack.get(depth - 1), operation);
+            if (shell.pendingChanges.length > 0)
+                shell.later(change);
+            else
+                change();
         }
     }
 

@@ -16,6 +16,7 @@ Popup {
         running: true
         implicitWidth: 64
         implicitHeight: 64
+        Accessible.role: Accessible.Animation
         Accessible.name: qsTr("Working")
     }
 }

@@ -16,12 +16,13 @@ ViewBase {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: view.viewName
-            font.pixelSize: 20
+            font.pixelSize: Metrics.fontHeadline
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
-        Button {
+        PrimaryButton {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Back")
-            Accessible.name: qsTr("Back")
             onClicked: view.goBack()
         }
     }

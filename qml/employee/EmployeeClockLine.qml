@@ -13,13 +13,13 @@ Rectangle {
     property MainEmployeePM pm: null
     property bool controlShown: true
 
-    implicitHeight: Math.max(56, row.implicitHeight + 12)
+    implicitHeight: Math.max(Metrics.barHeight, row.implicitHeight + 12)
     color: "#FFF7E6"
 
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 16
+        anchors.leftMargin: Metrics.margin
         anchors.rightMargin: 12
         spacing: 8
 
@@ -29,14 +29,21 @@ Rectangle {
                 objectName: "clockedInTxt"
                 width: parent.width
                 text: line.pm ? line.pm.clockedInTxt : ""
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 14
+                font.pixelSize: Metrics.fontBody - 1
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Label {
                 objectName: "serverTime"
+                width: parent.width
+                elide: Text.ElideRight
                 text: line.pm && line.pm.serverTime !== "" ? qsTr("Server time %1").arg(line.pm.serverTime) : ""
-                color: "#6B7280"
-                font.pixelSize: 13
+                color: "#4B5563"
+                font.pixelSize: Metrics.fontSmall
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         EmployeeButton {

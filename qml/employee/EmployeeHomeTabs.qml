@@ -16,8 +16,10 @@ Row {
         property color restColor: AppConstants.HIGHLIGHT_COLOR
         readonly property bool marked: tabs.pm !== null && tabs.pm.markedTab === name
         width: tabs.width / 3
-        height: 56
+        height: Metrics.barHeight
+        Accessible.role: Accessible.PageTab
         Accessible.name: text
+        Accessible.selected: marked
         background: Rectangle {
             objectName: tab.name + "TabBackground"
             color: tab.marked ? AppConstants.ACCENT_COLOR : tab.restColor
@@ -32,7 +34,8 @@ Row {
         contentItem: Label {
             text: tab.text
             color: "white"
-            font.pixelSize: 15
+            font.pixelSize: Metrics.fontBody
+            Accessible.ignored: true
             font.bold: tab.marked
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

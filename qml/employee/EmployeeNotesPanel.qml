@@ -5,14 +5,16 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Vornix
 
-// The timesheet's notes and the control that adds one.
+// The timesheet's notes; the home keeps the control that adds one in sight below them.
 Rectangle {
     id: panel
     objectName: "notesPanel"
 
     property MainEmployeePM pm: null
-    signal addNoteClicked()
+    // False when the page around it scrolls: the list then takes the height of all its notes.
+    property bool scrolls: true
 
+    implicitHeight: Math.max(notes.contentHeight, notes.count === 0 ? 96 : 0)
     color: "white"
 
     ColumnLayout {
@@ -24,8 +26,10 @@ Rectangle {
             objectName: "notesList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            interactive: panel.scrolls
             clip: true
             model: panel.pm ? panel.pm.timesheetNotes : null
+            ScrollBar.vertical: ScrollBar { visible: panel.scrolls }
             delegate: TimesheetNoteRow {
                 width: notes.width
                 pm: panel.pm
@@ -34,16 +38,9 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: notes.count === 0
                 text: qsTr("No notes yet")
-                color: "#6B7280"
+                color: "#4B5563"
+                font.pixelSize: Metrics.fontBody
             }
-        }
-        EmployeeButton {
-            objectName: "addNoteButton"
-            Layout.fillWidth: true
-            Layout.margins: 12
-            enabled: panel.pm !== null && !panel.pm.showPlusIcon
-            text: qsTr("Add Note")
-            onClicked: panel.addNoteClicked()
         }
     }
 }

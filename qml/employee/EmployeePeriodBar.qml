@@ -11,7 +11,7 @@ Rectangle {
     property MainEmployeePM pm: null
     property bool arrowsShown: true
 
-    implicitHeight: 56
+    implicitHeight: Math.max(Metrics.barHeight, periodText.implicitHeight + 12)
     color: AppConstants.BASE_BG_COLOR
 
     component Arrow: AbstractButton {
@@ -21,6 +21,7 @@ Rectangle {
         height: 52
         anchors.verticalCenter: parent.verticalCenter
         visible: bar.arrowsShown
+        Accessible.role: Accessible.Button
         Accessible.name: back ? qsTr("Previous period") : qsTr("Next period")
         contentItem: Image {
             source: "../../assets/images/calendar-next.png"
@@ -37,17 +38,38 @@ Rectangle {
         onClicked: if (bar.pm) bar.pm.changePeriod(-1)
     }
 
-    Label {
-        objectName: "periodText"
-        anchors.centerIn: parent
-        width: parent.width - 2 * 56
-        horizontalAlignment: Text.AlignHCenter
-        text: bar.pm && bar.pm.headerFromTimePeriod !== "" ? qsTr("%1 – %2").arg(bar.pm.headerFromTimePeriod).arg(bar.pm.headerToTimePeriod) : ""
-        color: "white"
-        font.pixelSize: 16
+    // One line when it fits (two pixels smaller if it must), else the two days one over the other.
+    TextMetrics {
+        id: oneLine
+        font.family: periodText.font.family
+        font.pixelSize: Metrics.fontLarge
         font.bold: true
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 11
+        text: periodText.fromTo
+    }
+    TextMetrics {
+        id: oneLineSmaller
+        font.family: periodText.font.family
+        font.pixelSize: Metrics.fontLarge - 2
+        font.bold: true
+        text: periodText.fromTo
+    }
+    Label {
+        id: periodText
+        objectName: "periodText"
+        readonly property string fromTo: bar.pm && bar.pm.headerFromTimePeriod !== "" ? qsTr("%1 – %2").arg(bar.pm.headerFromTimePeriod).arg(bar.pm.headerToTimePeriod) : ""
+        readonly property bool fits: oneLine.advanceWidth <= width
+        readonly property bool fitsSmaller: oneLineSmaller.advanceWidth <= width
+        anchors.centerIn: parent
+        width: parent.width - 2 * 52
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        text: fits || fitsSmaller ? fromTo : fromTo.replace(" – ", " –\n")
+        color: "white"
+        font.pixelSize: fits || !fitsSmaller ? Metrics.fontLarge : Metrics.fontLarge - 2
+        font.bold: true
+        lineHeight: 1.1
+        Accessible.role: Accessible.StaticText
+        Accessible.name: bar.pm ? qsTr("Pay period %1").arg(bar.pm.headerTimePeriod) : ""
     }
 
     Arrow {

@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Vornix
 
-// Status line, period totals and the timesheet actions: create, submit, unsubmit, delete.
+// Status, period totals and the timesheet actions: create, submit, unsubmit, delete.
 Rectangle {
     id: panel
     objectName: "statusPanel"
@@ -13,37 +13,97 @@ Rectangle {
     property MainEmployeePM pm: null
     property bool actionsShown: true
     readonly property bool hasTimesheet: pm !== null && !pm.showPlusIcon && pm.tsStatus !== ""
+    readonly property bool canCreate: actionsShown && pm !== null && pm.showPlusIcon
+    readonly property bool canSubmit: pm !== null && pm.canEdit
+    readonly property bool canUnsubmit: pm !== null && pm.canUnsubmit && !pm.canEdit
+    // An approved timesheet offers no action, so no room is kept for one.
+    readonly property bool anyAction: actionsShown && hasTimesheet && (canSubmit || canUnsubmit)
 
-    implicitHeight: column.implicitHeight + 16
+    implicitHeight: column.implicitHeight + 2 * Metrics.gap + 4
     color: "white"
+
+    // A period total: its name over its value, read as one text.
+    component Total: Column {
+        id: total
+        required property string caption
+        property string value
+        Layout.preferredWidth: 1
+        Layout.fillWidth: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("%1: %2").arg(caption).arg(value)
+        Label {
+            text: total.caption
+            color: "#4B5563"
+            font.pixelSize: Metrics.fontSmall
+            Accessible.ignored: true
+        }
+        Label {
+            text: total.value
+            color: "#111827"
+            font.pixelSize: Metrics.fontTitle + 2
+            font.bold: true
+            Accessible.ignored: true
+        }
+    }
 
     ColumnLayout {
         id: column
-        x: 16
-        y: 8
-        width: parent.width - 32
-        spacing: 6
+        x: Metrics.margin
+        y: Metrics.gap + 2
+        width: parent.width - 2 * Metrics.margin
+        spacing: Metrics.gap
 
         RowLayout {
+            // Nothing to say before the first timesheet answer (or after a failed one).
+            visible: panel.hasTimesheet || panel.canCreate || (panel.pm !== null && panel.pm.tsStatus !== "")
             Layout.fillWidth: true
-            spacing: 8
+            Layout.minimumHeight: panel.canCreate ? 52 : 0
+            spacing: Metrics.gap
 
-            Label {
-                objectName: "tsStatus"
+            // The timesheet's status as a coloured label; without a timesheet, the offer to create one.
+            Item {
+                id: statusBox
                 Layout.fillWidth: true
-                text: panel.pm ? panel.pm.tsStatus : ""
-                font.pixelSize: 17
-                font.bold: true
-                font.capitalization: panel.hasTimesheet ? Font.Capitalize : Font.MixedCase
-                color: panel.pm && panel.pm.canEdit ? "#1F7A3A" : "#1F2937"
-                wrapMode: Text.Wrap
+                implicitHeight: panel.hasTimesheet ? chip.height : tsStatus.implicitHeight
+
+                Rectangle {
+                    id: chip
+                    visible: panel.hasTimesheet
+                    width: Math.min(parent.width, tsStatus.implicitWidth + 24)
+                    height: Math.max(32, tsStatus.implicitHeight + 10)
+                    anchors.verticalCenter: parent.verticalCenter
+                    radius: height / 2
+                    color: StatusStyle.tint(panel.pm ? panel.pm.tsStatus : "")
+                    border.color: StatusStyle.color(panel.pm ? panel.pm.tsStatus : "")
+                }
+                Label {
+                    id: tsStatus
+                    objectName: "tsStatus"
+                    x: panel.hasTimesheet ? 12 : 0
+                    width: panel.hasTimesheet ? chip.width - 24 : parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: !panel.pm ? "" : panel.hasTimesheet ? StatusStyle.label(panel.pm.tsStatus) : panel.pm.tsStatus
+                    textFormat: Text.PlainText
+                    font.pixelSize: panel.hasTimesheet ? Metrics.fontBody : Metrics.fontLarge
+                    font.bold: true
+                    color: panel.hasTimesheet ? StatusStyle.color(panel.pm.tsStatus) : "#1F2937"
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: panel.hasTimesheet ? qsTr("Status: %1").arg(text) : text
+                }
+                // "Touch to Create a Timesheet" does what it says.
+                TapHandler {
+                    enabled: panel.canCreate
+                    onTapped: panel.pm.doCreateNewTimesheet()
+                }
             }
             AbstractButton {
                 id: create
                 objectName: "createButton"
-                visible: panel.actionsShown && panel.pm !== null && panel.pm.showPlusIcon
+                visible: panel.canCreate
                 implicitWidth: 52
                 implicitHeight: 52
+                Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Create timesheet")
                 background: Rectangle {
                     radius: width / 2
@@ -55,6 +115,7 @@ Rectangle {
                     font.pixelSize: 30
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
                 }
                 onClicked: panel.pm.doCreateNewTimesheet()
             }
@@ -70,8 +131,10 @@ Rectangle {
                 Layout.fillWidth: true
                 text: qsTr("Your timesheet could not be loaded.")
                 wrapMode: Text.Wrap
-                font.pixelSize: 15
+                font.pixelSize: Metrics.fontBody
                 color: "#1F2937"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             EmployeeButton {
                 objectName: "retryButton"
@@ -84,45 +147,45 @@ Rectangle {
             objectName: "totals"
             Layout.fillWidth: true
             visible: panel.hasTimesheet
-            spacing: 16
-            Label {
+            spacing: Metrics.margin
+            Total {
                 objectName: "totalHours"
-                text: qsTr("Hours: <b>%1</b>").arg(panel.pm ? panel.pm.totalHours : "")
-                textFormat: Text.StyledText
-                font.pixelSize: 15
+                caption: qsTr("Hours")
+                value: panel.pm ? panel.pm.totalHours : ""
             }
-            Label {
+            Total {
                 objectName: "totalExpenses"
-                text: qsTr("Expenses: <b>%1</b>").arg(panel.pm ? panel.pm.totalExpenses : "")
-                textFormat: Text.StyledText
-                font.pixelSize: 15
+                caption: qsTr("Expenses")
+                value: panel.pm ? panel.pm.totalExpenses : ""
             }
         }
 
         RowLayout {
+            objectName: "timesheetActions"
             Layout.fillWidth: true
-            visible: panel.actionsShown && panel.hasTimesheet
-            spacing: 8
+            visible: panel.anyAction
+            spacing: Metrics.gap
 
             component ActionButton: EmployeeButton {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
             }
             ActionButton {
                 objectName: "submitButton"
-                visible: panel.pm !== null && panel.pm.canEdit
+                visible: panel.canSubmit
                 text: qsTr("Submit")
                 onClicked: panel.pm.getTheNotifications()
             }
             ActionButton {
                 objectName: "unsubmitButton"
-                visible: panel.pm !== null && panel.pm.canUnsubmit && !panel.pm.canEdit
+                visible: panel.canUnsubmit
                 text: qsTr("Unsubmit")
                 filled: false
                 onClicked: panel.pm.unsubmitTimesheetConfirm()
             }
             ActionButton {
                 objectName: "deleteButton"
-                visible: panel.pm !== null && panel.pm.canEdit
+                visible: panel.canSubmit
                 text: qsTr("Delete")
                 filled: false
                 onClicked: panel.pm.deleteTimesheetConfirm()

@@ -5,23 +5,48 @@ import QtQuick.Layouts
 import Vornix
 
 // The employee's home: one pay period of one assignment, its days, totals, clock and timesheet actions.
+// Phone: one scrolling column, so the header scrolls away with the days. Wide windows (phone
+// landscape, tablet): the header, period, status and clock in a side pane beside the days.
 ViewBase {
     id: view
     objectName: "mainEmployeeView"
 
     readonly property MainEmployeePM pm: presenter as MainEmployeePM
     readonly property bool detailShown: state === "detail" || state === "setTime"
+    readonly property bool twoPane: width >= 600
+    // A phone held sideways: the clock line goes over the days, where it stays in sight.
+    readonly property bool clockOverDays: twoPane && Metrics.compact
+    readonly property real sideWidth: Metrics.tablet ? Math.round(Math.min(440, Math.max(340, width * 0.45))) : Math.round(width * 0.46)
     property QtObject feedbackTimeManager: null
 
     title: qsTr("My Timesheet")
     state: pm ? pm.viewState : "default"
 
     states: [
-        State { name: "default" },
-        State { name: "detail" },
-        State { name: "setTime" },
-        State { name: "showNotes" }
+        State {
+            name: "default"
+        },
+        State {
+            name: "detail"
+        },
+        State {
+            name: "setTime"
+        },
+        State {
+            name: "showNotes"
+        }
     ]
+
+    // The calendar opens below the status: bring it into sight on a short window.
+    onStateChanged: if (state === "setTime")
+        Qt.callLater(view.revealCalendar)
+    function revealCalendar() {
+        const scroller = view.twoPane ? sideScroller : pageScroller;
+        const box = calendar.mapToItem(scroller.contentItem, 0, 0, calendar.width, calendar.height);
+        const bottom = box.y + box.height;
+        if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(Math.max(0, box.y - Math.max(0, scroller.height - box.height)), scroller.contentHeight - scroller.height);
+    }
 
     Component.onCompleted: view.feedbackTimeManager = FeedbackTimes.createInstance("mainEmployeeApplication", view)
 
@@ -29,105 +54,210 @@ ViewBase {
 
     Connections {
         target: view.pm
-        function onClockInPopupRequested() { clockInPopup.openFor(view.pm); }
-        function onCreationKindRequested() { kindPopup.open(); }
+        function onClockInPopupRequested() { clockInPopup.now().openFor(view.pm); }
+        function onCreationKindRequested() { kindPopup.now().open(); }
+        function onTimesheetOutcome(message) { snackbar.show(message); }
     }
 
-    background: Rectangle { color: "#F4F5F7" }
+    background: Rectangle {
+        color: "#F4F5F7"
+    }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
 
-        // Who and where.
-        Rectangle {
-            objectName: "employeeHeader"
-            Layout.fillWidth: true
-            implicitHeight: headerColumn.implicitHeight + 16
-            color: Qt.darker(AppConstants.BASE_BG_COLOR, 1.25)
-
-            Column {
-                id: headerColumn
-                anchors.verticalCenter: parent.verticalCenter
-                x: 16
-                width: parent.width - 32
-                Label {
-                    objectName: "employeeName"
-                    width: parent.width
-                    text: view.pm ? view.pm.employeeName : ""
-                    color: "white"
-                    font.pixelSize: 17
-                    font.bold: true
-                    elide: Text.ElideRight
-                }
-                Label {
-                    objectName: "employeeAssignment"
-                    width: parent.width
-                    text: view.pm ? view.pm.employeeAssignment : ""
-                    color: "#DDE8F3"
-                    font.pixelSize: 14
-                    elide: Text.ElideRight
-                }
-            }
-        }
-
-        EmployeePeriodBar {
-            Layout.fillWidth: true
-            pm: view.pm
-            arrowsShown: view.detailShown
-        }
-
-        EmployeeStatusPanel {
-            Layout.fillWidth: true
-            pm: view.pm
-            actionsShown: view.detailShown
-        }
-
-        EmployeeClockLine {
-            Layout.fillWidth: true
-            visible: view.pm ? view.pm.isClockAssignment : false
-            pm: view.pm
-            controlShown: view.detailShown
-        }
-
-        CalendarDateFieldSkin {
-            objectName: "calendar"
-            Layout.fillWidth: true
-            visible: view.state === "setTime" && view.pm !== null && view.pm.calendar !== null
-            field: view.pm && view.pm.calendar ? view.pm.calendar : ownCalendar
-            CalendarDateField { id: ownCalendar }
-        }
-
-        ListView {
-            id: dayList
-            objectName: "dayList"
+        Item {
+            id: body
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: view.state !== "showNotes"
-            clip: true
-            model: view.pm ? view.pm.timesheetDetail : null
-            delegate: DayListRow {
-                width: dayList.width
-                onItemClicked: item => {
-                    if (view.pm && view.pm.listenersReady)
-                        view.pm.getTimesheetDate(timesheetdetailId);
+
+            // Phone: everything in one column that scrolls.
+            Flickable {
+                id: pageScroller
+                objectName: "homeScroller"
+                anchors.fill: parent
+                visible: !view.twoPane
+                contentWidth: width
+                contentHeight: phoneHolder.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
                 }
-                required property string timesheetdetailId
+
+                // Two slots in a fixed order, so the summary always comes before the days in the item tree.
+                Item {
+                    id: phoneHolder
+                    width: pageScroller.width
+                    height: view.twoPane ? 0 : summary.height + periodContent.height
+                    Item {
+                        id: phoneSummarySlot
+                        width: parent.width
+                    }
+                    Item {
+                        id: phoneContentSlot
+                        y: summary.height
+                        width: parent.width
+                    }
+                }
             }
-            Label {
-                anchors.centerIn: parent
-                visible: dayList.count === 0 && view.pm !== null && view.pm.showPlusIcon
-                text: qsTr("No timesheet for this period yet")
-                color: "#6B7280"
+
+            // Wide: the summary pane (scrolling on its own when short) beside the days or notes.
+            Item {
+                anchors.fill: parent
+                visible: view.twoPane
+
+                Flickable {
+                    id: sideScroller
+                    objectName: "sideScroller"
+                    width: view.sideWidth
+                    height: parent.height
+                    contentWidth: width
+                    contentHeight: sideHolder.height
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {
+                    }
+
+                    Item {
+                        id: sideHolder
+                        width: sideScroller.width
+                        height: view.twoPane ? Math.max(summary.height, sideScroller.height) : 0
+                    }
+                }
+                Rectangle {
+                    x: view.sideWidth
+                    width: 1
+                    height: parent.height
+                    color: "#D1D5DB"
+                }
+                Item {
+                    id: mainHolder
+                    x: view.sideWidth + 1
+                    width: parent.width - x
+                    height: parent.height
+                }
+            }
+
+            ColumnLayout {
+                id: summary
+                parent: view.twoPane ? sideHolder : phoneSummarySlot
+                width: parent.width
+                spacing: 0
+
+                EmployeeHeader {
+                    Layout.fillWidth: true
+                    pm: view.pm
+                }
+
+                EmployeePeriodBar {
+                    Layout.fillWidth: true
+                    pm: view.pm
+                    arrowsShown: view.detailShown
+                }
+
+                EmployeeStatusPanel {
+                    Layout.fillWidth: true
+                    pm: view.pm
+                    actionsShown: view.detailShown
+                }
+
+                Item {
+                    id: summaryClockSlot
+                    Layout.fillWidth: true
+                    implicitHeight: view.clockOverDays || !clockLine.visible ? 0 : clockLine.implicitHeight
+                }
+
+                CalendarDateFieldSkin {
+                    id: calendar
+                    objectName: "calendar"
+                    Layout.fillWidth: true
+                    visible: view.state === "setTime" && view.pm !== null && view.pm.calendar !== null
+                    field: view.pm && view.pm.calendar ? view.pm.calendar : ownCalendar
+                    CalendarDateField {
+                        id: ownCalendar
+                    }
+                }
+            }
+
+            Item {
+                id: mainClockSlot
+                parent: mainHolder
+                width: parent.width
+                height: view.clockOverDays && clockLine.visible ? clockLine.implicitHeight : 0
+            }
+
+            EmployeeClockLine {
+                id: clockLine
+                parent: view.clockOverDays ? mainClockSlot : summaryClockSlot
+                width: parent.width
+                visible: view.pm ? view.pm.isClockAssignment : false
+                pm: view.pm
+                controlShown: view.detailShown
+            }
+
+            // The days of the period, or its notes.
+            Item {
+                id: periodContent
+                parent: view.twoPane ? mainHolder : phoneContentSlot
+                y: view.twoPane ? mainClockSlot.height : 0
+                width: parent.width
+                height: view.twoPane ? mainHolder.height - y - (noteBar.visible ? noteBar.height : 0) : implicitHeight
+                implicitHeight: view.state === "showNotes" ? notesPanel.implicitHeight : Math.max(dayList.contentHeight, dayList.count === 0 ? 96 : 0)
+
+                ListView {
+                    id: dayList
+                    objectName: "dayList"
+                    anchors.fill: parent
+                    visible: view.state !== "showNotes"
+                    // On a phone the page scrolls, not the list.
+                    interactive: view.twoPane
+                    clip: true
+                    model: view.pm ? view.pm.timesheetDetail : null
+                    ScrollBar.vertical: ScrollBar {
+                        visible: view.twoPane
+                    }
+                    delegate: DayListRow {
+                        width: dayList.width
+                        onItemClicked: item => {
+                            if (view.pm && view.pm.listenersReady)
+                                view.pm.getTimesheetDate(timesheetdetailId);
+                        }
+                        required property string timesheetdetailId
+                    }
+                    Label {
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * Metrics.margin
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        visible: dayList.count === 0 && view.pm !== null && view.pm.showPlusIcon
+                        text: qsTr("No timesheet for this period yet")
+                        color: "#4B5563"
+                        font.pixelSize: Metrics.fontBody
+                    }
+                }
+
+                EmployeeNotesPanel {
+                    id: notesPanel
+                    anchors.fill: parent
+                    visible: view.state === "showNotes"
+                    scrolls: view.twoPane
+                    pm: view.pm
+                }
+            }
+
+            Snackbar {
+                id: snackbar
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Metrics.gap
             }
         }
 
-        EmployeeNotesPanel {
+        // On a phone the add-note bar sits over the tabs; wide windows keep it under the notes.
+        Item {
+            id: phoneNoteBarSlot
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: view.state === "showNotes"
-            pm: view.pm
-            onAddNoteClicked: view.doCreateNewNote()
+            implicitHeight: noteBar.visible && !view.twoPane ? noteBar.implicitHeight : 0
         }
 
         EmployeeHomeTabs {
@@ -136,33 +266,66 @@ ViewBase {
         }
     }
 
+    // Adding a note stays in reach however long the notes are.
+    Rectangle {
+        id: noteBar
+        parent: view.twoPane ? mainHolder : phoneNoteBarSlot
+        width: parent.width
+        y: parent.height - height
+        implicitHeight: addNote.implicitHeight + 2 * Metrics.gap
+        visible: view.state === "showNotes"
+        color: "white"
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: "#E5E7EB"
+        }
+        EmployeeButton {
+            id: addNote
+            objectName: "addNoteButton"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Metrics.margin, 360)
+            enabled: view.pm !== null && !view.pm.showPlusIcon
+            text: qsTr("Add Note")
+            onClicked: view.doCreateNewNote()
+        }
+    }
+
     function doCreateNewNote() {
         view.pm.doCreateNewNote();
-        noteView.openEmpty();
+        noteView.now().openEmpty();
     }
 
-    SelectTypeOfTimesheet {
+    // The popups are built once the home is on screen, not on the way to it.
+    LaterLoader {
         id: kindPopup
-        objectName: "creationKindPopup"
-        parent: Overlay.overlay
-        onKindChosen: kind => { if (view.pm) view.pm.doCreateTimesheet(kind); }
+        owner: view
+        sourceComponent: SelectTypeOfTimesheet {
+            objectName: "creationKindPopup"
+            onKindChosen: kind => { if (view.pm) view.pm.doCreateTimesheet(kind); }
+        }
     }
 
-    PopupBeforeClockIn {
+    LaterLoader {
         id: clockInPopup
-        objectName: "clockInPopup"
-        parent: Overlay.overlay
+        owner: view
+        sourceComponent: PopupBeforeClockIn {
+            objectName: "clockInPopup"
+        }
     }
 
-    AddNoteView {
+    LaterLoader {
         id: noteView
-        objectName: "addNotePopup"
-        parent: Overlay.overlay
-        onAddClicked: text => {
-            if (!view.pm || view.pm.noteIsBlank(text))
-                return;
-            noteView.close();
-            view.pm.doAddNote(text);
+        owner: view
+        sourceComponent: AddNoteView {
+            id: notePopup
+            objectName: "addNotePopup"
+            onAddClicked: text => {
+                if (!view.pm || view.pm.noteIsBlank(text))
+                    return;
+                notePopup.close();
+                view.pm.doAddNote(text);
+            }
         }
     }
 }

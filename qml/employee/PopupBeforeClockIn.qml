@@ -6,7 +6,7 @@ import QtQuick.Layouts
 import Vornix
 
 // Before a clock-in: the hour type, then up to three projects; the presenter holds the project choices.
-Popup {
+DialogFrame {
     id: popup
 
     property MainEmployeePM pm: null
@@ -106,21 +106,21 @@ Popup {
         popup.pm.doClockInWithRow(row);
     }
 
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: 80
-    width: Math.min(parent ? parent.width - 32 : 320, 440)
-    height: Math.min(implicitHeight, parent ? parent.height - y - 16 : implicitHeight)
-    modal: true
-    focus: true
+    // Placed 80 from the top while it fits there; a short window moves it up rather than cut it.
+    topOffset: 80
+    preferredWidth: popup.sideBySide ? 600 : Metrics.tablet ? 520 : 440
+    // Its spinners fill what room there is instead of scrolling inside a scrolling body.
+    scrollBody: false
     closePolicy: Popup.CloseOnEscape
-    padding: 0
-    // Without the style's shadow layer, which the software renderer leaves blank.
-    background: Rectangle {
-        color: "white"
-        radius: 6
-        border.color: "#D1D5DB"
-    }
+    title: popup.step === "hourType" ? qsTr("Hour Type") : qsTr("Projects")
     onClosed: popup.stopEditing()
+    // A spinner laid out afresh while opening may go back to its old row: each opening starts on the first.
+    onOpened: hourSpinner.currentIndex = 0
+
+    // A phone held sideways puts the project spinner beside the inputs, so both fit its height.
+    readonly property bool sideBySide: Metrics.compact && (parent ? parent.width : 0) >= 560
+    readonly property string hourTypeName: hourSpinner.currentItem ? hourSpinner.currentItem.text : ""
+    readonly property string projectChoice: projectSpinner.currentItem ? projectSpinner.currentItem.text : ""
 
     component ProjectInput: ItemDelegate {
         id: input
@@ -130,6 +130,7 @@ Popup {
         Layout.fillWidth: true
         Layout.preferredHeight: 52
         padding: 0
+        Accessible.role: Accessible.Button
         Accessible.name: qsTr("%1: %2").arg(categoryName).arg(shownName)
         onClicked: popup.editInput(category)
         background: Rectangle {
@@ -151,7 +152,7 @@ Popup {
                 width: Math.min(implicitWidth, parent.width - 44 - valueLabel.width)
                 text: input.categoryName
                 font.bold: true
-                font.pixelSize: 15
+                font.pixelSize: Metrics.fontBody
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -164,7 +165,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, Math.max((parent.width - 44) / 2, parent.width - 44 - nameLabel.implicitWidth))
                 text: input.shownName
-                font.pixelSize: 15
+                font.pixelSize: Metrics.fontBody
                 color: popup.editing === input.category ? AppConstants.BUTTON_GRADIENT : "#374151"
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignRight
@@ -172,16 +173,10 @@ Popup {
         }
     }
 
-    // The filled look beside the outlined buttons of the employee screens.
-    component FilledButton: PrimaryButton {
-        font.pixelSize: 15
-        font.bold: true
-        font.capitalization: Font.MixedCase
-    }
-
     // A spinner of rows; a tap on a row not in the middle turns the spinner to it.
     component Spinner: Tumbler {
         id: spinner
+        Accessible.role: Accessible.List
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: 144
@@ -201,14 +196,12 @@ Popup {
         }
     }
 
-    contentItem: ColumnLayout {
-        spacing: 0
-
-        TitleWindow {
-            Layout.fillWidth: true
-            title: popup.step === "hourType" ? qsTr("Hour Type") : qsTr("Projects")
-            onCloseClicked: popup.close()
-        }
+    GridLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        columns: popup.sideBySide && popup.step === "project" ? 2 : 1
+        columnSpacing: 0
+        rowSpacing: 0
 
         // Step one: the hour type.
         Spinner {
@@ -216,6 +209,8 @@ Popup {
             objectName: "hourTypeSpinner"
             visible: popup.step === "hourType"
             model: popup.hourTypes
+            Accessible.name: qsTr("Hour type: %1").arg(popup.hourTypeName)
+            Accessible.description: popup.hourTypeName
             delegate: Label {
                 id: hourRow
                 required property string type
@@ -224,10 +219,11 @@ Popup {
                 text: type
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 18
+                font.pixelSize: Metrics.fontTitle
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
                 Accessible.role: Accessible.ListItem
                 Accessible.name: type
+                Accessible.selected: Tumbler.tumbler && Tumbler.tumbler.currentIndex === index
                 MouseArea {
                     anchors.fill: parent
                     onClicked: hourSpinner.currentIndex = hourRow.index
@@ -236,121 +232,133 @@ Popup {
         }
 
         // Step two: one input per category, and the project spinner.
-        ProjectInput {
-            objectName: "projectInput1"
-            category: 1
-            visible: popup.step === "project" && popup.projects !== null
-        }
-        ProjectInput {
-            objectName: "projectInput2"
-            category: 2
-            visible: popup.step === "project" && popup.projects2 !== null
-        }
-        ProjectInput {
-            objectName: "projectInput3"
-            category: 3
-            visible: popup.step === "project" && popup.projects3 !== null
-        }
-        Label {
-            objectName: "noProjects"
+        ColumnLayout {
             Layout.fillWidth: true
-            Layout.margins: 16
-            visible: popup.step === "project" && popup.categoryCount === 0
-            text: qsTr("This assignment has no projects to choose.")
-            wrapMode: Text.Wrap
-            color: "#6B7280"
+            Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
+            visible: popup.step === "project"
+            spacing: 0
+
+            ProjectInput {
+                objectName: "projectInput1"
+                category: 1
+                visible: popup.projects !== null
+            }
+            ProjectInput {
+                objectName: "projectInput2"
+                category: 2
+                visible: popup.projects2 !== null
+            }
+            ProjectInput {
+                objectName: "projectInput3"
+                category: 3
+                visible: popup.projects3 !== null
+            }
+            Label {
+                objectName: "noProjects"
+                Layout.fillWidth: true
+                Layout.margins: Metrics.margin
+                visible: popup.categoryCount === 0
+                text: qsTr("This assignment has no projects to choose.")
+                wrapMode: Text.Wrap
+                color: "#4B5563"
+                font.pixelSize: Metrics.fontBody
+            }
+            Label {
+                objectName: "projectHint"
+                Layout.fillWidth: true
+                Layout.margins: Metrics.margin
+                visible: popup.categoryCount > 0 && popup.editing === 0
+                text: qsTr("Tap a category to choose its project.")
+                wrapMode: Text.Wrap
+                color: "#4B5563"
+                font.pixelSize: Metrics.fontBody
+            }
         }
-        Label {
-            objectName: "projectHint"
+        ColumnLayout {
             Layout.fillWidth: true
-            Layout.margins: 16
-            visible: popup.step === "project" && popup.categoryCount > 0 && popup.editing === 0
-            text: qsTr("Tap a category to choose its project.")
-            wrapMode: Text.Wrap
-            color: "#6B7280"
-        }
-        Label {
-            objectName: "editLbl"
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.topMargin: 12
-            Layout.bottomMargin: 4
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
             visible: popup.step === "project" && popup.editing > 0
-            text: popup.editLbl
-            font.bold: true
-            font.pixelSize: 15
-            elide: Text.ElideRight
-        }
-        Spinner {
-            id: projectSpinner
-            objectName: "projectSpinner"
-            visible: popup.step === "project" && popup.editing > 0
-            onCurrentIndexChanged: popup.spinnerChanged()
-            delegate: Label {
-                id: projectRow
-                required property string projectName
-                required property int index
-                objectName: "projectRow" + index
-                text: projectName
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 17
-                leftPadding: 24
-                rightPadding: 24
+            spacing: 0
+
+            Label {
+                objectName: "editLbl"
+                Layout.fillWidth: true
+                Layout.leftMargin: Metrics.margin
+                Layout.rightMargin: Metrics.margin
+                Layout.topMargin: popup.sideBySide ? 8 : 12
+                Layout.bottomMargin: 4
+                text: popup.editLbl
+                font.bold: true
+                font.pixelSize: Metrics.fontBody
                 elide: Text.ElideRight
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
-                Accessible.role: Accessible.ListItem
-                Accessible.name: projectName
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: projectSpinner.currentIndex = projectRow.index
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Spinner {
+                id: projectSpinner
+                objectName: "projectSpinner"
+                onCurrentIndexChanged: popup.spinnerChanged()
+                Accessible.name: qsTr("%1: %2").arg(popup.editLbl).arg(popup.projectChoice)
+                Accessible.description: popup.projectChoice
+                delegate: Label {
+                    id: projectRow
+                    required property string projectName
+                    required property int index
+                    objectName: "projectRow" + index
+                    text: projectName
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Metrics.fontLarge + 1
+                    leftPadding: 24
+                    rightPadding: 24
+                    elide: Text.ElideRight
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: projectName
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: projectSpinner.currentIndex = projectRow.index
+                    }
                 }
             }
         }
-
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 1
-            color: "#E5E7EB"
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: 8
-            spacing: 8
-            EmployeeButton {
-                objectName: "clockInCancel"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                text: qsTr("Cancel")
-                filled: false
-                onClicked: popup.close()
-            }
-            EmployeeButton {
-                objectName: "clockInBackToHourTypes"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                visible: popup.step === "project" && popup.showHourTypes
-                text: qsTr("Hour Type")
-                filled: false
-                Accessible.name: qsTr("Back to hour types")
-                onClicked: popup.step = "hourType"
-            }
-            FilledButton {
-                objectName: "clockInNext"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                visible: popup.step === "hourType"
-                text: qsTr("Next")
-                onClicked: popup.step = "project"
-            }
-            FilledButton {
-                objectName: "clockInOk"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                text: qsTr("OK")
-                onClicked: popup.accept()
-            }
-        }
     }
+
+    buttons: [
+        EmployeeButton {
+            objectName: "clockInCancel"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            text: qsTr("Cancel")
+            filled: false
+            onClicked: popup.close()
+        },
+        EmployeeButton {
+            objectName: "clockInBackToHourTypes"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            visible: popup.step === "project" && popup.showHourTypes
+            text: qsTr("Hour Type")
+            filled: false
+            Accessible.name: qsTr("Back to hour types")
+            onClicked: popup.step = "hourType"
+        },
+        PrimaryButton {
+            objectName: "clockInNext"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            visible: popup.step === "hourType"
+            text: qsTr("Next")
+            onClicked: popup.step = "project"
+        },
+        PrimaryButton {
+            objectName: "clockInOk"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            text: qsTr("OK")
+            onClicked: popup.accept()
+        }
+    ]
 }

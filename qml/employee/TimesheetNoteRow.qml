@@ -13,22 +13,27 @@ Item {
     // Writes the sent date and time in the screen's formats.
     property MainEmployeePM pm: null
 
-    implicitHeight: column.implicitHeight + 16
+    implicitHeight: column.implicitHeight + 2 * Metrics.gap + 4
+    Accessible.role: Accessible.ListItem
+    Accessible.name: qsTr("%1, %2: %3").arg(row.user).arg(noteWhen.text).arg(row.text)
 
     Column {
         id: column
-        x: 16
-        y: 8
-        width: parent.width - 32
+        x: Metrics.margin
+        y: Metrics.gap + 2
+        width: parent.width - 2 * Metrics.margin
         spacing: 2
 
         Row {
             width: parent.width
             spacing: 8
             Label {
+                id: noteUser
                 objectName: "noteUser"
                 text: row.user
+                textFormat: Text.PlainText
                 font.bold: true
+                font.pixelSize: Metrics.fontBody
                 width: Math.min(implicitWidth, parent.width - noteWhen.width - 8)
                 elide: Text.ElideRight
             }
@@ -36,8 +41,9 @@ Item {
                 id: noteWhen
                 objectName: "noteWhen"
                 text: row.pm ? row.pm.noteDate(row.date) + "  " + row.pm.noteTime(row.date) : row.date
-                color: "#6B7280"
-                font.pixelSize: 12
+                color: "#4B5563"
+                font.pixelSize: Metrics.fontCaption
+                anchors.baseline: noteUser.baseline
             }
         }
         Label {
@@ -45,6 +51,8 @@ Item {
             width: parent.width
             text: row.text
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font.pixelSize: Metrics.fontBody
         }
     }
     Rectangle {

@@ -123,304 +123,383 @@ ViewBase {
         }
     ]
 
-    MouseArea {
-        anchors.fill: parent
-        onPressed: {
-            if (view.state === "showLogin")
-                view.settleForm();
-        }
-    }
+    // Beside each other in landscape, one over the other otherwise.
+    readonly property bool sideBySide: width >= 600 && width > height
 
-    ColumnLayout {
-        id: formGroup
+    // The whole form scrolls when the window is shorter than it (a phone held sideways), and on
+    // short screens it slides up as a field is touched, so the keyboard leaves the fields in sight.
+    Item {
+        id: slider
 
-        objectName: "formGroup"
-        width: Math.min(view.width - 32, 420)
-        x: (view.width - width) / 2
-        y: Math.max(8, (view.height - implicitHeight) / 2) + view.slideOffset
-        spacing: view.shortScreen ? 12 : 20
+        width: view.width
+        y: view.slideOffset
+        height: view.height
 
-        Behavior on y {
+        Behavior on y  {
             NumberAnimation {
                 duration: 200
                 easing.type: Easing.OutCubic
             }
         }
 
-        Image {
-            id: logoImg
+        ScrollColumn {
+            id: scroller
 
-            objectName: "logoImg"
-            readonly property int size: view.shortScreen ? 80 : view.height < 700 ? 120 : 160
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: size
-            Layout.preferredHeight: size
-            source: Screen.devicePixelRatio > 1.5 ? AppConstants.APP_LOGO_320 : AppConstants.APP_LOGO_160
-            sourceSize: Qt.size(size * Screen.devicePixelRatio, size * Screen.devicePixelRatio)
-            fillMode: Image.PreserveAspectFit
-            smooth: true
-            opacity: view.showImg || !view.shortScreen ? 1 : 0
-            Accessible.role: Accessible.Graphic
-            Accessible.name: qsTr("%1 logo").arg(AppConstants.COMPANY_NAME)
+            objectName: "loginScroller"
+            anchors.fill: parent
+            centreVertically: true
+            maximumWidth: view.sideBySide ? 760 : Metrics.tablet ? 480 : 420
+            margin: view.shortScreen ? 12 : 16
 
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: 150
+            // A touch outside the fields settles the form.
+            MouseArea {
+                parent: scroller.contentItem
+                width: scroller.contentWidth
+                height: scroller.contentHeight
+                z: -1
+                onPressed: {
+                    if (view.state === "showLogin")
+                        view.settleForm();
                 }
             }
-        }
 
-        // No drop shadow: layer effects are not drawn by every scene graph backend.
-        Rectangle {
-            id: card
+            GridLayout {
+                id: formGroup
 
-            Layout.fillWidth: true
-            implicitHeight: forms.implicitHeight + 2 * forms.anchors.margins
-            radius: 8
-            color: "white"
-            border.color: "#C4C4C4"
+                objectName: "formGroup"
+                Layout.fillWidth: true
+                columns: view.sideBySide ? 2 : 1
+                columnSpacing: 32
+                rowSpacing: view.shortScreen ? 12 : 20
 
-            ColumnLayout {
-                id: forms
+                Image {
+                    id: logoImg
 
-                anchors.fill: parent
-                anchors.margins: view.shortScreen ? 16 : 20
-                spacing: 0
+                    objectName: "logoImg"
+                    readonly property int size: view.sideBySide ? 160 : view.shortScreen ? 80 : view.height < 700 ? 100 : 160
+                    Layout.alignment: Qt.AlignCenter
+                    Layout.preferredWidth: size
+                    Layout.preferredHeight: size
+                    source: Screen.devicePixelRatio > 1.5 ? AppConstants.APP_LOGO_320 : AppConstants.APP_LOGO_160
+                    sourceSize: Qt.size(size * Screen.devicePixelRatio, size * Screen.devicePixelRatio)
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    opacity: view.showImg || !view.shortScreen || view.sideBySide ? 1 : 0
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("%1 logo").arg(AppConstants.COMPANY_NAME)
 
-                ColumnLayout {
-                    id: loginForm
-
-                    objectName: "loginForm"
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    Label {
-                        text: qsTr("Sign in")
-                        font.pixelSize: 22
-                        color: "#202020"
-                        Layout.bottomMargin: 4
-                    }
-                    TextField {
-                        id: company
-
-                        objectName: "company"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 48
-                        placeholderText: qsTr("Company")
-                        Accessible.name: qsTr("Company")
-                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
-                        text: view.pm ? view.pm.companyText : ""
-                        onTextEdited: view.pm.companyText = text
-                        onPressed: view.slideUp()
-                        onActiveFocusChanged: {
-                            if (activeFocus)
-                                view.slideUp();
-                        }
-                        onAccepted: email.forceActiveFocus()
-                    }
-                    TextField {
-                        id: email
-
-                        objectName: "email"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 48
-                        placeholderText: qsTr("Username")
-                        Accessible.name: qsTr("Username")
-                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                        text: view.pm ? view.pm.usernameText : ""
-                        onTextEdited: view.pm.usernameText = text
-                        onPressed: view.slideUp()
-                        onActiveFocusChanged: {
-                            if (activeFocus)
-                                view.slideUp();
-                        }
-                        onAccepted: password.forceActiveFocus()
-                    }
-                    TextField {
-                        id: password
-
-                        objectName: "password"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 48
-                        placeholderText: qsTr("Password")
-                        Accessible.name: qsTr("Password")
-                        echoMode: TextInput.Password
-                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                        text: view.pm ? view.pm.passwordText : ""
-                        onTextEdited: view.pm.passwordText = text
-                        onPressed: view.slideUp()
-                        onActiveFocusChanged: {
-                            if (activeFocus)
-                                view.slideUp();
-                        }
-                        onAccepted: {
-                            loginBtn.forceActiveFocus();
-                            view.nextFrame(view.startLogin);
-                        }
-                    }
-                    Item {
-                        id: rememberMeGroup
-
-                        objectName: "rememberMeGroup"
-                        Layout.fillWidth: true
-                        implicitHeight: 48
-
-                        // The rest of the row toggles too, so box, label and row are one touch target.
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                view.pm.rememberMe = !rememberMeCB.checked;
-                                view.settleForm();
-                            }
-                        }
-                        CheckBox {
-                            id: rememberMeCB
-
-                            objectName: "rememberMeCB"
-                            anchors.verticalCenter: parent.verticalCenter
-                            height: 48
-                            leftPadding: 0
-                            text: qsTr("Remember me")
-                            font.pixelSize: 15
-                            checked: view.pm ? view.pm.rememberMe : false
-                            Accessible.name: qsTr("Remember me")
-                            onClicked: {
-                                view.pm.rememberMe = checked;
-                                view.settleForm();
-                            }
-                        }
-                    }
-                    Button {
-                        id: loginBtn
-
-                        objectName: "loginBtn"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 52
-                        text: qsTr("Login")
-                        Accessible.name: qsTr("Login")
-                        font.pixelSize: 16
-                        background: Rectangle {
-                            implicitHeight: 52
-                            radius: 4
-                            color: loginBtn.down ? Qt.darker(AppConstants.BUTTON_GRADIENT, 1.25) : AppConstants.BUTTON_GRADIENT
-                            opacity: loginBtn.enabled ? 1 : 0.5
-                        }
-                        Material.foreground: "white"
-                        onPressed: view.settleForm()
-                        onClicked: view.startLogin()
-                    }
-                    Button {
-                        id: forgotLbl
-
-                        objectName: "forgotLbl"
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredHeight: 48
-                        flat: true
-                        text: qsTr("Forgot your password?")
-                        Accessible.name: qsTr("Forgot your password?")
-                        font.capitalization: Font.MixedCase
-                        font.underline: true
-                        Material.foreground: AppConstants.BUTTON_GRADIENT
-                        onClicked: {
-                            loginBtn.forceActiveFocus();
-                            view.slideBack(false);
-                            view.showForm("showForgotPassword");
+                    Behavior on opacity  {
+                        NumberAnimation {
+                            duration: 150
                         }
                     }
                 }
 
-                ColumnLayout {
-                    id: forgotForm
+                // No drop shadow: layer effects are not drawn by every scene graph backend.
+                Rectangle {
+                    id: card
 
-                    objectName: "forgotForm"
                     Layout.fillWidth: true
-                    spacing: 8
-                    visible: false
+                    implicitHeight: forms.implicitHeight + 2 * forms.anchors.margins
+                    radius: 8
+                    color: "white"
+                    border.color: "#C4C4C4"
 
-                    Label {
-                        text: qsTr("Forgot your password?")
-                        font.pixelSize: 22
-                        color: "#202020"
-                        Layout.fillWidth: true
-                        wrapMode: Text.Wrap
-                    }
-                    Label {
-                        text: qsTr("Enter your company and username and we will send you instructions to reset your password.")
-                        font.pixelSize: 14
-                        color: "#555555"
-                        Layout.fillWidth: true
-                        Layout.bottomMargin: 4
-                        wrapMode: Text.Wrap
-                    }
-                    TextField {
-                        id: forgotPasswordCompany
+                    ColumnLayout {
+                        id: forms
 
-                        objectName: "forgotPasswordCompany"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 48
-                        placeholderText: qsTr("Company")
-                        Accessible.name: qsTr("Company")
-                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
-                        text: view.pm ? view.pm.forgotCompanyText : ""
-                        onTextEdited: view.pm.forgotCompanyText = text
-                        onActiveFocusChanged: {
-                            if (activeFocus)
-                                view.showImg = false;
+                        anchors.fill: parent
+                        anchors.margins: view.shortScreen ? 16 : 20
+                        spacing: 0
+
+                        ColumnLayout {
+                            id: loginForm
+
+                            objectName: "loginForm"
+                            Layout.fillWidth: true
+                            spacing: view.sideBySide && Metrics.compact ? 6 : 8
+
+                            // A short screen keeps its room for the fields.
+                            Label {
+                                visible: !view.shortScreen
+                                text: qsTr("Sign in")
+                                font.pixelSize: Metrics.fontHeadline
+                                color: "#202020"
+                                Layout.bottomMargin: 4
+                                Accessible.role: Accessible.Heading
+                                Accessible.name: text
+                            }
+                            Label {
+                                objectName: "companyLabel"
+                                text: qsTr("Company")
+                                color: company.activeFocus ? AppConstants.BUTTON_GRADIENT : "#4B5563"
+                                font.pixelSize: Metrics.fontSmall
+                                Layout.bottomMargin: -8
+                                Accessible.ignored: true
+                            }
+                            TextField {
+                                id: company
+
+                                objectName: "company"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
+                                font.pixelSize: Metrics.fontLarge
+                                Accessible.role: Accessible.EditableText
+                                Accessible.name: qsTr("Company")
+                                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
+                                text: view.pm ? view.pm.companyText : ""
+                                onTextEdited: view.pm.companyText = text
+                                onPressed: view.slideUp()
+                                onActiveFocusChanged: {
+                                    if (activeFocus) {
+                                        view.slideUp();
+                                        scroller.showItem(this);
+                                    }
+                                }
+                                onAccepted: email.forceActiveFocus()
+                            }
+                            Label {
+                                objectName: "emailLabel"
+                                text: qsTr("Username")
+                                color: email.activeFocus ? AppConstants.BUTTON_GRADIENT : "#4B5563"
+                                font.pixelSize: Metrics.fontSmall
+                                Layout.bottomMargin: -8
+                                Accessible.ignored: true
+                            }
+                            TextField {
+                                id: email
+
+                                objectName: "email"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
+                                font.pixelSize: Metrics.fontLarge
+                                Accessible.role: Accessible.EditableText
+                                Accessible.name: qsTr("Username")
+                                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                                text: view.pm ? view.pm.usernameText : ""
+                                onTextEdited: view.pm.usernameText = text
+                                onPressed: view.slideUp()
+                                onActiveFocusChanged: {
+                                    if (activeFocus) {
+                                        view.slideUp();
+                                        scroller.showItem(this);
+                                    }
+                                }
+                                onAccepted: password.forceActiveFocus()
+                            }
+                            Label {
+                                objectName: "passwordLabel"
+                                text: qsTr("Password")
+                                color: password.activeFocus ? AppConstants.BUTTON_GRADIENT : "#4B5563"
+                                font.pixelSize: Metrics.fontSmall
+                                Layout.bottomMargin: -8
+                                Accessible.ignored: true
+                            }
+                            TextField {
+                                id: password
+
+                                objectName: "password"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
+                                font.pixelSize: Metrics.fontLarge
+                                Accessible.role: Accessible.EditableText
+                                Accessible.name: qsTr("Password")
+                                echoMode: TextInput.Password
+                                inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                                text: view.pm ? view.pm.passwordText : ""
+                                onTextEdited: view.pm.passwordText = text
+                                onPressed: view.slideUp()
+                                onActiveFocusChanged: {
+                                    if (activeFocus) {
+                                        view.slideUp();
+                                        scroller.showItem(this);
+                                    }
+                                }
+                                onAccepted: {
+                                    loginBtn.forceActiveFocus();
+                                    view.nextFrame(view.startLogin);
+                                }
+                            }
+                            // Held sideways the link sits beside the box, so the login button fits without scrolling.
+                            GridLayout {
+                                id: remainder
+
+                                Layout.fillWidth: true
+                                columns: view.sideBySide && Metrics.compact ? 2 : 1
+                                rowSpacing: loginForm.spacing
+                                columnSpacing: 8
+
+                                Item {
+                                    id: rememberMeGroup
+
+                                    objectName: "rememberMeGroup"
+                                    Layout.fillWidth: true
+                                    implicitHeight: 48
+
+                                    // The rest of the row toggles too, so box, label and row are one touch target.
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: {
+                                            view.pm.rememberMe = !rememberMeCB.checked;
+                                            view.settleForm();
+                                        }
+                                    }
+                                    CheckBox {
+                                        id: rememberMeCB
+
+                                        objectName: "rememberMeCB"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        height: 48
+                                        leftPadding: 0
+                                        text: qsTr("Remember me")
+                                        font.pixelSize: Metrics.fontBody
+                                        checked: view.pm ? view.pm.rememberMe : false
+                                        Accessible.name: qsTr("Remember me")
+                                        Accessible.role: Accessible.CheckBox
+                                        onClicked: {
+                                            view.pm.rememberMe = checked;
+                                            // The click set "checked" itself; follow the presenter again (a remembered login ticks it).
+                                            checked = Qt.binding(() => view.pm ? view.pm.rememberMe : false);
+                                            view.settleForm();
+                                        }
+                                    }
+                                }
+                                PrimaryButton {
+                                    id: loginBtn
+
+                                    objectName: "loginBtn"
+                                    Layout.fillWidth: true
+                                    Layout.row: 1
+                                    Layout.column: 0
+                                    Layout.columnSpan: remainder.columns
+                                    Layout.preferredHeight: view.sideBySide && Metrics.compact ? 48 : 52
+                                    text: qsTr("Login")
+                                    font.pixelSize: Metrics.fontLarge
+                                    onPressed: view.settleForm()
+                                    onClicked: view.startLogin()
+                                }
+                                AppButton {
+                                    id: forgotLbl
+
+                                    objectName: "forgotLbl"
+                                    Layout.row: remainder.columns === 2 ? 0 : 2
+                                    Layout.column: remainder.columns === 2 ? 1 : 0
+                                    Layout.alignment: remainder.columns === 2 ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignHCenter
+                                    kind: "flat"
+                                    text: qsTr("Forgot your password?")
+                                    onClicked: {
+                                        loginBtn.forceActiveFocus();
+                                        view.slideBack(false);
+                                        view.showForm("showForgotPassword");
+                                    }
+                                }
+                            }
                         }
-                        onAccepted: forgotPasswordEmail.forceActiveFocus()
-                    }
-                    TextField {
-                        id: forgotPasswordEmail
 
-                        objectName: "forgotPasswordEmail"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 48
-                        placeholderText: qsTr("Username")
-                        Accessible.name: qsTr("Username")
-                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                        text: view.pm ? view.pm.forgotUsernameText : ""
-                        onTextEdited: view.pm.forgotUsernameText = text
-                        onActiveFocusChanged: {
-                            if (activeFocus)
-                                view.showImg = false;
-                        }
-                        onAccepted: {
-                            processForgotPasswordBtn.forceActiveFocus();
-                            view.nextFrame(view.sendForgotPassword);
-                        }
-                    }
-                    Button {
-                        id: processForgotPasswordBtn
+                        ColumnLayout {
+                            id: forgotForm
 
-                        objectName: "processForgotPasswordBtn"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 52
-                        Layout.topMargin: 8
-                        text: qsTr("Send")
-                        Accessible.name: qsTr("Send password reset")
-                        font.pixelSize: 16
-                        background: Rectangle {
-                            implicitHeight: 52
-                            radius: 4
-                            color: processForgotPasswordBtn.down ? Qt.darker(AppConstants.BUTTON_GRADIENT, 1.25) : AppConstants.BUTTON_GRADIENT
-                            opacity: processForgotPasswordBtn.enabled ? 1 : 0.5
-                        }
-                        Material.foreground: "white"
-                        onClicked: view.sendForgotPassword()
-                    }
-                    Button {
-                        id: backToLogin
+                            objectName: "forgotForm"
+                            Layout.fillWidth: true
+                            spacing: 8
+                            visible: false
 
-                        objectName: "backToLogin"
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredHeight: 48
-                        flat: true
-                        text: qsTr("Back to login")
-                        Accessible.name: qsTr("Back to login")
-                        font.capitalization: Font.MixedCase
-                        font.underline: true
-                        Material.foreground: AppConstants.BUTTON_GRADIENT
-                        onClicked: view.showForm("showLogin")
+                            Label {
+                                text: qsTr("Forgot your password?")
+                                font.pixelSize: Metrics.fontHeadline
+                                color: "#202020"
+                                Layout.fillWidth: true
+                                wrapMode: Text.Wrap
+                            }
+                            Label {
+                                text: qsTr("Enter your company and username and we will send you instructions to reset your password.")
+                                font.pixelSize: Metrics.fontBody - 1
+                                color: "#4B5563"
+                                Layout.fillWidth: true
+                                Layout.bottomMargin: 4
+                                wrapMode: Text.Wrap
+                            }
+                            Label {
+                                objectName: "forgotPasswordCompanyLabel"
+                                text: qsTr("Company")
+                                color: forgotPasswordCompany.activeFocus ? AppConstants.BUTTON_GRADIENT : "#4B5563"
+                                font.pixelSize: Metrics.fontSmall
+                                Layout.bottomMargin: -8
+                                Accessible.ignored: true
+                            }
+                            TextField {
+                                id: forgotPasswordCompany
+
+                                objectName: "forgotPasswordCompany"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
+                                font.pixelSize: Metrics.fontLarge
+                                Accessible.role: Accessible.EditableText
+                                Accessible.name: qsTr("Company")
+                                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
+                                text: view.pm ? view.pm.forgotCompanyText : ""
+                                onTextEdited: view.pm.forgotCompanyText = text
+                                onActiveFocusChanged: {
+                                    if (activeFocus) {
+                                        view.showImg = false;
+                                        scroller.showItem(this);
+                                    }
+                                }
+                                onAccepted: forgotPasswordEmail.forceActiveFocus()
+                            }
+                            Label {
+                                objectName: "forgotPasswordEmailLabel"
+                                text: qsTr("Username")
+                                color: forgotPasswordEmail.activeFocus ? AppConstants.BUTTON_GRADIENT : "#4B5563"
+                                font.pixelSize: Metrics.fontSmall
+                                Layout.bottomMargin: -8
+                                Accessible.ignored: true
+                            }
+                            TextField {
+                                id: forgotPasswordEmail
+
+                                objectName: "forgotPasswordEmail"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
+                                font.pixelSize: Metrics.fontLarge
+                                Accessible.role: Accessible.EditableText
+                                Accessible.name: qsTr("Username")
+                                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                                text: view.pm ? view.pm.forgotUsernameText : ""
+                                onTextEdited: view.pm.forgotUsernameText = text
+                                onActiveFocusChanged: {
+                                    if (activeFocus) {
+                                        view.showImg = false;
+                                        scroller.showItem(this);
+                                    }
+                                }
+                                onAccepted: {
+                                    processForgotPasswordBtn.forceActiveFocus();
+                                    view.nextFrame(view.sendForgotPassword);
+                                }
+                            }
+                            PrimaryButton {
+                                id: processForgotPasswordBtn
+
+                                objectName: "processForgotPasswordBtn"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 52
+                                Layout.topMargin: 8
+                                text: qsTr("Send")
+                                Accessible.name: qsTr("Send password reset")
+                                font.pixelSize: Metrics.fontLarge
+                                onClicked: view.sendForgotPassword()
+                            }
+                            AppButton {
+                                id: backToLogin
+
+                                objectName: "backToLogin"
+                                Layout.alignment: Qt.AlignHCenter
+                                kind: "flat"
+                                text: qsTr("Back to login")
+                                onClicked: view.showForm("showLogin")
+                            }
+                        }
                     }
                 }
             }

@@ -19,16 +19,20 @@ Rectangle {
         width: parent.width
         spacing: 0
 
-        RowLayout {
+        // One line when there is room (landscape, tablets), the selection under the summary otherwise.
+        GridLayout {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 4
-            Layout.preferredHeight: 56
-            spacing: 4
+            columns: bar.width >= 560 ? 6 : 3
+            columnSpacing: 4
+            rowSpacing: 0
 
             Label {
                 objectName: "timesheetSummary"
                 Layout.fillWidth: true
+                Layout.preferredHeight: 56
+                verticalAlignment: Text.AlignVCenter
                 text: bar.pm && bar.pm.timesheetSummary !== "" ? bar.pm.timesheetSummary : qsTr("Loading timesheets…")
                 font.pixelSize: 20
                 font.bold: true
@@ -58,21 +62,15 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 onClicked: bar.pm.doRefresh()
             }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            visible: bar.listShown
-            spacing: 0
             Label {
-                Layout.leftMargin: 8
+                Layout.fillWidth: bar.width < 560
+                visible: bar.listShown
                 text: qsTr("Select:")
                 color: "#6B7280"
             }
             Button {
                 objectName: "selectAll"
+                visible: bar.listShown
                 flat: true
                 text: qsTr("All")
                 implicitHeight: 44
@@ -83,6 +81,7 @@ Rectangle {
             }
             Button {
                 objectName: "selectNone"
+                visible: bar.listShown
                 flat: true
                 text: qsTr("None")
                 implicitHeight: 44
@@ -91,7 +90,6 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 onClicked: bar.pm.setTimesheetSelection("None")
             }
-            Item { Layout.fillWidth: true }
         }
 
         Rectangle {

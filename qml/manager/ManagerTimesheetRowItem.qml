@@ -85,21 +85,24 @@ ItemDelegate {
             }
             Flow {
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: 2
                 Label {
                     objectName: "regHoursLbl"
+                    rightPadding: 12
                     text: qsTr("Regular %1").arg(texts.regHoursLbl)
                     font.pixelSize: 13
                     color: "#374151"
                 }
                 Label {
                     objectName: "otHoursLbl"
+                    rightPadding: 12
                     text: qsTr("Overtime %1").arg(texts.otHoursLbl)
                     font.pixelSize: 13
                     color: "#374151"
                 }
                 Label {
                     objectName: "expensesLbl"
+                    rightPadding: 12
                     text: qsTr("Expenses %1").arg(texts.expensesLbl)
                     font.pixelSize: 13
                     color: "#374151"

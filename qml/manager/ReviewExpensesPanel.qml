@@ -9,18 +9,25 @@ Item {
     property TimeSheetDetailViewLogic pm: null
     property bool showAttachments: false
 
-    Loader {
-        id: expenses
+    ExpenseListView {
         objectName: "reviewExpenseList"
         anchors.fill: parent
         visible: !panel.showAttachments
-        source: App.viewSource("ExpenseListView")
+        expenseData: panel.pm ? panel.pm.expenseModel : null
+        headerTimePeriod: panel.pm ? panel.pm.headerTimePeriod : ""
+        onExpenseEvent: (type, data) => {
+            if (type === "editExpense" && panel.pm)
+                panel.pm.editExpense(data[0]);
+        }
     }
-    Loader {
-        id: attachments
+    AttachmentListView {
         objectName: "reviewAttachmentList"
         anchors.fill: parent
         visible: panel.showAttachments
-        source: App.viewSource("AttachmentListView")
+        attachmentList: panel.pm ? panel.pm.attachmentModel : null
+        onAttachmentEvent: (type, data) => {
+            if (type === "loadAttachment" && panel.pm)
+                panel.pm.loadAttachment(data);
+        }
     }
 }

@@ -4,56 +4,42 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vornix
 
-// The overview: totals, the entries to expenses and notes, and the days.
-ListView {
+// The overview: totals, the entries to expenses and notes, and the days, scrolled together.
+Flickable {
     id: panel
     objectName: "reviewDays"
 
     property TimeSheetDetailViewLogic pm: null
 
     clip: true
-    model: pm ? pm.days : null
+    contentWidth: width
+    contentHeight: content.implicitHeight
+    boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
-    header: Column {
+    Column {
+        id: content
         width: panel.width
 
-        GridLayout {
+        Row {
             width: parent.width
-            columns: 3
-            columnSpacing: 0
-            rowSpacing: 0
-            Repeater {
-                model: [
-                    { label: qsTr("Regular"), value: panel.pm ? panel.pm.totalHours : "", name: "totalHours" },
-                    { label: qsTr("Overtime"), value: panel.pm ? panel.pm.totalOvertime : "", name: "totalOvertime" },
-                    { label: qsTr("Expenses"), value: panel.pm ? panel.pm.totalExpense : "", name: "totalExpense" }
-                ]
-                delegate: Rectangle {
-                    id: cell
-                    required property var modelData
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    implicitHeight: 64
-                    color: "white"
-                    Column {
-                        anchors.centerIn: parent
-                        Label {
-                            objectName: cell.modelData.name
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: cell.modelData.value
-                            font.pixelSize: 20
-                            font.bold: true
-                            color: "#111827"
-                        }
-                        Label {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: cell.modelData.label
-                            font.pixelSize: 12
-                            color: "#6B7280"
-                        }
-                    }
-                }
+            ReviewTotal {
+                width: parent.width / 3
+                objectName: "totalHours"
+                label: qsTr("Regular")
+                value: panel.pm ? panel.pm.totalHours : ""
+            }
+            ReviewTotal {
+                width: parent.width / 3
+                objectName: "totalOvertime"
+                label: qsTr("Overtime")
+                value: panel.pm ? panel.pm.totalOvertime : ""
+            }
+            ReviewTotal {
+                width: parent.width / 3
+                objectName: "totalExpense"
+                label: qsTr("Expenses")
+                value: panel.pm ? panel.pm.totalExpense : ""
             }
         }
         ReviewEntryRow {
@@ -78,10 +64,12 @@ ListView {
             font.bold: true
             color: "#6B7280"
         }
-    }
-
-    delegate: ReviewDayRowItem {
-        width: panel.width
-        owner: panel.pm
+        Repeater {
+            model: panel.pm ? panel.pm.days : null
+            delegate: ReviewDayRowItem {
+                width: content.width
+                owner: panel.pm
+            }
+        }
     }
 }

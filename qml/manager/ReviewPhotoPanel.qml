@@ -1,26 +1,23 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Vornix
 
-// One attachment picture, fitted to the panel.
-Rectangle {
+// One attachment picture, fetched anew at every touch and fitted to the panel.
+Item {
     id: panel
 
     property TimeSheetDetailViewLogic pm: null
 
-    color: "#111827"
-
-    Image {
+    AttachmentPictureView {
+        id: picture
         objectName: "reviewPhoto"
         anchors.fill: parent
-        anchors.margins: 8
-        fillMode: Image.PreserveAspectFit
-        smooth: true
-        asynchronous: true
-        source: panel.pm ? panel.pm.photoSource : ""
-        Accessible.name: panel.pm ? panel.pm.photoName : ""
-        Accessible.role: Accessible.Graphic
+        imageBase: App.pathForImg
+        link: panel.pm ? panel.pm.photoLink : ""
+    }
+    Connections {
+        target: panel.pm
+        function onPhotoRequested() { picture.load(); }
     }
     Label {
         anchors.bottom: parent.bottom
@@ -28,5 +25,7 @@ Rectangle {
         anchors.bottomMargin: 12
         text: panel.pm ? panel.pm.photoName : ""
         color: "white"
+        padding: 6
+        background: Rectangle { color: "#B3111827"; radius: 4 }
     }
 }

@@ -112,7 +112,7 @@ ViewBase {
                     onClicked: view.doCreateNewNote()
                 }
                 EmployeeButton {
-                    objectName: "rejectBtn"
+                    objectName: "reviewRejectBtn"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     visible: view.state === "showTimesheet" && view.pm !== null && view.pm.canDecide
@@ -121,7 +121,7 @@ ViewBase {
                     onClicked: view.openRejectReason()
                 }
                 EmployeeButton {
-                    objectName: "approveBtn"
+                    objectName: "reviewApproveBtn"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     visible: view.state === "showTimesheet" && view.pm !== null && view.pm.canDecide

@@ -6,6 +6,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // Messages the user reads before an action goes ahead, with the choice to accept or decline it.
+// The messages and the buttons form one card as tall as its content (up to the screen), in a
+// readable column on a tablet.
 ViewBase {
     id: view
 
@@ -14,42 +16,57 @@ ViewBase {
     title: view.pm ? view.pm.title : ""
     showBackButton: true
 
-    ColumnLayout {
+    background: Rectangle { color: "#F4F5F7" }
+
+    ContentColumn {
+        id: column
         anchors.fill: parent
-        spacing: 0
+        anchors.topMargin: Metrics.tablet ? Metrics.margin : 0
+        anchors.bottomMargin: Metrics.tablet ? Metrics.margin : 0
 
         ListView {
             id: messages
             objectName: "notificationList"
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.preferredHeight: contentHeight
+            Layout.maximumHeight: column.height - buttonBar.height
             clip: true
+            interactive: contentHeight > height
             model: view.pm ? view.pm.list : null
             ScrollBar.vertical: ScrollBar {}
             delegate: NotificationRow {
                 width: ListView.view.width
-                maximumHeight: Math.max(120, ListView.view.height * 0.6)
+                maximumHeight: Math.max(120, view.height * 0.6)
+            }
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                color: "white"
             }
         }
         Rectangle {
+            id: buttonBar
             Layout.fillWidth: true
-            implicitHeight: buttons.implicitHeight + 16
-            color: "#f2f2f2"
+            implicitHeight: buttons.implicitHeight + 2 * Metrics.gap
+            color: "white"
 
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: "#E5E7EB"
+            }
             RowLayout {
                 id: buttons
                 anchors.fill: parent
-                anchors.margins: 8
-                spacing: 8
+                anchors.margins: Metrics.gap
+                spacing: Metrics.gap
 
-                Button {
+                AppButton {
                     objectName: "declineButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    implicitHeight: 48
-                    flat: true
+                    kind: "outlined"
                     text: qsTr("Decline")
-                    Accessible.name: qsTr("Decline")
                     onClicked: view.pm.doDecline()
                 }
                 PrimaryButton {
@@ -60,6 +77,11 @@ ViewBase {
                     onClicked: view.pm.doAccept()
                 }
             }
+        }
+        // What is left of the screen stays below the card.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
         }
     }
 }

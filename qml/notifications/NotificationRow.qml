@@ -16,8 +16,8 @@ Item {
     Flickable {
         id: area
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: Metrics.margin
+        anchors.rightMargin: Metrics.margin
         anchors.topMargin: 12
         anchors.bottomMargin: 12
         contentWidth: width
@@ -36,7 +36,10 @@ Item {
             width: area.width - 14
             text: row.message
             wrapMode: Text.Wrap
-            font.pixelSize: 16
+            textFormat: Text.PlainText
+            font.pixelSize: Metrics.fontLarge
+            Accessible.role: Accessible.StaticText
+            Accessible.name: row.message
         }
     }
     Rectangle {

@@ -6,16 +6,22 @@ import Vornix
 ItemDelegate {
     id: field
 
+    property TimesheetDayDetailPM pm: null
     property string label
     property string value
-    property bool current: false
-    property bool editable: true
+    readonly property bool current: pm !== null && pm.currentField === objectName
+    readonly property bool editable: pm !== null && pm.canEdit
 
     implicitHeight: 52
     padding: 0
     enabled: true
     Accessible.role: Accessible.Button
     Accessible.name: field.label + ": " + field.value
+    // A tap binds the pickers to this field (nothing on a day that cannot be changed).
+    onClicked: {
+        if (field.pm)
+            field.pm.touchField(field.objectName);
+    }
 
     background: Rectangle {
         color: field.current ? "#E8EEF6" : field.down && field.editable ? "#E5E7EB" : "white"

@@ -13,7 +13,7 @@ Item {
     property int timeIncrementStepSize: 1
     // Offered to the caller; nothing here depends on it.
     property bool useDecimalValue: false
-    signal durationChange()
+    signal durationChange(int hour, int minute)
 
     function minuteLblFunc(v: int): string { return v > 9 ? String(v) : "0" + v; }
     // Shows a duration without announcing it.
@@ -44,8 +44,10 @@ Item {
             values: Array.from({ length: 25 }, (_, i) => i)
             accessibleName: qsTr("Hours")
             onChosen: row => {
+                if (row === picker.hour)
+                    return;
                 picker.hour = row;
-                picker.durationChange();
+                picker.durationChange(picker.hour, picker.minute);
             }
         }
         Label {
@@ -65,8 +67,10 @@ Item {
             labelFunc: v => picker.minuteLblFunc(v)
             accessibleName: qsTr("Minutes")
             onChosen: row => {
+                if (minuteWheel.values[row] === picker.minute)
+                    return;
                 picker.minute = minuteWheel.values[row];
-                picker.durationChange();
+                picker.durationChange(picker.hour, picker.minute);
             }
         }
         Label {

@@ -3,65 +3,68 @@ import QtQuick
 import QtQuick.Controls
 import Vornix
 
-// One wheel of a picker: rows of at least 44 px, turned by a drag, a tap on a row or the arrow keys.
+// One tumbler of a picker: rows of at least 44 px, turned by a drag, a tap on a row or the arrow keys.
 Tumbler {
-    id: wheel
+    id: tumbler
 
     // The label of row value.
     property var labelFunc: function(value) { return String(value); }
-    // A value list: the wheel shows values[i] at row i.
+    // A value list: the tumbler shows values[i] at row i.
     property var values: []
     property string accessibleName
-    // The user turned the wheel to row.
+    // The user turned the tumbler to row.
     signal chosen(int row)
 
     property bool syncing: false
-    // Puts the wheel on a row without it counting as a choice.
+    // Puts the tumbler on a row without it counting as a choice.
     function show(row: int) {
-        wheel.syncing = true;
-        wheel.currentIndex = row;
-        wheel.syncing = false;
+        tumbler.syncing = true;
+        // At once: an animated turn passes the rows between and would count them as choices.
+        tumbler.positionViewAtIndex(row, Tumbler.Center);
+        tumbler.currentIndex = row;
+        tumbler.syncing = false;
     }
 
     model: values.length
     visibleItemCount: 3
     implicitWidth: 72
     implicitHeight: 144
-    wrap: count > visibleItemCount
+    // Fixed per tumbler: changing it while the tumbler is built crashes Qt 6.4.
+    wrap: true
     focusPolicy: Qt.StrongFocus
     activeFocusOnTab: true
     Accessible.role: Accessible.SpinBox
     Accessible.name: accessibleName
     // The user's turn: a tap or a key, or a drag while it moves and where it comes to rest.
     function choose(row: int) {
-        wheel.currentIndex = row;
-        wheel.chosen(row);
+        tumbler.currentIndex = row;
+        tumbler.chosen(row);
     }
     onCurrentIndexChanged: {
-        if (!wheel.syncing && wheel.moving)
-            wheel.chosen(wheel.currentIndex);
+        if (!tumbler.syncing && tumbler.moving)
+            tumbler.chosen(tumbler.currentIndex);
     }
     onMovingChanged: {
-        if (!wheel.syncing && !wheel.moving)
-            wheel.chosen(wheel.currentIndex);
+        if (!tumbler.syncing && !tumbler.moving)
+            tumbler.chosen(tumbler.currentIndex);
     }
-    Keys.onUpPressed: wheel.choose((wheel.currentIndex - 1 + wheel.count) % wheel.count)
-    Keys.onDownPressed: wheel.choose((wheel.currentIndex + 1) % wheel.count)
+    Keys.onUpPressed: tumbler.choose((tumbler.currentIndex - 1 + tumbler.count) % tumbler.count)
+    Keys.onDownPressed: tumbler.choose((tumbler.currentIndex + 1) % tumbler.count)
 
     background: Item {
         Rectangle {
             anchors.centerIn: parent
             width: parent.width - 8
-            height: parent.height / wheel.visibleItemCount
+            height: parent.height / tumbler.visibleItemCount
             radius: 4
-            color: wheel.activeFocus ? "#DCE6F2" : "#EEF2F7"
+            color: tumbler.activeFocus ? "#DCE6F2" : "#EEF2F7"
         }
     }
     delegate: Label {
         id: row
         required property int index
-        objectName: wheel.objectName + "Row" + index
-        text: wheel.labelFunc(wheel.values[index])
+        objectName: tumbler.objectName + "Row" + index
+        text: tumbler.labelFunc(tumbler.values[index])
         font.pixelSize: 20
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -71,8 +74,8 @@ Tumbler {
         MouseArea {
             anchors.fill: parent
             onClicked: {
-                wheel.forceActiveFocus();
-                wheel.choose(row.index);
+                tumbler.forceActiveFocus();
+                tumbler.choose(row.index);
             }
         }
     }

@@ -83,7 +83,7 @@ ItemDelegate {
             width: row.canDelete ? 48 : 0
             height: 48
             visible: row.canDelete
-            text: "\uD83D\uDDD1"
+            text: "\u2715"
             font.pixelSize: 18
             Material.foreground: AppConstants.BUTTON_GRADIENT
             Accessible.name: qsTr("Delete time block")

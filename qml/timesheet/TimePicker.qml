@@ -13,7 +13,8 @@ Item {
     readonly property int minute: state.minute
     readonly property string ampm: state.ampm
     property int timeIncrementStepSize: 1
-    signal timeChange()
+    // Carries the parts, so handlers need not wait for the bindings above to catch up.
+    signal timeChange(int hour, int minute, string ampm)
 
     function adjustedHour(h: int): int { return state.adjustedHour(h); }
     function minuteLblFunc(v: int): string { return state.minuteLblFunc(v); }
@@ -45,7 +46,7 @@ Item {
         id: state
         onTimeChange: {
             picker.syncWheels();
-            picker.timeChange();
+            picker.timeChange(state.hour, state.minute, state.ampm);
         }
     }
 
@@ -60,7 +61,7 @@ Item {
             Layout.fillHeight: true
             values: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]
             accessibleName: qsTr("Hour")
-            onChosen: row => state.chooseHour(row + 1)
+            onChosen: row => { if (row + 1 !== state.hour) state.chooseHour(row + 1); }
         }
         Label {
             text: ":"
@@ -74,15 +75,16 @@ Item {
             values: picker.minuteValues(picker.timeIncrementStepSize)
             labelFunc: v => picker.minuteLblFunc(v)
             accessibleName: qsTr("Minute")
-            onChosen: row => state.chooseMinute(minuteWheel.values[row])
+            onChosen: row => { if (minuteWheel.values[row] !== state.minute) state.chooseMinute(minuteWheel.values[row]); }
         }
         PickerWheel {
             id: halfWheel
             objectName: "halfWheel"
             Layout.fillHeight: true
             values: ["AM", "PM"]
+            wrap: false
             accessibleName: qsTr("AM or PM")
-            onChosen: row => state.chooseHalf(row === 0 ? "AM" : "PM")
+            onChosen: row => { if ((row === 0 ? "AM" : "PM") !== state.ampm) state.chooseHalf(row === 0 ? "AM" : "PM"); }
         }
     }
 }

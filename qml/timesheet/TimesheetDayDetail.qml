@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -31,10 +30,13 @@ ViewBase {
     actionContent: state === "detail" ? null : okButton
 
     function doShowNote(row: int) {
-        notePopup.pm = view.pm;
-        notePopup.open();
-        notePopup.selectedTime = null;
-        notePopup.selectedTime = view.pm.blockAt(row);
+        // Made on the first note and kept for the screen's life.
+        notePopupLoader.active = true;
+        const popup = notePopupLoader.item as PopupForTimeBlockNote;
+        popup.pm = view.pm;
+        popup.open();
+        popup.selectedTime = null;
+        popup.selectedTime = view.pm.blockAt(row);
     }
 
     function doDeleteTime(row: int) {
@@ -42,20 +44,11 @@ ViewBase {
             view.pm.doDeleteRow(row);
     }
 
-    // The pickers show what the current field holds.
-    function loadPickers() {
-        if (!view.pm)
-            return;
-        if (view.pm.showSelectTime)
-            editTime.currentTime = view.pm.pickerTime;
-        if (view.pm.showSelectHour)
-            editHour.load(view.pm.pickerHour, view.pm.pickerMinute);
-    }
-
-    Component.onCompleted: loadPickers()
-    Connections {
-        target: view.pm
-        function onPickerLoaded() { view.loadPickers(); }
+    // The editor is built the first time it is wanted and kept: the list of a day opens without it.
+    property bool editorWanted: inEditor
+    onInEditorChanged: {
+        if (inEditor)
+            editorWanted = true;
     }
 
     Component {
@@ -173,221 +166,25 @@ ViewBase {
         }
 
         // The editor of one block: its fields, and the one picker area they share.
-        GridLayout {
-            objectName: "blockEditor"
+        Loader {
             anchors.fill: parent
-            columns: view.landscape ? 2 : 1
-            rowSpacing: 0
-            columnSpacing: 0
+            active: view.editorWanted
             visible: view.inEditor
-
-            Flickable {
-                id: fieldScroller
-                objectName: "editorFields"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 1
-                contentHeight: fields.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollIndicator.vertical: ScrollIndicator {}
-
-                ColumnLayout {
-                    id: fields
-                    width: fieldScroller.width
-                    spacing: 0
-
-                    Label {
-                        objectName: "readOnlyNotice"
-                        Layout.fillWidth: true
-                        Layout.margins: 12
-                        visible: view.pm !== null && !view.pm.canEdit
-                        text: qsTr("This day cannot be changed.")
-                        wrapMode: Text.Wrap
-                        color: "#6B7280"
-                    }
-                    EditorField {
-                        objectName: "editTimeIn"
-                        Layout.fillWidth: true
-                        visible: view.timeState
-                        label: qsTr("Time In")
-                        value: view.pm ? view.pm.timeInText : ""
-                        current: view.pm !== null && view.pm.currentField === objectName
-                        editable: view.pm !== null && view.pm.canEdit
-                        onClicked: view.pm.touchField(objectName)
-                    }
-                    EditorField {
-                        objectName: "editTimeOut"
-                        Layout.fillWidth: true
-                        visible: view.timeState
-                        label: qsTr("Time Out")
-                        value: view.pm ? view.pm.timeOutText : ""
-                        current: view.pm !== null && view.pm.currentField === objectName
-                        editable: view.pm !== null && view.pm.canEdit
-                        onClicked: view.pm.touchField(objectName)
-                    }
-                    EditorField {
-                        objectName: "workingHour"
-                        Layout.fillWidth: true
-                        visible: view.state === "hours"
-                        label: qsTr("Working Hours")
-                        value: view.pm ? view.pm.workingHourText : ""
-                        current: view.pm !== null && view.pm.currentField === objectName
-                        editable: view.pm !== null && view.pm.canEdit
-                        onClicked: view.pm.touchField(objectName)
-                    }
-                    EditorField {
-                        objectName: "lunchTime"
-                        Layout.fillWidth: true
-                        visible: view.pm !== null && view.pm.canShowLunch && (view.timeState || view.state === "hours")
-                        label: qsTr("Lunch")
-                        value: view.pm && view.pm.lunchText !== "" ? view.pm.lunchText : qsTr("None")
-                        current: view.pm !== null && view.pm.currentField === objectName
-                        editable: view.pm !== null && view.pm.canEdit
-                        onClicked: view.pm.touchField(objectName)
-                    }
-                    EditorField {
-                        objectName: "hourTypeInput"
-                        Layout.fillWidth: true
-                        visible: view.pm !== null && !view.pm.simpleEntry
-                        label: qsTr("Hour Type")
-                        value: view.pm && view.pm.selectedHoursTypeName !== "" ? view.pm.selectedHoursTypeName : qsTr("None")
-                        current: view.pm !== null && view.pm.currentField === objectName
-                        editable: view.pm !== null && view.pm.canEdit
-                        onClicked: view.pm.touchField(objectName)
-                    }
-                    Repeater {
-                        model: view.pm && !view.pm.simpleEntry && view.state !== "basic" ? Math.min(3, view.pm.projectCategoryCount) : 0
-                        delegate: EditorField {
-                            required property int index
-                            objectName: index === 0 ? "projectInput" : "projectInput" + (index + 1)
-                            Layout.fillWidth: true
-                            label: view.pm.categoryName(index + 1)
-                            value: index === 0 ? view.pm.selectedProjectName : index === 1 ? view.pm.selectedProjectName2 : view.pm.selectedProjectName3
-                            current: view.pm.currentField === objectName
-                            editable: view.pm.canEdit
-                            onClicked: view.pm.touchField(objectName)
-                        }
-                    }
-                    EditorField {
-                        objectName: "basicRegularHours"
-                        Layout.fillWidth: true
-                        visible: view.state === "basic"
-                        label: qsTr("Regular")
-                        value: view.pm ? view.pm.basicRegularText : ""
-                        current: view.pm !== null && view.pm.currentField === objectName
-                        editable: view.pm !== null && view.pm.canEdit
-                        onClicked: view.pm.touchField(objectName)
-                    }
-                    EditorField {
-                        objectName: "basicOvertimeHours"
-                        Layout.fillWidth: true
-                        visible: view.state === "basic"
-                        label: qsTr("Overtime")
-                        value: view.pm ? view.pm.basicOvertimeText : ""
-                        current: view.pm !== null && view.pm.currentField === objectName
-                        editable: view.pm !== null && view.pm.canEdit
-                        onClicked: view.pm.touchField(objectName)
-                    }
-                    EditorField {
-                        objectName: "basicDoubletimeHours"
-                        Layout.fillWidth: true
-                        visible: view.state === "basic"
-                        label: qsTr("Double Time")
-                        value: view.pm ? view.pm.basicDoubletimeText : ""
-                        current: view.pm !== null && view.pm.currentField === objectName
-                        editable: view.pm !== null && view.pm.canEdit
-                        onClicked: view.pm.touchField(objectName)
-                    }
-                }
-            }
-
-            // The picker area: one time picker, one duration picker and one list, at most one showing.
-            Rectangle {
-                objectName: "pickerArea"
-                Layout.fillWidth: true
-                Layout.fillHeight: view.landscape
-                Layout.preferredWidth: 1
-                Layout.preferredHeight: view.landscape ? -1 : pickerColumn.implicitHeight + 16
-                color: "white"
-                border.color: "#D1D5DB"
-
-                ColumnLayout {
-                    id: pickerColumn
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    spacing: 4
-
-                    Label {
-                        objectName: "editLbl"
-                        Layout.fillWidth: true
-                        text: view.pm && view.pm.pickerCaption !== "" ? view.pm.pickerCaption
-                            : view.pm && view.pm.canEdit ? qsTr("Tap a field to change it") : ""
-                        font.pixelSize: 16
-                        font.bold: view.pm !== null && view.pm.pickerCaption !== ""
-                        color: view.pm && view.pm.pickerCaption !== "" ? "#111827" : "#6B7280"
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                    }
-                    TimePicker {
-                        id: editTime
-                        objectName: "editTime"
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredHeight: 144
-                        visible: view.pm !== null && view.pm.showSelectTime
-                        onTimeChange: {
-                            if (view.pm && view.pm.showSelectTime)
-                                view.pm.timeChanged(editTime.hour, editTime.minute, editTime.ampm);
-                        }
-                    }
-                    HoursPicker {
-                        id: editHour
-                        objectName: "editHour"
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredHeight: 144
-                        visible: view.pm !== null && view.pm.showSelectHour
-                        onDurationChange: {
-                            if (view.pm && view.pm.showSelectHour)
-                                view.pm.durationChanged(editHour.hour, editHour.minute);
-                        }
-                    }
-                    ListView {
-                        id: list
-                        objectName: "list"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: view.landscape ? -1 : 144
-                        Layout.fillHeight: view.landscape
-                        visible: view.pm !== null && view.pm.showSelectList
-                        clip: true
-                        model: view.pm ? view.pm.pickerList : null
-                        delegate: ItemDelegate {
-                            id: listRow
-                            required property int index
-                            required property var model
-                            objectName: "listRow" + index
-                            width: list.width
-                            height: 48
-                            text: view.pm ? listRow.model[view.pm.pickerListRole] : ""
-                            highlighted: view.pm !== null && view.pm.pickerListRow === index
-                            font.pixelSize: 16
-                            Accessible.role: Accessible.ListItem
-                            Accessible.name: text
-                            onClicked: view.pm.listChosen(index)
-                        }
-                        ScrollIndicator.vertical: ScrollIndicator {}
-                    }
-                    Item {
-                        Layout.fillHeight: true
-                        visible: view.landscape
-                    }
-                }
+            sourceComponent: DayBlockEditor {
+                pm: view.pm
+                screenState: view.state
+                landscape: view.landscape
+                wide: view.wide
             }
         }
     }
 
-    PopupForTimeBlockNote {
-        id: notePopup
-        objectName: "blockNotePopup"
-        parent: Overlay.overlay
+    Loader {
+        id: notePopupLoader
+        active: false
+        sourceComponent: PopupForTimeBlockNote {
+            objectName: "blockNotePopup"
+            parent: Overlay.overlay
+        }
     }
 }

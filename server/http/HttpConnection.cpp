@@ -15,6 +15,8 @@ QByteArray reason(int status)
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
     case 413:
         return "Payload Too Large";
     case 431:
@@ -30,7 +32,7 @@ QByteArray reason(int status)
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket* socket, HttpHandler handler, QObject* parent)
+HttpConnection::HttpConnection(QTcpSocket* socket, HttpHandler handler, Timeouts timeouts, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
     , m_handler(std::move(handler))
@@ -38,8 +40,14 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpHandler handler, QObject*
     m_socket->setParent(this);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_idle.setSingleShot(true);
-    m_idle.setInterval(idleTimeoutMs);
+    m_idle.setInterval(timeouts.idleMs);
     connect(&m_idle, &QTimer::timeout, m_socket, &QTcpSocket::abort);
+    m_headDeadline.setSingleShot(true);
+    m_headDeadline.setInterval(timeouts.headMs);
+    connect(&m_headDeadline, &QTimer::timeout, this, [this] {
+        if (!m_closing)
+            respond(HttpResponse::plain(408, reason(408) + "\n", true), false);
+    });
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     m_idle.start();
@@ -56,7 +64,13 @@ void HttpConnection::onReadyRead()
     m_idle.start();
     m_buffer.append(m_socket->readAll());
     while (!m_closing) {
+        if (m_buffer.isEmpty())
+            return;
+        if (!m_parser.headRead() && !m_headDeadline.isActive())
+            m_headDeadline.start();
         const HttpParser::Result r = m_parser.feed(m_buffer);
+        if (m_parser.headRead() || r != HttpParser::Result::NeedMore)
+            m_headDeadline.stop();
         if (r == HttpParser::Result::NeedMore) {
             if (m_parser.wantsContinue()) {
                 m_parser.clearContinue();

@@ -14,9 +14,15 @@ using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
 class HttpConnection : public QObject {
     Q_OBJECT
 public:
-    HttpConnection(QTcpSocket* socket, HttpHandler handler, QObject* parent = nullptr);
+    // A connection with nothing coming for idleMs is closed; a request whose head has not all come
+    // headMs after its first bytes is answered 408 and closed, so a client that trickles its head
+    // cannot hold the connection.
+    struct Timeouts {
+        int idleMs = 30'000;
+        int headMs = 10'000;
+    };
 
-    static constexpr int idleTimeoutMs = 30'000;
+    HttpConnection(QTcpSocket* socket, HttpHandler handler, Timeouts timeouts, QObject* parent = nullptr);
 
 private:
     void onReadyRead();
@@ -27,5 +33,6 @@ private:
     HttpParser m_parser;
     QByteArray m_buffer;
     QTimer m_idle;
+    QTimer m_headDeadline;
     bool m_closing = false;
 };

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 HttpParser::Result HttpParser::fail(int status)
 {
     m_failureStatus = status;
@@ -29,11 +31,35 @@ HttpParser::Result HttpParser::feed(QByteArray& buffer)
     return Result::Complete;
 }
 
+namespace {
+
+// A header name is a token: no spaces (no "Content-Length : 5"), no separators.
+bool isToken(const QByteArray& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const char c : name) {
+        if (c <= 32 || c >= 127 || QByteArrayView("()<>@,;:\\\"/[]?={}").contains(c))
+            return false;
+    }
+    return true;
+}
+
+bool allDigits(const QByteArray& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
 bool HttpParser::parseHead(const QByteArray& head)
 {
     const QList<QByteArray> lines = head.split('\n');
-    const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
-    if (start.size() != 3 || !start[2].startsWith("HTTP/1.")) {
+    QByteArray startLine = lines.value(0);
+    if (startLine.endsWith('\r'))
+        startLine.chop(1);
+    const QList<QByteArray> start = startLine.split(' ');
+    if (start.size() != 3 || !isToken(start[0]) || start[1].isEmpty() || (start[2] != "HTTP/1.1" && start[2] != "HTTP/1.0")) {
         fail(400);
         return false;
     }
@@ -41,13 +67,17 @@ bool HttpParser::parseHead(const QByteArray& head)
     m_request.path = start[1];
     m_request.version = start[2];
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
+        QByteArray line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
         const qsizetype colon = line.indexOf(':');
-        if (colon <= 0) {
+        // A line folded onto the one before, or a name that is not a token, frames differently
+        // for other servers on the way: refused rather than guessed.
+        if (colon <= 0 || !isToken(line.left(colon))) {
             fail(400);
             return false;
         }
-        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray name = line.left(colon).toLower();
         const QByteArray value = line.mid(colon + 1).trimmed();
         if (m_request.headers.contains(name) && name == "content-length" && m_request.headers.value(name) != value) {
             fail(400);
@@ -55,16 +85,17 @@ bool HttpParser::parseHead(const QByteArray& head)
         }
         m_request.headers.insert(name, value);
     }
+    const QByteArray length = m_request.header("content-length");
     if (m_request.headers.contains("transfer-encoding")) {
-        fail(501);
+        // Both framings at once is how requests are smuggled past a proxy.
+        fail(m_request.headers.contains("content-length") ? 400 : 501);
         return false;
     }
-    const QByteArray length = m_request.header("content-length");
-    if (!length.isEmpty()) {
+    if (m_request.headers.contains("content-length")) {
         bool ok = false;
         const qlonglong n = length.toLongLong(&ok);
-        if (!ok || n < 0) {
-            fail(400);
+        if (!allDigits(length) || !ok) {
+            fail(length.size() > 15 && allDigits(length) ? 413 : 400);
             return false;
         }
         if (n > maxBodyBytes) {

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] HttpRequest takeRequest();
     // The status to answer with after Failed (400, 413, 431, 501).
     [[nodiscard]] int failureStatus() const { return m_failureStatus; }
+    // The head of the current request has been read; its body may still be coming.
+    [[nodiscard]] bool headRead() const { return m_headDone; }
     // The client asked for "100 Continue" and the body may come.
     [[nodiscard]] bool wantsContinue() const { return m_wantsContinue; }
     void clearContinue() { m_wantsContinue = false; }

@@ -14,5 +14,5 @@ bool HttpServer::listen(const QHostAddress& address, quint16 port) { return m_tc
 void HttpServer::onNewConnection()
 {
     while (QTcpSocket* socket = m_tcp.nextPendingConnection())
-        new HttpConnection(socket, m_handler, this);
+        new HttpConnection(socket, m_handler, m_timeouts, this);
 }

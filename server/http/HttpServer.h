@@ -12,6 +12,8 @@ public:
     explicit HttpServer(HttpHandler handler, QObject* parent = nullptr);
 
     [[nodiscard]] bool listen(const QHostAddress& address, quint16 port);
+    // For connections accepted from now on.
+    void setTimeouts(HttpConnection::Timeouts timeouts) { m_timeouts = timeouts; }
     [[nodiscard]] quint16 port() const { return m_tcp.serverPort(); }
     [[nodiscard]] QString errorString() const { return m_tcp.errorString(); }
 
@@ -20,4 +22,5 @@ private:
 
     QTcpServer m_tcp;
     HttpHandler m_handler;
+    HttpConnection::Timeouts m_timeouts;
 };

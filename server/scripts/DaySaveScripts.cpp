@@ -148,6 +148,8 @@ QVariant project(ScriptContext& ctx, const AssignmentRow& a, const QString& text
 struct SavedBlock {
     QVariant id; // null for a new block
     BlockValues values;
+    // Typed saves carry no lunch: an existing block keeps its own.
+    bool keepLunch = false;
 };
 
 // block[i][name] and block[i][projectIds][k] fields, by block index in order.
@@ -174,27 +176,34 @@ QString note(const QString& text)
     return text;
 }
 
-// The whole day becomes these blocks, as one change; an existing block keeps its id and clock details.
+// The whole day becomes these blocks; an existing block keeps its id and clock details. The caller holds the transaction.
 void replaceDay(Database& db, qint64 dayId, const QList<SavedBlock>& blocks)
 {
-    Transaction t(db);
-    QHash<qint64, std::tuple<bool, QString, QString>> kept;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT id, open, latitude, longitude FROM blocks WHERE day_id = ?"), { dayId });
+    QHash<qint64, std::tuple<bool, QString, QString, QVariant>> kept;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT id, open, latitude, longitude, lunch_minutes FROM blocks WHERE day_id = ?"), { dayId });
     while (q.next())
-        kept.insert(q.value(0).toLongLong(), { q.value(1).toBool(), q.value(2).toString(), q.value(3).toString() });
+        kept.insert(q.value(0).toLongLong(), { q.value(1).toBool(), q.value(2).toString(), q.value(3).toString(), q.value(4) });
     db.exec(QStringLiteral("DELETE FROM blocks WHERE day_id = ?"), { dayId });
     for (const SavedBlock& s : blocks) {
         BlockValues b = s.values;
         if (!s.id.isNull()) {
-            const auto [open, lat, lon] = kept.value(s.id.toLongLong());
+            const auto [open, lat, lon, lunch] = kept.value(s.id.toLongLong());
             b.open = open && b.checkoutMin.isNull();
             b.latitude = lat;
             b.longitude = lon;
+            if (s.keepLunch)
+                b.lunchMinutes = lunch;
         }
         const qint64 id = Timesheets::addBlock(db, dayId, b);
         if (!s.id.isNull())
             db.exec(QStringLiteral("UPDATE blocks SET id = ? WHERE id = ?"), { s.id, id });
     }
+}
+
+void saveDay(Database& db, qint64 dayId, const QList<SavedBlock>& blocks)
+{
+    Transaction t(db);
+    replaceDay(db, dayId, blocks);
     t.commit();
 }
 
@@ -211,6 +220,7 @@ ScriptResult saveTypedDay(ScriptContext& ctx)
     QList<SavedBlock> blocks;
     for (const QHash<QString, QString>& f : blockFields(ctx.form)) {
         SavedBlock s;
+        s.keepLunch = true;
         const QString idText = f.value(QStringLiteral("employeecheckinId")).trimmed();
         if (!idText.isEmpty()) {
             bool ok = false;
@@ -236,7 +246,7 @@ ScriptResult saveTypedDay(ScriptContext& ctx)
         s.values.note = note(f.value(QStringLiteral("employeecheckinNote")));
         blocks.append(s);
     }
-    replaceDay(ctx.db, d.id, blocks);
+    saveDay(ctx.db, d.id, blocks);
     return {};
 }
 
@@ -326,7 +336,7 @@ ScriptResult Scripts::updateAdminEmployeeCheckin(ScriptContext& ctx)
         if (!empty)
             blocks.append(s);
     }
-    replaceDay(ctx.db, d.id, blocks);
+    saveDay(ctx.db, d.id, blocks);
     return {};
 }
 

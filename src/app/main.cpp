@@ -2,6 +2,7 @@
 #include "core/VornixMobileApp.h"
 #include "tour/TourRunner.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -29,14 +30,20 @@ int main(int argc, char* argv[])
     if (!startApplication(app, engine, options))
         return 1;
     if (options.selfTest) {
-        // Passes only when the shell was built and shows the first view.
-        QTimer::singleShot(2000, &application, [&engine] {
+        // Passes as soon as the shell was built and a frame shows the first view; fails after 10 s.
+        auto* check = new QTimer(&application);
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(check, &QTimer::timeout, &application, [&engine, waited] {
             QQuickWindow* window = mainWindow(engine);
             QObject* stack = window ? window->findChild<QObject*>(QStringLiteral("viewStack")) : nullptr;
-            const int depth = stack ? stack->property("depth").toInt() : 0;
-            std::fprintf(stderr, "self-test: %s\n", depth >= 1 ? "the first view is on screen" : "nothing loaded");
-            QGuiApplication::exit(depth >= 1 ? 0 : 1);
+            const bool shown = stack && stack->property("depth").toInt() >= 1 && stack->property("currentItem").value<QObject*>();
+            if (!shown && waited.elapsed() < 10'000)
+                return;
+            std::fprintf(stderr, "self-test: %s\n", shown ? "the first view is on screen" : "nothing loaded");
+            QGuiApplication::exit(shown ? 0 : 1);
         });
+        check->start(50);
     }
     if (options.reportFirstFrame) {
         QQuickWindow* window = mainWindow(engine);

@@ -3,6 +3,7 @@
 #include "Mobile_LoggingAlert.h"
 #include "ViewStack.h"
 #include "VornixMobileApp.h"
+#include "net/RequestClient.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -30,4 +31,12 @@ struct ViewStackForeign {
     QML_FOREIGN(ViewStack)
     QML_NAMED_ELEMENT(ViewStack)
     QML_UNCREATABLE("The view stack belongs to the application")
+};
+
+// What the shell reads of the request layer: whether a request is still on its way out.
+struct RequestClientForeign {
+    Q_GADGET
+    QML_FOREIGN(RequestClient)
+    QML_NAMED_ELEMENT(RequestClient)
+    QML_UNCREATABLE("The request client belongs to the application")
 };

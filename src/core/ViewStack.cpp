@@ -24,15 +24,29 @@ void ViewStack::push(const QString& view, const QVariant& data, const QString& t
         presenter->m_viewData = data;
         presenter->m_stack = this;
     }
+    announcePushed();
     m_entries.append({ view, data, presenter });
     emit depthChanged();
-    emit pushed(view, presenter, data, transition);
-    emit elementAdded();
+    // The presenter is activated before its view is told of, so the first requests it sends are on
+    // their way while the view is built. A push or pop from inside the activation announces this
+    // one first, so the views see the changes in order.
+    m_unannounced = Announcement { view, presenter, data, transition };
     activateTop(std::nullopt);
+    announcePushed();
+}
+
+void ViewStack::announcePushed()
+{
+    if (!m_unannounced)
+        return;
+    const Announcement a = *std::exchange(m_unannounced, std::nullopt);
+    emit pushed(a.view, a.presenter, a.data, a.transition);
+    emit elementAdded();
 }
 
 void ViewStack::pop(const QVariant& returnValue, const QString& transition)
 {
+    announcePushed();
     if (m_entries.size() <= 1)
         return;
     removeTop();
@@ -43,6 +57,7 @@ void ViewStack::pop(const QVariant& returnValue, const QString& transition)
 
 void ViewStack::popToFirst()
 {
+    announcePushed();
     if (m_entries.size() <= 1)
         return;
     while (m_entries.size() > 1)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class ViewPresenter;
 
@@ -29,6 +30,10 @@ public:
 
     // Views without a factory are pushed without a presenter.
     void registerView(const QString& view, const Factory& factory);
+    // Views likely to come next after the start (the homes after sign-in): the shell compiles their
+    // QML while the app waits for the user, so pushing one only builds its items.
+    void prepareAhead(const QStringList& views) { m_prepared += views; }
+    Q_INVOKABLE [[nodiscard]] QStringList viewsToPrepare() const { return m_prepared; }
 
     Q_INVOKABLE void push(const QString& view, const QVariant& data = {}, const QString& transition = SlideLeft);
     // Removes the top view (never the first) and hands returnValue to the view below.
@@ -63,9 +68,19 @@ private:
         QVariant data;
         QPointer<ViewPresenter> presenter;
     };
+    struct Announcement {
+        QString view;
+        QPointer<ViewPresenter> presenter;
+        QVariant data;
+        QString transition;
+    };
     void removeTop();
     void activateTop(const std::optional<QVariant>& returned) const;
+    void announcePushed();
 
     QList<Entry> m_entries;
     QHash<QString, Factory> m_factories;
+    QStringList m_prepared;
+    // A push whose presenter is being activated, not yet told to the views.
+    std::optional<Announcement> m_unannounced;
 };

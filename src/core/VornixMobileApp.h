@@ -37,6 +37,7 @@ class VornixMobileApp : public QObject, public SessionFields {
     Q_PROPERTY(Mobile_LoggingAlert* alert READ alert CONSTANT)
     Q_PROPERTY(QList<QObject*> openAlerts READ openAlerts NOTIFY openAlertsChanged)
     Q_PROPERTY(ViewStack* viewStack READ viewStack CONSTANT)
+    Q_PROPERTY(RequestClient* requests READ requests CONSTANT)
 public:
     explicit VornixMobileApp(QNetworkAccessManager* network, QObject* parent = nullptr);
     ~VornixMobileApp() override;

@@ -24,7 +24,7 @@ void MainEmployeePM::getTheNotifications()
 void MainEmployeePM::handleNotifications(const ServerAnswer& answer)
 {
     m_submitTimesheet = 1;
-    emit changed();
+    notifyChanged();
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
     const XmlRecordList alerts = answer.root.all(QStringLiteral("alert/notification"));
@@ -42,7 +42,7 @@ void MainEmployeePM::submitTheTimesheet()
 {
     send(QStringLiteral("timesheetData"),
         EmployeeRequests::changeTimesheet(m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid")), QStringLiteral("SubmitTimesheet")),
-        &MainEmployeePM::handleTimesheet);
+        &MainEmployeePM::handleSubmitted);
 }
 
 void MainEmployeePM::unsubmitTimesheet()
@@ -50,19 +50,19 @@ void MainEmployeePM::unsubmitTimesheet()
     send(QStringLiteral("timesheetData"),
         EmployeeRequests::changeTimesheet(
             m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid")), QStringLiteral("UnsubmitTimesheet")),
-        &MainEmployeePM::handleTimesheet);
+        &MainEmployeePM::handleUnsubmitted);
 }
 
 void MainEmployeePM::deleteTimesheet()
 {
     send(QStringLiteral("timesheetData"), EmployeeRequests::deleteTimesheet(m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid"))),
-        &MainEmployeePM::handleTimesheet);
+        &MainEmployeePM::handleDeleted);
 }
 
 void MainEmployeePM::unsubmitTimesheetConfirm()
 {
     m_submitTimesheet = 0;
-    emit changed();
+    notifyChanged();
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
             AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QStringLiteral(
@@ -73,7 +73,7 @@ void MainEmployeePM::unsubmitTimesheetConfirm()
 void MainEmployeePM::deleteTimesheetConfirm()
 {
     m_submitTimesheet = 2;
-    emit changed();
+    notifyChanged();
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
             AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QStringLiteral(
@@ -134,7 +134,7 @@ QString MainEmployeePM::billableUserSettingOption(const XmlRecord& assignmentInf
 void MainEmployeePM::showExpense()
 {
     m_showCalendar = false;
-    emit changed();
+    notifyChanged();
     QString rateText = m_userDataObj.pathText(QStringLiteral("assignment/mileageAmount"));
     rateText.remove(QLatin1Char(','));
     bool ok = false;
@@ -163,7 +163,7 @@ void MainEmployeePM::doCreateNewNote()
 {
     if (!m_newNote.isEmpty()) {
         m_newNote.clear();
-        emit changed();
+        notifyChanged();
     }
 }
 
@@ -180,7 +180,7 @@ void MainEmployeePM::doAddNote(const QString& text)
             if (!guard)
                 return;
             m_newNote = text;
-            emit changed();
+            notifyChanged();
             send(QStringLiteral("addTimesheetNote"),
                 EmployeeRequests::addNote(m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid")), text),
                 &MainEmployeePM::handleAddNote);
@@ -196,7 +196,7 @@ void MainEmployeePM::handleAddNote(const ServerAnswer& answer)
         return;
     m_notes->setRecords(answer.root.all(QStringLiteral("notes/note")));
     m_newNote.clear();
-    emit changed();
+    notifyChanged();
 }
 
 namespace {

@@ -20,7 +20,7 @@ void MainEmployeePM::checkCurrentClockIn()
             + QStringLiteral(" as of ") + clockIn.childText(QStringLiteral("time"))
                                           : QStringLiteral("Touch to Clock In");
     m_clockInOutLbl = m_currentlyClockedIn ? QStringLiteral("Clock Out") : QStringLiteral("Clock In");
-    emit changed();
+    notifyChanged();
 }
 
 void MainEmployeePM::stopClockTimers()

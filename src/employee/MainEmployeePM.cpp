@@ -10,6 +10,7 @@
 #include "periods/Clock.h"
 #include "periods/Utils.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 #include <utility>
 
@@ -36,7 +37,23 @@ void MainEmployeePM::send(const QString& request, const FormFields& fields, Hand
     if (faultStep)
         onFault = [this, faultStep](const RequestFault&) { (this->*faultStep)(); };
     m_app.requests()->post(QUrl(m_phpPath + ScriptCatalogue::scriptFor(request)), fields, this,
-        [this, handler](const ServerAnswer& answer) { (this->*handler)(answer); }, RequestClient::Faults::Report, onFault);
+        [this, handler](const ServerAnswer& answer) {
+            ++m_answerDepth;
+            const auto done = qScopeGuard([this] {
+                if (--m_answerDepth == 0 && std::exchange(m_changePending, false))
+                    emit changed();
+            });
+            (this->*handler)(answer);
+        },
+        RequestClient::Faults::Report, onFault);
+}
+
+void MainEmployeePM::notifyChanged()
+{
+    if (m_answerDepth > 0)
+        m_changePending = true;
+    else
+        emit changed();
 }
 
 QString MainEmployeePM::periodEndText() const { return hasPeriod() ? Utils::periodEndText(m_seltimeperiod.last()) : QString(); }
@@ -82,7 +99,7 @@ bool MainEmployeePM::onBack()
     }
     stopClockTimers();
     m_showCalendar = false;
-    emit changed();
+    notifyChanged();
     if (ViewStack* stack = viewStack()) {
         stack->push(QStringLiteral("SelectAssignmentView"),
             QVariantList { QVariant::fromValue(m_assignmentDataObj), QStringLiteral("left"), QVariant::fromValue(m_selectedAssignment) },
@@ -102,7 +119,7 @@ void MainEmployeePM::restoreScreenAfterReturn()
         setViewState(StateSetTime);
     else
         setViewState(hasPeriod() ? StateDetail : StateDefault);
-    emit changed();
+    notifyChanged();
 }
 
 void MainEmployeePM::setAssignment(const QVariantList& tagListEntry)
@@ -121,7 +138,7 @@ void MainEmployeePM::retryLoad()
 {
     m_phpPath = m_app.phpPath();
     m_loadFailed = false;
-    emit changed();
+    notifyChanged();
     getAssignmentInfo(m_pendingAssignment ? m_pendingAssignment->entry.childText(QStringLiteral("assignmentId")).toLongLong()
                                           : m_currentAssignmentId);
 }
@@ -133,7 +150,7 @@ void MainEmployeePM::assignmentLoadFailed()
         m_pendingAssignment.reset();
     if (!hasPeriod()) {
         m_loadFailed = true;
-        emit changed();
+        notifyChanged();
     }
 }
 
@@ -210,7 +227,7 @@ void MainEmployeePM::handleAssignmentInfo(const ServerAnswer& answer)
         startClockTimers();
         synchTime();
     }
-    emit changed();
+    notifyChanged();
     requestTimesheet(period);
     m_assignmentChanged = false;
 }
@@ -236,7 +253,7 @@ void MainEmployeePM::timesheetLoadFailed()
         m_calendar->setInitialValue(m_selectedDate, m_weekOffset, m_assignmentWeekType);
     if (!hasPeriod())
         m_loadFailed = true;
-    emit changed();
+    notifyChanged();
 }
 
 void MainEmployeePM::handleTimesheet(const ServerAnswer& answer)
@@ -299,7 +316,7 @@ void MainEmployeePM::handleTimesheet(const ServerAnswer& answer)
         followViewStateRequest();
         calculateView();
     }
-    emit changed();
+    notifyChanged();
 }
 
 void MainEmployeePM::followViewStateRequest()
@@ -314,7 +331,7 @@ void MainEmployeePM::setViewState(const QString& state)
     if (m_viewState == state)
         return;
     m_viewState = state;
-    emit changed();
+    notifyChanged();
 }
 
 void MainEmployeePM::calculateView()

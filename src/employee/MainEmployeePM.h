@@ -203,12 +203,21 @@ signals:
     // The screen opens its popups on these.
     void clockInPopupRequested();
     void creationKindRequested();
+    // A submit, unsubmit or delete went through: a short word for the screen.
+    void timesheetOutcome(const QString& message);
 
 private:
     using Handler = void (MainEmployeePM::*)(const ServerAnswer&);
+    void handleSubmitted(const ServerAnswer& answer);
+    void handleUnsubmitted(const ServerAnswer& answer);
+    void handleDeleted(const ServerAnswer& answer);
+    void handleTimesheetChange(const ServerAnswer& answer, const QString& message);
     using FaultStep = void (MainEmployeePM::*)();
     // faultStep, when given, puts the presenter back after a transport fault (reported as usual).
     void send(const QString& request, const FormFields& fields, Handler handler, FaultStep faultStep = nullptr);
+    // Emits changed(), once for all the changes made while one answer is handled: each emission
+    // makes every binding of the home evaluate again.
+    void notifyChanged();
     [[nodiscard]] QList<QDateTime> todaysPeriod() const;
     // Loads a period's timesheet; the period becomes the one shown only when its answer is a success.
     void requestTimesheet(const QList<QDateTime>& period);
@@ -227,6 +236,8 @@ private:
     [[nodiscard]] QString periodEndText() const;
 
     VornixMobileApp& m_app;
+    int m_answerDepth = 0;
+    bool m_changePending = false;
     QString m_phpPath;
 
     QString m_viewState = StateDefault;

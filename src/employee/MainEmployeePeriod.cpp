@@ -12,7 +12,7 @@ void MainEmployeePM::markTab(const QString& tab)
         m_showCalendar = false;
     // Marking none keeps the calendar's mark while the calendar is open.
     m_markedTab = tab.isEmpty() && m_showCalendar ? QStringLiteral("calendar") : tab;
-    emit changed();
+    notifyChanged();
 }
 
 void MainEmployeePM::ensureCalendar()
@@ -21,7 +21,7 @@ void MainEmployeePM::ensureCalendar()
         return;
     m_calendar = new CalendarDateField(this);
     connect(m_calendar, &CalendarDateField::selectedDateChange, this, &MainEmployeePM::doReloadList);
-    emit changed();
+    notifyChanged();
 }
 
 void MainEmployeePM::closeCalendar()
@@ -29,7 +29,7 @@ void MainEmployeePM::closeCalendar()
     m_showCalendar = false;
     m_markedTab.clear();
     setViewState(StateDetail);
-    emit changed();
+    notifyChanged();
 }
 
 void MainEmployeePM::doSetTime()
@@ -41,7 +41,7 @@ void MainEmployeePM::doSetTime()
     m_showCalendar = true;
     m_markedTab = QStringLiteral("calendar");
     ensureCalendar();
-    emit changed();
+    notifyChanged();
     // The state changes on the next screen update and the month is laid out on the one after.
     QTimer::singleShot(0, this, [this] {
         if (!m_showCalendar)

@@ -74,6 +74,7 @@ void LoginViewPM::applyDebugPrefill()
 void LoginViewPM::onActivated(const std::optional<QVariant>& returned)
 {
     Q_UNUSED(returned)
+    m_companyInPath = false;
     loadConfigData();
     setPasswordText(QString());
     if (!m_remembered) {
@@ -124,6 +125,11 @@ void LoginViewPM::handleConfigData(const ServerAnswer& answer)
     const QString errorUrl = domain + answer.root.childText(QStringLiteral("errorphp"));
     m_app.setErrorPHPPath(errorUrl);
     m_app.setErrorPHPPathWithoutCompany(errorUrl);
+    // A late answer must not take the company out of the paths of a sign-in already under way.
+    if (m_companyInPath) {
+        resetPHPPath();
+        m_phpPath = m_app.phpPath();
+    }
 }
 
 void LoginViewPM::showFreshError(const QString& message)
@@ -149,6 +155,7 @@ void LoginViewPM::doLogin()
     m_doRememberMe = m_rememberMe;
     resetPHPPath();
     m_phpPath = m_app.phpPath();
+    m_companyInPath = true;
 
     FormFields fields;
     fields.add(QStringLiteral("username"), m_username)
@@ -185,6 +192,7 @@ void LoginViewPM::checkLogin(const ServerAnswer& answer)
     if (result == QLatin1String("no")) {
         showFreshError(answer.errorMessage());
         Utils::setToDefault(m_app);
+        m_companyInPath = false;
         return;
     }
     if (result != QLatin1String("yes"))
@@ -257,6 +265,7 @@ void LoginViewPM::doForgotPassword()
     m_company = m_forgotCompanyText;
     resetPHPPath();
     m_phpPath = m_app.phpPath();
+    m_companyInPath = true;
     FormFields fields;
     fields.add(QStringLiteral("username"), m_forgotUsernameText).add(QStringLiteral("company"), m_company).addMobile();
     m_app.requests()->postForBytes(

@@ -106,5 +106,7 @@ private:
     QString m_password;
     QString m_phpPath;
     bool m_doRememberMe = false;
+    // The company is in the session paths (a sign-in or forgot-password request went out since activation).
+    bool m_companyInPath = false;
     std::optional<Login> m_remembered;
 };

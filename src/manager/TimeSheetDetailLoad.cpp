@@ -17,6 +17,7 @@ void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
         m_currentTimesheetId = id;
     m_days->setRecords(root.all(QStringLiteral("blocks/day")));
     m_expenseData = root.all(QStringLiteral("expenses/expense"));
+    m_expenseModel->setRecords(m_expenseData);
     m_expenseAttachments = root.all(QStringLiteral("expenseAttachments/expenseAttachment"));
     m_assignment = root.child(QStringLiteral("assignment"));
     m_totals = root.child(QStringLiteral("totals"));

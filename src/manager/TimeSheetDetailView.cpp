@@ -2,20 +2,21 @@
 
 #include "ManagerRequests.h"
 #include "core/AppConstants.h"
+#include "expenses/ExpenseRecords.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/ResponseEnvelope.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
-#include "net/RequestClient.h"
 #include "periods/Utils.h"
 
-#include <QImage>
 
 TimeSheetDetailView::TimeSheetDetailView(VornixMobileApp& app, QObject* parent)
     : ManagerViewBase(app, parent)
     , m_days(new ElementListModel({}, this))
     , m_blocks(new ElementListModel({}, this))
     , m_notes(new ElementListModel({ QStringLiteral("user"), QStringLiteral("date"), QStringLiteral("text") }, this))
+    , m_expenseModel(ExpenseRecords::listModel(this))
+    , m_attachmentModel(ExpenseRecords::attachmentModel(this))
 {
 }
 
@@ -212,17 +213,8 @@ void TimeSheetDetailView::editExpense(const QVariant& expense)
     const XmlRecord e = expense.value<XmlRecord>();
     if (e.childText(QStringLiteral("hasAttachments")) != QLatin1String("yes"))
         return;
-    m_attachmentList.clear();
-    for (const XmlRecord& id : e.all(QStringLiteral("attachments/expenseAttachmentId"))) {
-        for (const XmlRecord& a : m_expenseAttachments) {
-            if (a.childText(QStringLiteral("expenseAttachmentId")) == id.text()) {
-                m_attachmentList.append(a);
-                break;
-            }
-        }
-    }
-    m_viewState = StateAttachments;
-    emit changed();
+    m_attachmentModel->setRecords(ExpenseRecords::attachmentsOf(e, m_expenseAttachments));
+    setViewState(StateAttachments);
 }
 
 void TimeSheetDetailView::loadAttachment(const QVariant& attachment)
@@ -231,21 +223,10 @@ void TimeSheetDetailView::loadAttachment(const QVariant& attachment)
     if (a.isNull())
         return;
     setViewState(StatePhoto);
-    m_photoSource.clear();
+    m_photoLink = a.childText(QStringLiteral("link"));
     m_photoName = a.childText(QStringLiteral("originalName"));
     emit photoChanged();
-    FormFields f;
-    f.addMobile();
+    // The picture view fetches it and closes the indicator when the picture (or a fault) is in.
     m_app.showBusyCursor();
-    m_app.requests()->postForBytes(QUrl(m_app.pathForImg() + QLatin1Char('/') + a.childText(QStringLiteral("link"))), f, this,
-        [this](const QByteArray& bytes) {
-            m_app.closeBusyCursor();
-            // Only a picture is shown; anything else leaves the panel empty.
-            if (QImage::fromData(bytes).isNull()) {
-                m_app.alert()->error(QStringLiteral("The picture could not be shown."), QStringLiteral("Error!"));
-                return;
-            }
-            m_photoSource = QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(bytes.toBase64());
-            emit photoChanged();
-        });
+    emit photoRequested();
 }

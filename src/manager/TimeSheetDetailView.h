@@ -33,14 +33,13 @@ class TimeSheetDetailView : public ManagerViewBase {
     Q_PROPERTY(bool lunchEnabled READ lunchEnabled NOTIFY changed)
     Q_PROPERTY(int expenseCount READ expenseCount NOTIFY changed)
     Q_PROPERTY(int noteCount READ noteCount NOTIFY changed)
-    Q_PROPERTY(QString photoSource READ photoSource NOTIFY photoChanged)
+    Q_PROPERTY(QString photoLink READ photoLink NOTIFY photoChanged)
     Q_PROPERTY(QString photoName READ photoName NOTIFY photoChanged)
     Q_PROPERTY(QAbstractItemModel* days READ daysModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* blocks READ blocksModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* notes READ notesModel CONSTANT)
-    Q_PROPERTY(QVariant expenseData READ expenseDataValue NOTIFY changed)
-    Q_PROPERTY(QVariant attachmentList READ attachmentListValue NOTIFY changed)
-    Q_PROPERTY(QVariant expenseAttachments READ expenseAttachmentsValue NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* expenseModel READ expenseModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* attachmentModel READ attachmentModel CONSTANT)
 public:
     static inline const QString StateDefault = QStringLiteral("default");
     static inline const QString StateTimesheet = QStringLiteral("showTimesheet");
@@ -78,14 +77,14 @@ public:
     [[nodiscard]] bool lunchEnabled() const { return m_lunchEnabled; }
     [[nodiscard]] int expenseCount() const { return int(m_expenseData.size()); }
     [[nodiscard]] int noteCount() const { return int(m_timesheetNotesXML.size()); }
-    [[nodiscard]] QString photoSource() const { return m_photoSource; }
+    // The picture on show: the attachment's link under the image base; photoRequested asks the panel to fetch it.
+    [[nodiscard]] QString photoLink() const { return m_photoLink; }
     [[nodiscard]] QString photoName() const { return m_photoName; }
     [[nodiscard]] ElementListModel* daysModel() const { return m_days; }
     [[nodiscard]] ElementListModel* blocksModel() const { return m_blocks; }
     [[nodiscard]] ElementListModel* notesModel() const { return m_notes; }
-    [[nodiscard]] QVariant expenseDataValue() const { return QVariant::fromValue(m_expenseData); }
-    [[nodiscard]] QVariant attachmentListValue() const { return QVariant::fromValue(m_attachmentList); }
-    [[nodiscard]] QVariant expenseAttachmentsValue() const { return QVariant::fromValue(m_expenseAttachments); }
+    [[nodiscard]] ElementListModel* expenseModel() const { return m_expenseModel; }
+    [[nodiscard]] ElementListModel* attachmentModel() const { return m_attachmentModel; }
 
     [[nodiscard]] qint64 currentTimesheetId() const { return m_currentTimesheetId; }
     [[nodiscard]] XmlRecord currentSelectedStatus() const { return m_currentSelectedStatus; }
@@ -96,7 +95,7 @@ public:
     [[nodiscard]] XmlRecordList timesheetNotesXML() const { return m_timesheetNotesXML; }
     [[nodiscard]] XmlRecordList expenseData() const { return m_expenseData; }
     [[nodiscard]] XmlRecordList expenseAttachments() const { return m_expenseAttachments; }
-    [[nodiscard]] XmlRecordList attachmentList() const { return m_attachmentList; }
+    [[nodiscard]] XmlRecordList attachmentList() const { return m_attachmentModel->records(); }
     [[nodiscard]] XmlRecordList hourTypes() const { return m_hourTypes; }
     [[nodiscard]] XmlRecordList expenseCategories() const { return m_expenseCategories; }
     [[nodiscard]] QList<ReviewProjectCategory> projectCategories() const { return m_projectCategories; }
@@ -136,6 +135,7 @@ public:
 signals:
     void changed();
     void photoChanged();
+    void photoRequested();
 
 private:
     void getTimesheetById();
@@ -146,6 +146,8 @@ private:
     ElementListModel* m_days;
     ElementListModel* m_blocks;
     ElementListModel* m_notes;
+    ElementListModel* m_expenseModel;
+    ElementListModel* m_attachmentModel;
     XmlRecordList m_timesheetList;
     XmlRecord m_currentSelectedStatus;
     qint64 m_currentTimesheetId = 0;
@@ -158,7 +160,6 @@ private:
     XmlRecordList m_timesheetNotesXML;
     XmlRecordList m_expenseData;
     XmlRecordList m_expenseAttachments;
-    XmlRecordList m_attachmentList;
     XmlRecordList m_hourTypes;
     XmlRecordList m_expenseCategories;
     QList<ReviewProjectCategory> m_projectCategories;
@@ -167,7 +168,7 @@ private:
     bool m_simplified = false;
     bool m_lunchEnabled = false;
     bool m_timesheetProcessed = false;
-    QString m_photoSource, m_photoName;
+    QString m_photoLink, m_photoName;
     // Answers of a load sent before the last status change are stale and dropped.
     int m_loadGeneration = 0;
     bool m_left = false;

@@ -1,7 +1,6 @@
 #include "TimesheetStatusRow.h"
 
 #include "SetTimesheetStatusView.h"
-#include "instruments/FrameTicks.h"
 
 #include <QTimer>
 
@@ -33,24 +32,9 @@ void TimesheetStatusRow::doClick()
         return;
     m_highlighted = true;
     emit changed();
-    const QPointer<SetTimesheetStatusView> view = m_view;
-    const XmlRecord record = m_record;
-    const auto choose = [view, record] {
+    // One frame at 60 Hz: the highlight is on screen before the filter slides away.
+    QTimer::singleShot(16, this, [view = m_view, record = m_record] {
         if (view)
             view->selectTimesheetStatus(true, QVariant::fromValue(record));
-    };
-    if (FrameTicks* ticks = FrameTicks::ofMainWindow()) {
-        auto* once = new QObject(this);
-        connect(ticks, &FrameTicks::tick, once, [once, choose] {
-            once->deleteLater();
-            choose();
-        });
-        // A window that draws nothing more still lets the choice through.
-        QTimer::singleShot(100, once, [once, choose] {
-            once->deleteLater();
-            choose();
-        });
-    } else {
-        QTimer::singleShot(16, this, choose);
-    }
+    });
 }

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] bool current() const;
     [[nodiscard]] bool highlighted() const { return m_highlighted; }
 
-    // Highlights the row at once and chooses its status one frame later, so the touch is seen.
+    // Highlights the row at once and chooses its status a frame later, so the touch is seen.
     Q_INVOKABLE void doClick();
 
 signals:

@@ -119,8 +119,12 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
     } else {
         reply = m_network->get(request);
     }
-    // Bounds what Qt reads ahead of readyRead, so the size cap also bounds memory.
+    // Bounds what Qt reads ahead of readyRead, so the size cap also bounds memory. Qt 6.4 starts a
+    // POST from the event loop and drops a size set before that start, so it is set again right
+    // after it: before the body is handed over, and Qt reads no answer while writing the body.
     reply->setReadBufferSize(m_readBufferBytes);
+    if (body)
+        QMetaObject::invokeMethod(reply, [reply, bytes = m_readBufferBytes] { reply->setReadBufferSize(bytes); }, Qt::QueuedConnection);
 
     // Pieces are kept apart and joined once at the end: growing one array would copy it at every
     // doubling and hold two copies at the peak.
@@ -160,6 +164,18 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
     const qint64 cap = m_maxAnswerBytes;
     QPointer<QObject> guard(context);
     const bool hadContext = context != nullptr;
+
+    // Until its bytes are on the wire (or it ends without that), the request counts as unsent.
+    countUnsent(1);
+    auto sent = std::make_shared<bool>(false);
+    auto leave = [this, sent] {
+        if (!*sent) {
+            *sent = true;
+            countUnsent(-1);
+        }
+    };
+    connect(reply, &QNetworkReply::requestSent, this, leave);
+    connect(reply, &QNetworkReply::finished, this, leave);
 
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
@@ -204,6 +220,14 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
         }
     });
     return reply;
+}
+
+void RequestClient::countUnsent(int change)
+{
+    const bool was = sending();
+    m_unsent += change;
+    if (sending() != was)
+        emit sendingChanged();
 }
 
 void RequestClient::deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local)

@@ -16,6 +16,8 @@ class QNetworkRequest;
 // overall deadline, answered by one well-formed XML document under a size cap.
 class RequestClient : public QObject {
     Q_OBJECT
+    // Some request has been handed to the network but has not left yet.
+    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
 public:
     using AnswerHandler = std::function<void(const ServerAnswer&)>;
     using BytesHandler = std::function<void(const QByteArray&)>;
@@ -35,6 +37,7 @@ public:
     // Where transport faults of Faults::Report requests go (the application's fault handler).
     void setFaultHandler(FaultHandler handler) { m_faultHandler = std::move(handler); }
     [[nodiscard]] QNetworkAccessManager* network() const { return m_network; }
+    [[nodiscard]] bool sending() const { return m_unsent > 0; }
 
     // The answer is dropped when context is destroyed before it arrives. onFault, when given, also
     // hears of a transport fault (before it is reported), so a sender can put its own state back.
@@ -51,6 +54,10 @@ public:
     // Loads a document from a local file, a resource or an http(s) URL; faults go to onFault only.
     void loadDocument(const QUrl& location, QObject* context, const AnswerHandler& onAnswer, const FaultHandler& onFault);
 
+signals:
+    void sendingChanged();
+
+public:
     // The road every request takes (one delivery, deadline, no redirect, size cap) for a sender
     // that builds its own body, such as a multipart upload; the reply is returned for its upload
     // progress and abort. done hears the body or the fault, never both.
@@ -58,6 +65,7 @@ public:
     QNetworkReply* sendBody(const QUrl& url, const QNetworkRequest& request, const QByteArray& body, QObject* context, const Completion& done);
 
 private:
+    void countUnsent(int change);
     QNetworkReply* send(const QUrl& url, QNetworkRequest request, const QByteArray* body, QObject* context, const Completion& done);
     void deliverFault(const RequestFault& fault, Faults faults, const FaultHandler& local = {});
 
@@ -65,5 +73,6 @@ private:
     FaultHandler m_faultHandler;
     int m_timeoutSeconds = 60;
     qint64 m_maxAnswerBytes = DefaultMaxAnswerBytes;
+    int m_unsent = 0;
     qint64 m_readBufferBytes = ReadBufferBytes;
 };

@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 
 #include "ViewRegistry.h"
+#include "components/PasswordAccessible.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 
@@ -56,6 +57,7 @@ bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const
     QQuickWindow* window = mainWindow(engine);
     if (!window)
         return false;
+    PasswordAccessible::install();
     if (options.windowSize.isValid())
         window->resize(options.windowSize);
     app.applyWindowWidth(window->width());

@@ -29,4 +29,6 @@ void registerViews(VornixMobileApp& app)
         ExpensePhotoRoad::attach(app, *pm);
         return pm;
     });
+    app.viewStack()->prepareAhead(
+        { QStringLiteral("MainEmployeeApplication"), QStringLiteral("SelectAssignmentView"), QStringLiteral("MainManagerApplication") });
 }

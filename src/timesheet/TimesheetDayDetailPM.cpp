@@ -146,11 +146,11 @@ void TimesheetDayDetailPM::send(const QString& request, const FormFields& fields
 {
     m_pending = pending;
     const QString path = script.isEmpty() ? ScriptCatalogue::scriptFor(request) : script;
+    m_app.showBusyCursor();
     // The session path at the moment of sending: a save goes where the session points now.
     m_app.requests()->post(
         QUrl(m_app.phpPath() + path), fields, this, [this, handler](const ServerAnswer& answer) { (this->*handler)(answer); },
         [this](const RequestFault& fault) { handleRequestFault(fault); });
-    m_app.showBusyCursor();
 }
 
 void TimesheetDayDetailPM::getTimesheetDate(const QString& id)

@@ -1,8 +1,10 @@
 #include "TourRunner.h"
 
 #include "ChooserTour.h"
+#include "DayTour.h"
 #include "EmployeeTour.h"
 #include "ExpenseTour.h"
+#include "ManagerTour.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "LoginTour.h"
@@ -25,6 +27,8 @@ void addTourSteps(TourRunner& tour)
     addShellTourSteps(tour);
     addChooserTourSteps(tour);
     addEmployeeTourSteps(tour);
+    addDayTourSteps(tour);
     addExpenseTourSteps(tour);
     addPhotoTourSteps(tour);
+    addManagerTourSteps(tour);
 }

@@ -1,6 +1,7 @@
 #include "EmployeeFixture.h"
 #include "notifications/AlertNotificationPM.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 
 // The employee home presenter: the fields of its requests, status rules, the period across reloads,
@@ -25,6 +26,8 @@ private slots:
     void unknownPeriodTypeSendsNoTimesheetRequest();
     void backLeadsToAssignmentListOrOutOfNotes();
     void expenseScreenGetsThirteenValues();
+    void changesThatWentThroughAreAnnounced_data();
+    void changesThatWentThroughAreAnnounced();
     void screenAfterReturn_data();
     void screenAfterReturn();
     void failedPeriodMoveKeepsPeriod_data();
@@ -399,6 +402,45 @@ void MainEmployeePMTest::expenseScreenGetsThirteenValues()
     QCOMPARE(d.at(11).toString(), QStringLiteral("yes"));
     QCOMPARE(d.at(12).toString(), QStringLiteral("Both"));
     QVERIFY(!pm->showCalendar());
+}
+
+void MainEmployeePMTest::changesThatWentThroughAreAnnounced_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("word");
+    const QByteArray refused = "<response><errorStatus>error</errorStatus><errorMessage>Locked.</errorMessage></response>";
+    QTest::newRow("submitted") << "submit" << QByteArray() << "Timesheet submitted";
+    QTest::newRow("unsubmitted") << "unsubmit" << QByteArray() << "Timesheet unsubmitted";
+    QTest::newRow("deleted") << "delete" << QByteArray() << "Timesheet deleted";
+    QTest::newRow("submit refused") << "submit" << refused << "";
+    QTest::newRow("delete refused") << "delete" << refused << "";
+}
+
+void MainEmployeePMTest::changesThatWentThroughAreAnnounced()
+{
+    QFETCH(QString, action);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, word);
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    MainEmployeePM* pm = f().pm;
+    QSignalSpy announced(pm, &MainEmployeePM::timesheetOutcome);
+    // A plain reload says nothing.
+    pm->getTimesheet();
+    f().settle();
+    QCOMPARE(announced.size(), 0);
+    if (!answer.isEmpty())
+        f().answers["timesheetData.php"] = answer;
+    if (action == "submit") {
+        pm->getTheNotifications();
+    } else {
+        action == "delete" ? pm->deleteTimesheetConfirm() : pm->unsubmitTimesheetConfirm();
+        f().app->viewStack()->pop(QVariant(AppConstants::ANSWER_ACCEPT));
+    }
+    f().settle();
+    QCOMPARE(announced.size(), word.isEmpty() ? 0 : 1);
+    if (!word.isEmpty())
+        QCOMPARE(announced.first().first().toString(), word);
 }
 
 void MainEmployeePMTest::screenAfterReturn_data()

@@ -70,6 +70,7 @@ private slots:
     void companyGoesIntoHost_data();
     void companyGoesIntoHost();
     void signInSendsExactFields();
+    void lateConfigurationKeepsTheCompany();
     void adminStaysWithKeyAndImageBase();
     void uncheckedRememberMeDeletesFile();
     void refusedSignInRestoresPaths();
@@ -315,6 +316,24 @@ void LoginViewPMTest::signInSendsExactFields()
     QCOMPARE(
         forgot.fields.items(), (QList<QPair<QString, QString>> { { "username", "jo" }, { "company", "acme" }, { "isMobileApp", "yes" } }));
     QCOMPARE(forgot.host, QStringLiteral("acme.localhost:%1").arg(m_server->port()).toUtf8());
+}
+
+void LoginViewPMTest::lateConfigurationKeepsTheCompany()
+{
+    startView();
+    m_answers.insert(QStringLiteral("login.php"), loginAnswer("yes", "employee"));
+    m_answers.insert(QStringLiteral("getEmployeeAssignments.php"), assignments(0));
+    // The view becomes active again (as after a logout) and the user signs in before the
+    // configuration it asks for has come back.
+    m_pm->onActivated(std::nullopt);
+    fillForm(QStringLiteral("acme"), QStringLiteral("jo"), QStringLiteral("pw"));
+    m_pm->doLogin();
+    QTRY_COMPARE(m_server->requestsFor(QStringLiteral("getEmployeeAssignments.php")).size(), 1);
+    const QByteArray companyHost = QStringLiteral("acme.localhost:%1").arg(m_server->port()).toUtf8();
+    QCOMPARE(m_server->requestsFor(QStringLiteral("getEmployeeAssignments.php")).value(0).host, companyHost);
+    QVERIFY(m_app->phpPath().contains(QStringLiteral("//acme.localhost:")));
+    QVERIFY(m_app->errorPHPPath().contains(QStringLiteral("//acme.localhost:")));
+    QVERIFY(!m_app->phpPathWithoutCompany().contains(QStringLiteral("acme")));
 }
 
 void LoginViewPMTest::adminStaysWithKeyAndImageBase()

@@ -6,9 +6,7 @@
 #include "manager/TimeSheetDetailView.h"
 #include "notifications/AlertNotificationPM.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 
 // The review of one timesheet: its load, block rows and project lines, the expense total, going back
 // through the panels, approval and rejection, the manager's note, attachments and the photo.
@@ -221,21 +219,21 @@ void TimeSheetDetailTest::backThroughThePanels()
     QFETCH(QStringList, opens);
     QFETCH(QStringList, backs);
     open();
-    f().answers[QStringLiteral("attachments/b.jpg")] = QByteArray();
     for (const QString& o : opens) {
         if (o == QLatin1String("expenses"))
             review->showExpenses();
         else if (o == QLatin1String("attachments"))
             review->editExpense(QVariant::fromValue(review->expenseData().value(0)));
-        else if (o == QLatin1String("photo"))
+        else if (o == QLatin1String("photo")) {
             review->loadAttachment(QVariant::fromValue(review->attachmentList().value(0)));
+            f().app->closeBusyCursor(); // the picture view's part, absent here
+        }
         else if (o == QLatin1String("day"))
             review->getTimesheetDate(review->timesheetDetailsData().value(1));
         else
             review->viewNotes();
     }
     f().settle();
-    f().alert()->doClose();
     ViewStack* stack = f().app->viewStack();
     QPointer<TimeSheetDetailView> guard = review;
     for (const QString& expected : backs) {
@@ -401,24 +399,11 @@ void TimeSheetDetailTest::attachmentsAndPhoto()
         ids.append(a.childText(QStringLiteral("expenseAttachmentId")));
     QCOMPARE(ids, (QStringList { "7", "6" })); // in the expense's order, the unknown id skipped
 
-    QImage picture(8, 6, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG");
-    f().server.setHandler([&](const RecordedRequest&) { return TestReply { .contentType = "image/jpeg", .body = jpeg }; });
-    f().server.clear();
     review->loadAttachment(QVariant::fromValue(review->attachmentList().value(0)));
     QCOMPARE(review->viewState(), TimeSheetDetailView::StatePhoto);
-    QVERIFY(f().app->isBusy());
-    f().settle();
-    const RecordedRequest fetch = f().server.requests().value(0);
-    QCOMPARE(fetch.path, QByteArray("/attachments/b.jpg"));
-    QCOMPARE(fetch.fields.names(), QStringList { "isMobileApp" });
-    QVERIFY(fetch.headers.value("content-type").startsWith("application/x-www-form-urlencoded"));
-    QVERIFY(review->photoSource().startsWith(QStringLiteral("data:image/jpeg;base64,")));
+    QCOMPARE(review->photoLink(), QStringLiteral("attachments/b.jpg"));
     QCOMPARE(review->photoName(), QStringLiteral("b.jpg"));
+    QVERIFY(f().app->isBusy()); // the picture view closes it when the picture is in
 }
 
 QTEST_GUILESS_MAIN(TimeSheetDetailTest)

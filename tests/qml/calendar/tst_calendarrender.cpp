@@ -97,6 +97,8 @@ void CalendarRenderTest::initTestCase()
 void CalendarRenderTest::init()
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    // The module's QML types (the shared Metrics among them) are found from the resource root, as in the app.
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->loadData(scene, QUrl(QStringLiteral("qrc:/Vornix/qml/calendar/RenderScene.qml")));
     QCOMPARE(m_engine->rootObjects().size(), 1);
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
@@ -150,6 +152,7 @@ void CalendarRenderTest::rendersMonthWithMarks_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("phone") << QSize(360, 640);
+    QTest::newRow("landscape") << QSize(640, 360);
     QTest::newRow("tablet") << QSize(768, 1024);
 }
 

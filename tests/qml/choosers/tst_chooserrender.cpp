@@ -6,6 +6,7 @@
 #include "instruments/FrameRateTimer.h"
 #include "notifications/AlertNotificationPM.h"
 
+#include <QAccessible>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -13,6 +14,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "QuickItems.h"
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
@@ -118,6 +121,7 @@ private:
 void ChooserRenderTest::initTestCase()
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    QAccessible::setActive(true);
     m_app = std::make_unique<VornixMobileApp>(&m_network);
     QVERIFY(startApplication(*m_app, m_engine, StartupOptions()));
     m_app->viewStack()->registerView(QStringLiteral("HomeStandIn"), [this] { return m_home = new HomeStandInPM; });
@@ -173,6 +177,7 @@ void ChooserRenderTest::notificationsRenderAndStep_data()
     QTest::addColumn<bool>("byBackKey");
     QTest::addColumn<QString>("answer");
     QTest::newRow("phone, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY;
+    QTest::newRow("landscape, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY;
     QTest::newRow("tablet, back key") << QSize(768, 1024) << true << AppConstants::ANSWER_ACCEPT;
 }
 
@@ -196,6 +201,13 @@ void ChooserRenderTest::notificationsRenderAndStep()
     auto* decline = find(QStringLiteral("declineButton"));
     QVERIFY(accept->height() >= 44 && decline->height() >= 44);
     QVERIFY(accept->width() >= 44 && decline->width() >= 44);
+    // Found by a screen reader under their labels.
+    for (const auto& [button, name] : { std::pair { accept, QStringLiteral("Accept") }, std::pair { decline, QStringLiteral("Decline") } }) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
     // Each row spans the list; the long one stops growing and scrolls its text.
     const QList<QQuickItem*> messages = itemsNamed(list, QStringLiteral("notificationMessage"));
     QCOMPARE(messages.size(), 2);
@@ -239,6 +251,7 @@ void ChooserRenderTest::assignmentListRendersAndChoosesAfterTheUpdate_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("phone") << QSize(360, 640);
+    QTest::newRow("landscape") << QSize(640, 360);
     QTest::newRow("tablet") << QSize(768, 1024);
 }
 
@@ -361,7 +374,7 @@ void ChooserRenderTest::creationKindPopup()
         QTRY_VERIFY(popup->property("opened").toBool());
         QCOMPARE(popup->property("kind").toString(), QString());
         const auto control
-            = [&](const QString& name) { return popup->property("contentItem").value<QQuickItem*>()->findChild<QQuickItem*>(name); };
+            = [&](const QString& name) { return QuickItems::findItem(popup->property("contentItem").value<QQuickItem*>(), name); };
         for (const QString& name : { QStringLiteral("kindBlank"), QStringLiteral("kindCopyPrevious"), QStringLiteral("kindOk"),
                  QStringLiteral("kindCancel"), QStringLiteral("titleWindowClose") })
             QVERIFY2(control(name)->height() >= 44, qPrintable(name));

@@ -502,7 +502,7 @@ void EmployeePopupsTest::popupsFitTheWindow_data()
     QTest::addColumn<QString>("shot");
     QTest::addColumn<QStringList>("controls");
     const QStringList buttons { "clockInCancel", "clockInOk", "titleWindowClose" };
-    for (const QSize size : { QSize(360, 640), QSize(768, 1024) }) {
+    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
         const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
         QTest::newRow(tag + " hour types") << size << "hourType" << buttons + QStringList { "clockInNext", "hourTypeSpinner", "hourTypeRow0" };
         QTest::newRow(tag + " projects") << size << "project"
@@ -576,6 +576,21 @@ void EmployeePopupsTest::popupsFitTheWindow()
     }
     if (shot == QLatin1String("project"))
         QCOMPARE(shownName(1), QStringLiteral("Loading Dock and Container Yard East"));
+    // A screen reader finds the popup by its title and hears each spinner's current choice.
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(p->property("contentItem").value<QQuickItem*>());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    const QString title = shot == QLatin1String("note") ? QStringLiteral("Add Note") : shot == QLatin1String("project") ? QStringLiteral("Projects") : QStringLiteral("Hour Type");
+    QCOMPARE(dialog->text(QAccessible::Name), title);
+    for (const char* spinnerName : { "hourTypeSpinner", "projectSpinner" }) {
+        QQuickItem* spinner = in(p, QString::fromLatin1(spinnerName));
+        if (!spinner || !shown(spinner))
+            continue;
+        const QString current = spinner->property("currentItem").value<QQuickItem*>()->property("text").toString();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(spinner);
+        QVERIFY(a && a->role() != QAccessible::NoRole);
+        QVERIFY2(!current.isEmpty() && a->text(QAccessible::Name).endsWith(current), qPrintable(a->text(QAccessible::Name)));
+    }
     QMetaObject::invokeMethod(p, "close");
     QTRY_VERIFY(!p->property("visible").toBool());
     QVERIFY(m_server.requestsFor(QStringLiteral("employeeClockIn.php")).isEmpty());

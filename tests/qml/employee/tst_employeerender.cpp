@@ -43,6 +43,10 @@ private slots:
     void rendersEachState_data();
     void rendersEachState();
     void clockLineActsOnlyWhileClockingIsAllowed();
+    void daysInSight_data();
+    void daysInSight();
+    void approvedTimesheetKeepsNoActionBand();
+    void outcomeWordShows();
     void firstLoadFailureOffersRetry_data();
     void firstLoadFailureOffersRetry();
 
@@ -125,7 +129,7 @@ void EmployeeRenderTest::rendersEachState_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("controls");
     const QStringList base { "employeeName", "periodText", "tsStatus", "totalHours", "totalExpenses", "calendarTab", "notesTab", "backButton" };
-    for (const QSize size : { QSize(360, 640), QSize(768, 1024) }) {
+    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
         const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
         QTest::newRow(tag + " hours detail") << size << 0 << "detail" << base + QStringList { "previousPeriod", "nextPeriod", "submitButton", "deleteButton" };
         QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" };
@@ -174,10 +178,22 @@ void EmployeeRenderTest::rendersEachState()
         QQuickItem* control = item(name);
         QVERIFY2(control, qPrintable(name));
         QVERIFY2(shown(control), qPrintable(name));
+        // Reachable: on a short window the page or the side pane scrolls it into sight.
+        QVERIFY2(QuickItems::bringIntoView(control), qPrintable(name + QStringLiteral(" taller than its scrolling area")));
         const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
         QVERIFY2(window.contains(box), qPrintable(name + QStringLiteral(" outside the window")));
-        if (name.endsWith(QLatin1String("Button")) || name.endsWith(QLatin1String("Period")) || name.endsWith(QLatin1String("Tab")))
+        const bool touched = name.endsWith(QLatin1String("Button")) || name.endsWith(QLatin1String("Period")) || name.endsWith(QLatin1String("Tab"));
+        if (touched)
             QVERIFY2(box.height() >= 44 && box.width() >= 44, qPrintable(name));
+        // What a screen reader finds: a role, and a plain-text name.
+        if (touched || name.startsWith(QLatin1String("total")) || name == QLatin1String("tsStatus") || name == QLatin1String("employeeName")
+            || name == QLatin1String("periodText")) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(a, qPrintable(name));
+            QVERIFY2(a->role() != QAccessible::NoRole, qPrintable(name));
+            const QString spoken = a->text(QAccessible::Name);
+            QVERIFY2(!spoken.trimmed().isEmpty() && !spoken.contains(QLatin1Char('<')), qPrintable(name + QStringLiteral(": ") + spoken));
+        }
     }
     // The marked tab takes the accent colour, the others their rest colours.
     const QString marked = shownState == QLatin1String("setTime") ? QStringLiteral("calendar") : state == QLatin1String("showNotes") ? QStringLiteral("notes") : QString();
@@ -221,10 +237,75 @@ void EmployeeRenderTest::clockLineActsOnlyWhileClockingIsAllowed()
     settle();
 }
 
+void EmployeeRenderTest::daysInSight_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("scrolled");
+    QTest::addColumn<int>("rows");
+    // A phone shows a whole week once its header has scrolled away; wider windows put the days beside it.
+    QTest::newRow("phone, scrolled") << QSize(360, 640) << true << 7;
+    QTest::newRow("landscape") << QSize(640, 360) << false << 4;
+    QTest::newRow("tablet") << QSize(768, 1024) << false << 7;
+}
+
+void EmployeeRenderTest::daysInSight()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, scrolled);
+    QFETCH(int, rows);
+    m_window->resize(size);
+    openAssignment(0);
+    QTRY_COMPARE(m_pm->viewState(), QStringLiteral("detail"));
+    QTest::qWait(200);
+    auto* list = qobject_cast<QQuickItem*>(item(QStringLiteral("dayList")));
+    QVERIFY(list);
+    QVERIFY(list->property("count").toInt() >= 7);
+    QQuickItem* scroller = item(QStringLiteral("homeScroller"));
+    QVERIFY(scroller);
+    if (scrolled)
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    QTest::qWait(100);
+    // Rows fully inside the part of the window the days are drawn in.
+    QQuickItem* area = shown(scroller) ? scroller : list;
+    const QRectF sight = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    int inSight = 0;
+    for (QQuickItem* row : content->childItems()) {
+        if (!row->inherits("QQuickItemDelegate") || !row->isVisible())
+            continue;
+        if (sight.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
+            ++inSight;
+    }
+    QVERIFY2(inSight >= rows, qPrintable(QString::number(inSight)));
+    scroller->setProperty("contentY", 0);
+}
+
+void EmployeeRenderTest::approvedTimesheetKeepsNoActionBand()
+{
+    m_window->resize(QSize(360, 640));
+    openAssignment(2);
+    QTRY_COMPARE(m_pm->viewState(), QStringLiteral("detail"));
+    QQuickItem* panel = item(QStringLiteral("statusPanel"));
+    const qreal inProgress = panel->height();
+    QVERIFY(shown(item(QStringLiteral("timesheetActions"))));
+    m_pm->changePeriod(-1); // the approved half-month before
+    settle();
+    QCOMPARE(m_pm->tsStatus(), QStringLiteral("approved"));
+    QTRY_VERIFY(!shown(item(QStringLiteral("timesheetActions"))));
+    // The status shows its own label and colour, and the panel gives the buttons' room back.
+    QQuickItem* status = item(QStringLiteral("tsStatus"));
+    QCOMPARE(status->property("text").toString(), QStringLiteral("Approved"));
+    QVERIFY(status->property("color").value<QColor>() != QColor(QStringLiteral("#1565C0")));
+    QVERIFY(panel->height() <= inProgress - 40);
+    m_pm->changePeriod(1);
+    settle();
+}
+
 void EmployeeRenderTest::firstLoadFailureOffersRetry_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("360x640") << QSize(360, 640);
+    QTest::newRow("640x360") << QSize(640, 360);
     QTest::newRow("768x1024") << QSize(768, 1024);
 }
 
@@ -271,6 +352,26 @@ void EmployeeRenderTest::firstLoadFailureOffersRetry()
     stack->pop();
     settle();
     QTRY_COMPARE(m_pm->viewState(), QStringLiteral("detail"));
+}
+
+void EmployeeRenderTest::outcomeWordShows()
+{
+    m_window->resize(QSize(360, 640));
+    openAssignment(0);
+    QQuickItem* bar = item(QStringLiteral("snackbar"));
+    QVERIFY(bar);
+    QVERIFY(!shown(bar));
+    QMetaObject::invokeMethod(m_pm, "timesheetOutcome", Q_ARG(QString, QStringLiteral("Timesheet submitted")));
+    QTRY_VERIFY(shown(bar));
+    QCOMPARE(item(QStringLiteral("snackbarText"))->property("text").toString(), QStringLiteral("Timesheet submitted"));
+    const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    QVERIFY(QRectF(0, 0, 360, 640).contains(box));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(a->role(), QAccessible::AlertMessage);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Timesheet submitted"));
+    // A tap puts it away.
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, box.center().toPoint());
+    QTRY_VERIFY(!shown(bar));
 }
 
 QTEST_MAIN(EmployeeRenderTest)

@@ -214,6 +214,19 @@ void ExpenseViewTest::openExpenses()
     m_expenses = m_app->viewStack()->presenterOf<EmployeeExpensePM>(3);
     QVERIFY(m_expenses);
     QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
+    // The screen is built once its requests have left and then slides in: wait until it stands.
+    std::function<QQuickItem*(QQuickItem*)> findStack = [&findStack](QQuickItem* root) -> QQuickItem* {
+        if (root->inherits("QQuickStackView"))
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = findStack(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* stack = findStack(m_window->contentItem());
+    QVERIFY(stack);
+    QTRY_VERIFY(!stack->property("busy").toBool());
 }
 
 void ExpenseViewTest::roadsAtEachSize_data()

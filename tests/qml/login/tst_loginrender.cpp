@@ -45,6 +45,10 @@ private slots:
     void rememberLabelToggles();
     void enterInPasswordSignsInOneFrameLater();
     void shortScreenSlidesFormForFields();
+    void passwordReadsBackMasked();
+    void rememberMeFollowsALoadedLogin();
+    void filledFieldsKeepTheirLabels();
+    void landscapeShowsLoginWithoutScrolling();
 
 private:
     QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
@@ -95,7 +99,9 @@ void LoginRenderTest::showAt(QSize size)
     m_window->resize(size);
     QTRY_COMPARE(item(QStringLiteral("loginView"))->size(), QSizeF(size));
     // Layouts follow on the next polish.
-    QTRY_COMPARE(item(QStringLiteral("formGroup"))->width(), qMin(size.width() - 32.0, 420.0));
+    const qreal margin = size.height() <= 550 ? 12 : 16;
+    const qreal column = size.width() >= 600 && size.width() > size.height() ? 760 : size.width() >= 768 ? 480 : 420;
+    QTRY_COMPARE(item(QStringLiteral("formGroup"))->width(), qMin(size.width() - 2 * margin, column));
 }
 
 void LoginRenderTest::rendersBothStates_data()
@@ -105,7 +111,7 @@ void LoginRenderTest::rendersBothStates_data()
     QTest::addColumn<QStringList>("controls");
     const QStringList login { "company", "email", "password", "rememberMeCB", "loginBtn", "forgotLbl" };
     const QStringList forgot { "forgotPasswordCompany", "forgotPasswordEmail", "processForgotPasswordBtn", "backToLogin" };
-    for (const QSize size : { QSize(360, 640), QSize(768, 1024) }) {
+    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
         const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
         QTest::newRow(tag + " login") << size << "showLogin" << login;
         QTest::newRow(tag + " forgot") << size << "showForgotPassword" << forgot;
@@ -141,17 +147,24 @@ void LoginRenderTest::rendersBothStates()
         QQuickItem* control = item(name);
         QVERIFY2(control, qPrintable(name));
         QVERIFY2(shown(control), qPrintable(name));
+        // Reachable: a short window scrolls the form to it.
+        QVERIFY2(QuickItems::bringIntoView(control), qPrintable(name));
         const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
         QVERIFY2(window.contains(box), qPrintable(name));
         QVERIFY2(box.height() >= 44 && box.width() >= 44, qPrintable(name));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
+        QVERIFY2(accessible->role() != QAccessible::NoRole && accessible->role() != QAccessible::Client, qPrintable(name));
     }
     const QString button = state == QLatin1String("showLogin") ? QStringLiteral("loginBtn") : QStringLiteral("processForgotPasswordBtn");
     QQuickItem* b = item(button);
+    QuickItems::bringIntoView(b);
+    QTest::qWait(50);
+    const QImage scrolled = m_window->grabWindow();
     const QPointF edge = b->mapToScene(QPointF(12, b->height() / 2));
     QVERIFY2(
-        near(shot.pixelColor((edge * dpr).toPoint()), QColor(0x9B0021), 20), qPrintable(shot.pixelColor((edge * dpr).toPoint()).name()));
+        near(scrolled.pixelColor((edge * dpr).toPoint()), QColor(0x9B0021), 20), qPrintable(scrolled.pixelColor((edge * dpr).toPoint()).name()));
+    QuickItems::bringIntoView(item(QStringLiteral("logoImg")));
     // The other form is gone, not just covered.
     QVERIFY(!shown(item(state == QLatin1String("showLogin") ? QStringLiteral("forgotForm") : QStringLiteral("loginForm"))));
     m_pm->setViewState(LoginViewPM::ShowLogin);
@@ -188,6 +201,15 @@ void LoginRenderTest::enterInPasswordSignsInOneFrameLater()
     QTRY_COMPARE(m_app->openAlerts().size(), 1);
     auto* alert = qobject_cast<Mobile_LoggingAlert*>(m_app->openAlerts().first());
     QCOMPARE(alert->msg(), QStringLiteral("Please enter your Company."));
+    // The alert is found by its title, its message read as it is.
+    QQuickItem* content = nullptr;
+    QTRY_VERIFY((content = findItem(m_window->contentItem(), QStringLiteral("dialogContent"))) && shown(content));
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(content);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Error"));
+    QAccessibleInterface* message = QAccessible::queryAccessibleInterface(findItem(content, QStringLiteral("alertMessage")));
+    QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Please enter your Company."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(findItem(content, QStringLiteral("alertOk")))->text(QAccessible::Name), QStringLiteral("OK"));
     alert->doOK();
     QTRY_VERIFY(m_app->openAlerts().isEmpty());
 }
@@ -198,26 +220,119 @@ void LoginRenderTest::shortScreenSlidesFormForFields()
     QQuickItem* view = item(QStringLiteral("loginView"));
     QQuickItem* group = item(QStringLiteral("formGroup"));
     QQuickItem* logo = item(QStringLiteral("logoImg"));
+    const auto top = [group] { return group->mapToScene(QPointF(0, 0)).y(); };
     QTest::keyClick(m_window, Qt::Key_Escape);
     QVERIFY(view->property("showImg").toBool());
-    QTRY_COMPARE(group->y(), qMax(8.0, (520 - group->implicitHeight()) / 2));
-    const qreal rest = group->y();
+    QTRY_COMPARE(top(), qMax(12.0, (520 - group->implicitHeight()) / 2));
+    const qreal rest = top();
     // At rest the whole form fits the short screen.
-    QVERIFY(rest + group->height() <= 520);
+    QVERIFY2(rest + group->height() <= 520, qPrintable(QString::number(rest + group->height())));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item(QStringLiteral("company"))));
     QVERIFY(!view->property("showImg").toBool());
-    QTRY_COMPARE(group->y(), rest - logo->height() - 30);
+    QTRY_COMPARE(top(), rest - logo->height() - 30);
     QTest::qWait(300);
     const QImage shot = m_window->grabWindow();
     QVERIFY(shot.save(qEnvironmentVariable("VORNIX_LOGIN_SHOTS", QDir::tempPath()) + QStringLiteral("/login-keyboard-360x520.png")));
     // A second field while the logo is hidden moves nothing more.
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item(QStringLiteral("email"))));
-    QTRY_COMPARE(group->y(), rest - logo->height() - 30);
+    QTRY_COMPARE(top(), rest - logo->height() - 30);
     // The Back key puts the form back.
     QTest::keyClick(m_window, Qt::Key_Escape);
     QVERIFY(view->property("showImg").toBool());
-    QTRY_COMPARE(group->y(), rest);
+    QTRY_COMPARE(top(), rest);
     QCOMPARE(m_app->viewStack()->depth(), 1);
+}
+
+void LoginRenderTest::passwordReadsBackMasked()
+{
+    showAt(QSize(360, 640));
+    m_pm->setPasswordText(QStringLiteral("s3cret!"));
+    QQuickItem* field = item(QStringLiteral("password"));
+    QTRY_COMPARE(field->property("text").toString(), QStringLiteral("s3cret!"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Password"));
+    QVERIFY(a->state().passwordEdit);
+    QVERIFY(a->state().editable);
+    // Nothing a program on the accessibility bus reads gives the typed text back.
+    QVERIFY(!a->text(QAccessible::Value).contains(QLatin1String("s3cret")));
+    QAccessibleTextInterface* text = a->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 7);
+    const QString exposed = text->text(0, text->characterCount());
+    QCOMPARE(exposed.size(), 7);
+    for (const QString& part : { QStringLiteral("s"), QStringLiteral("3"), QStringLiteral("cret"), QStringLiteral("!") })
+        QVERIFY2(!exposed.contains(part), qPrintable(exposed));
+    int start = 0;
+    int end = 0;
+    QVERIFY(!text->textAtOffset(2, QAccessible::WordBoundary, &start, &end).contains(QLatin1String("cret")));
+    // The field sits in the tree under the view, like the others.
+    QVERIFY(a->parent());
+    QVERIFY(a->parent()->indexOfChild(a) >= 0 || a->parent()->role() != QAccessible::NoRole);
+    // The user name field is no password: it reads back as typed.
+    m_pm->setUsernameText(QStringLiteral("jordan"));
+    QAccessibleInterface* user = QAccessible::queryAccessibleInterface(item(QStringLiteral("email")));
+    QTRY_COMPARE(user->text(QAccessible::Value), QStringLiteral("jordan"));
+    QVERIFY(!user->state().passwordEdit);
+    m_pm->setPasswordText(QString());
+}
+
+void LoginRenderTest::rememberMeFollowsALoadedLogin()
+{
+    showAt(QSize(360, 640));
+    QQuickItem* box = item(QStringLiteral("rememberMeCB"));
+    // A click on the box itself, then the presenter loading a remembered login: the box shows it.
+    m_pm->setRememberMe(false);
+    QTRY_VERIFY(!box->property("checked").toBool());
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(box));
+    QVERIFY(m_pm->rememberMe());
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(box));
+    QVERIFY(!m_pm->rememberMe());
+    m_pm->setRememberMe(true);
+    QTRY_VERIFY(box->property("checked").toBool());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(a->role(), QAccessible::CheckBox);
+    QVERIFY(a->state().checked);
+    m_pm->setRememberMe(false);
+    QTRY_VERIFY(!box->property("checked").toBool());
+}
+
+void LoginRenderTest::filledFieldsKeepTheirLabels()
+{
+    showAt(QSize(360, 640));
+    m_pm->setCompanyText(QStringLiteral("demo"));
+    m_pm->setUsernameText(QStringLiteral("jordan"));
+    m_pm->setPasswordText(QStringLiteral("pw"));
+    for (const char* name : { "company", "email", "password" }) {
+        QQuickItem* label = item(QString::fromLatin1(name) + QStringLiteral("Label"));
+        QVERIFY2(label && shown(label), name);
+        QVERIFY(!label->property("text").toString().isEmpty());
+        // Just above its field.
+        QQuickItem* field = item(QString::fromLatin1(name));
+        const qreal gap = field->mapToScene(QPointF(0, 0)).y() - label->mapToScene(QPointF(0, label->height())).y();
+        QVERIFY2(gap > -12 && gap < 12, qPrintable(QString::number(gap)));
+    }
+    m_pm->setPasswordText(QString());
+}
+
+void LoginRenderTest::landscapeShowsLoginWithoutScrolling()
+{
+    m_pm->setViewState(LoginViewPM::ShowLogin);
+    showAt(QSize(640, 360));
+    QQuickItem* scroller = item(QStringLiteral("loginScroller"));
+    scroller->setProperty("contentY", 0);
+    QTest::qWait(50);
+    // Logo beside the card; every control of the form in sight at once.
+    const QRectF logo = item(QStringLiteral("logoImg"))->mapRectToScene(QRectF(0, 0, 1, 1));
+    const QRectF card = item(QStringLiteral("company"))->mapRectToScene(QRectF(0, 0, 1, 1));
+    QVERIFY(logo.left() < card.left());
+    for (const char* name : { "company", "email", "password", "rememberMeCB", "loginBtn", "forgotLbl" }) {
+        QQuickItem* control = item(QString::fromLatin1(name));
+        const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        QVERIFY2(QRectF(0, 0, 640, 360).contains(box), name);
+        QVERIFY2(box.height() >= 44, name);
+    }
 }
 
 QTEST_MAIN(LoginRenderTest)

@@ -18,6 +18,17 @@ public:
     bool onBack() override { return keepsBack; }
 };
 
+// Runs a step when the stack activates it.
+class StepPresenter : public ViewPresenter {
+public:
+    std::function<void()> step;
+    void onActivated(const std::optional<QVariant>&) override
+    {
+        if (step)
+            step();
+    }
+};
+
 class Shell : public QObject {
     Q_OBJECT
 private slots:
@@ -155,6 +166,43 @@ private slots:
         QCOMPARE(stack->currentView(), QStringLiteral("NotBuiltYet"));
         QVERIFY(!stack->presenterAt(1));
         QCOMPARE(stack->dataAt(1).toList().first().toString(), QStringLiteral("setAssignmentView"));
+    }
+
+    // The views hear of a push after its presenter was activated (its requests are out first), and
+    // of changes made from inside an activation in the order they happened.
+    void activationComesBeforeTheViewsHearOfThePush_data()
+    {
+        QTest::addColumn<QString>("onActivation"); // what A's presenter does when activated
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("nothing") << "" << QStringList { "activated A", "pushed A" };
+        QTest::newRow("pushes another view") << "push" << QStringList { "activated A", "pushed A", "activated B", "pushed B" };
+        QTest::newRow("leaves at once") << "pop" << QStringList { "activated A", "pushed A", "popped to 1" };
+    }
+    void activationComesBeforeTheViewsHearOfThePush()
+    {
+        QFETCH(QString, onActivation);
+        QFETCH(QStringList, heard);
+        ViewStack* stack = m_app->viewStack();
+        QStringList seen;
+        auto presenterFor = [&seen, stack, onActivation](const QString& view) {
+            auto* p = new StepPresenter;
+            p->step = [&seen, stack, onActivation, view] {
+                seen << QStringLiteral("activated ") + view;
+                if (view == QLatin1String("A") && onActivation == QLatin1String("push"))
+                    stack->push("B");
+                else if (view == QLatin1String("A") && onActivation == QLatin1String("pop"))
+                    stack->pop();
+            };
+            return p;
+        };
+        stack->registerView("A", [&] { return presenterFor("A"); });
+        stack->registerView("B", [&] { return presenterFor("B"); });
+        stack->push("Login");
+        connect(stack, &ViewStack::pushed, this, [&seen](const QString& view) { seen << QStringLiteral("pushed ") + view; });
+        connect(stack, &ViewStack::popped, this, [&seen](int depth) { seen << QStringLiteral("popped to %1").arg(depth); });
+        stack->push("A");
+        QCOMPARE(seen, heard);
+        disconnect(stack, nullptr, this, nullptr);
     }
 
 private:

@@ -10,6 +10,8 @@
 #include "net/ScriptCatalogue.h"
 
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 class Requests : public QObject {
@@ -196,6 +198,38 @@ private slots:
         QTRY_COMPARE(server.requests().size(), 1);
         QTest::qWait(100);
         QVERIFY(!handled);
+    }
+
+    // "sending" holds from the post until the request is on the wire, or until it ends without
+    // getting there (nobody listening): the shell waits on it before building a view.
+    void sendingUntilTheRequestLeaves_data()
+    {
+        QTest::addColumn<bool>("serverListens");
+        QTest::newRow("answered") << true;
+        QTest::newRow("connection refused") << false;
+    }
+    void sendingUntilTheRequestLeaves()
+    {
+        QFETCH(bool, serverListens);
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        QUrl url = server.url("php/a.php");
+        if (!serverListens) {
+            QTcpServer probe; // a port nobody listens on
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            url.setPort(probe.serverPort());
+            probe.close();
+        }
+        RequestClient* requests = m_app->requests();
+        QSignalSpy changed(requests, &RequestClient::sendingChanged);
+        QVERIFY(!requests->sending());
+        requests->post(url, FormFields(), this, {}, RequestClient::Faults::Ignore);
+        requests->post(url, FormFields(), this, {}, RequestClient::Faults::Ignore);
+        QVERIFY(requests->sending());
+        QTRY_VERIFY(!requests->sending());
+        QCOMPARE(changed.size(), 2); // on, then off once both have left
+        if (serverListens)
+            QTRY_COMPARE(server.requests().size(), 2);
     }
 
     void scriptNames()

@@ -1,0 +1,206 @@
+#include "DemoServer.h"
+#include "ReplayClient.h"
+#include "assignments/SelectAssignmentPM.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "employee/MainEmployeePM.h"
+#include "login/LoginViewPM.h"
+#include "net/FormFields.h"
+#include "startup/AppStartup.h"
+#include "timesheet/TimesheetDayDetailPM.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(VornixPlugin)
+
+// Two roads of the day screen in the real window against the demo server on loopback: from the tap
+// on a day row to the day screen drawn with its blocks, and from OK on an edited block of a typed
+// day to the list drawn with the saved block (the save, the assignment reload and the day reload).
+// Each is compared with the very requests it sent, replayed in order on one keep-alive connection
+// to the same server in this run. Prints the medians and (app - one frame) / replay last; goal <= 2.
+namespace {
+bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+QQuickItem* shownViewItem(QQuickWindow* window)
+{
+    QObject* stack = window->findChild<QObject*>(QStringLiteral("viewStack"));
+    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+}
+
+QString shownView(QQuickWindow* window)
+{
+    QQuickItem* item = shownViewItem(window);
+    return item ? item->property("viewName").toString() : QString();
+}
+
+// The replay starts from the key the app holds now; afterwards the app holds the replay's last one.
+bool replayRoad(ReplayClient& replay, VornixMobileApp& app, QList<RecordedRequest> road, QList<qint64>& out)
+{
+    if (road.isEmpty())
+        return false;
+    FormFields first = FormFields::decode(road.first().body);
+    FormFields rewritten;
+    for (const auto& [name, value] : first.items())
+        rewritten.add(name, name == QLatin1String("authenticationKey") ? app.authenticationKey() : value);
+    road.first().body = rewritten.encoded();
+    const ReplayResult r = replay.replay(road);
+    if (!r.ok) {
+        std::printf("replay failed: %s\n", qPrintable(r.error));
+        return false;
+    }
+    static const QRegularExpression key(QStringLiteral("<authenticationKey>([^<]*)</authenticationKey>"));
+    for (int k = 0; k < r.answers.size(); ++k) {
+        if (r.statuses.at(k) != 200 || r.answers.at(k).contains("<errorStatus>error")) {
+            std::printf("replay answer %d was refused: %s\n", k, r.answers.at(k).left(200).constData());
+            return false;
+        }
+        const auto m = key.match(QString::fromUtf8(r.answers.at(k)));
+        if (m.hasMatch())
+            app.setAuthenticationKey(m.captured(1));
+    }
+    out.append(r.totalUs);
+    return true;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QTemporaryDir dir;
+    DemoServer server;
+    if (!server.start(0, dir.filePath(QStringLiteral("server"))))
+        return 1;
+    const QString config = dir.filePath(QStringLiteral("config.xml"));
+    {
+        QFile f(config);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write("<config><domainlink>" + server.baseUrl().toString().toUtf8() + "</domainlink><errorphp>logError.php</errorphp></config>");
+    }
+    RequestRecorder network;
+    ReplayClient replay(QHostAddress::LocalHost, server.port());
+    VornixMobileApp app(&network);
+    QQmlApplicationEngine engine;
+    StartupOptions options;
+    options.configLocation = QUrl::fromLocalFile(config);
+    if (!startApplication(app, engine, options))
+        return 1;
+    QQuickWindow* window = mainWindow(engine);
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+    const auto nextFrame = [&] {
+        const int before = frames;
+        spinUntil([&] { return frames > before; }, 2000);
+    };
+
+    // Taylor's Reception: typed In/Out blocks.
+    spinUntil([&] { return shownView(window) == QLatin1String("Mobile_LoginView") && !app.isBusy(); });
+    spinUntil([] { return false; }, 1600);
+    auto* login = app.viewStack()->presenterOf<LoginViewPM>(0);
+    login->setCompanyText(QStringLiteral("demo"));
+    login->setUsernameText(QStringLiteral("taylor"));
+    login->setPasswordText(QStringLiteral("demo"));
+    login->doLogin();
+    if (!spinUntil([&] { return app.viewStack()->currentView() == QLatin1String("SelectAssignmentView") && !app.isBusy(); }))
+        return 1;
+    app.viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(0);
+    MainEmployeePM* home = nullptr;
+    if (!spinUntil([&] {
+            home = app.viewStack()->presenterOf<MainEmployeePM>(2);
+            return home && !app.isBusy() && !home->tsStatus().isEmpty() && shownView(window) == QLatin1String("MainEmployeeApplication");
+        }))
+        return 1;
+    QString dayId;
+    for (const XmlRecord& d : home->timesheetDetail()) {
+        if (d.childText(QStringLiteral("totalHours")).toDouble() > 0) {
+            dayId = d.childText(QStringLiteral("timesheetdetailId"));
+            break;
+        }
+    }
+    if (dayId.isEmpty())
+        return 1;
+
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    QList<qint64> openApp, openPeer, saveApp, savePeer;
+    qsizetype openCount = 0, saveCount = 0;
+    for (int i = 0; i < runs; ++i) {
+        spinUntil([] { return false; }, 300); // the home's slide settles
+        network.clear();
+        QElapsedTimer t;
+        t.start();
+        home->getTimesheetDate(dayId);
+        TimesheetDayDetailPM* day = nullptr;
+        const bool opened = spinUntil([&] {
+            day = app.viewStack()->presenterOf<TimesheetDayDetailPM>(3);
+            QQuickItem* view = shownViewItem(window);
+            QObject* list = view ? view->findChild<QObject*>(QStringLiteral("blockList")) : nullptr;
+            return day && !app.isBusy() && shownView(window) == QLatin1String("TimesheetDayDetail") && list && list->property("count").toInt() > 0;
+        });
+        if (!opened)
+            return 1;
+        nextFrame();
+        openApp.append(t.nsecsElapsed() / 1000);
+        openCount = network.requests().size();
+        if (!replayRoad(replay, app, network.requests(), openPeer))
+            return 1;
+
+        // Edit the first block's time out: alternately 11:45am and 11:50am, so each save changes it.
+        spinUntil([] { return false; }, 300);
+        day->doEditRow(0);
+        day->touchField(QStringLiteral("editTimeOut"));
+        const QString wanted = i % 2 == 0 ? QStringLiteral("11:45am") : QStringLiteral("11:50am");
+        day->timeChanged(11, i % 2 == 0 ? 45 : 50, QStringLiteral("am"));
+        spinUntil([] { return false; }, 100);
+        network.clear();
+        t.restart();
+        day->doOk();
+        const bool saved = spinUntil([&] {
+            return !app.isBusy() && day->currentState() == QLatin1String("detail") && !day->dp().isEmpty()
+                && day->dp().first().childText(QStringLiteral("checkout")) == wanted && network.requests().size() >= 3;
+        });
+        if (!saved)
+            return 1;
+        nextFrame();
+        saveApp.append(t.nsecsElapsed() / 1000);
+        saveCount = network.requests().size();
+        if (!replayRoad(replay, app, network.requests(), savePeer))
+            return 1;
+
+        app.viewStack()->back();
+        if (!spinUntil([&] { return shownView(window) == QLatin1String("MainEmployeeApplication") && !app.isBusy(); }))
+            return 1;
+    }
+    const double oa = medianOf(openApp) / 1000.0, op = medianOf(openPeer) / 1000.0;
+    const double sa = medianOf(saveApp) / 1000.0, sp = medianOf(savePeer) / 1000.0;
+    std::printf("tap on a day row to the day screen drawn with its blocks: %.1f ms; replay of its %d requests: %.1f ms; ratio %.2f\n", oa,
+        int(openCount), op, (oa - 16.7) / op);
+    std::printf("OK on an edited block to the list drawn with the saved block: %.1f ms; replay of its %d requests: %.1f ms; ratio %.2f\n", sa,
+        int(saveCount), sp, (sa - 16.7) / sp);
+    std::printf("(app - 16.7 ms) / replay, the larger of the two roads (median of %d), goal <= 2:\n%.2f\n", runs,
+        std::max((oa - 16.7) / op, (sa - 16.7) / sp));
+    return 0;
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Vornix
+
+// Who and where: the employee's name over the assignment's name.
+Rectangle {
+    id: header
+    objectName: "employeeHeader"
+
+    property MainEmployeePM pm: null
+
+    implicitHeight: column.implicitHeight + 2 * Metrics.gap
+    color: Qt.darker(AppConstants.BASE_BG_COLOR, 1.25)
+
+    Column {
+        id: column
+        anchors.verticalCenter: parent.verticalCenter
+        x: Metrics.margin
+        width: parent.width - 2 * Metrics.margin
+        Label {
+            objectName: "employeeName"
+            width: parent.width
+            text: header.pm ? header.pm.employeeName : ""
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: Metrics.fontLarge + 1
+            font.bold: true
+            elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Label {
+            objectName: "employeeAssignment"
+            width: parent.width
+            text: header.pm ? header.pm.employeeAssignment : ""
+            textFormat: Text.PlainText
+            color: "#DDE8F3"
+            font.pixelSize: Metrics.fontSmall + 1
+            elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class TourRunner;
+
+// The day screen in each editor state, its pickers and the block-note popup.
+void addDayTourSteps(TourRunner& tour);

@@ -1,0 +1,259 @@
+#include "AppTestSession.h"
+#include "DemoServer.h"
+#include "QuickItems.h"
+#include "core/ViewStack.h"
+#include "core/VornixMobileApp.h"
+#include "login/LoginStorage.h"
+#include "login/LoginViewPM.h"
+#include "manager/MainManagerApplication.h"
+#include "manager/TimeSheetDetailView.h"
+#include "periods/Clock.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VornixPlugin)
+
+using QuickItems::findItem;
+using QuickItems::shown;
+
+// Stands in for a popup's owner and keeps what it was handed.
+class ReasonRecorder : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void rejectSelectedTimesheets(const QString& reason) { reasons.append(reason); }
+    QStringList reasons;
+};
+
+// The manager's screens in the real window with the demo team, at phone, landscape and tablet sizes.
+class ManagerRenderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tickingARowShowsTheButtons();
+    void reasonIsHandedOnAsTyped();
+    void rendersEachScreen_data();
+    void rendersEachScreen();
+
+private:
+    QQuickItem* item(const QString& name) const
+    {
+        QQuickItem* found = findItem(m_window->contentItem(), name);
+        return found ? found : m_window->findChild<QQuickItem*>(name);
+    }
+    void tap(QQuickItem* control)
+    {
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint());
+    }
+    void settle()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    }
+    void backToList()
+    {
+        for (QObject* popup : m_window->findChildren<QObject*>(QStringLiteral("rejectReasonPopup"))) {
+            if (popup->property("visible").toBool())
+                QMetaObject::invokeMethod(popup, "close");
+        }
+        QTest::qWait(50);
+        while (m_app->viewStack()->depth() > 2) {
+            m_app->viewStack()->back();
+            settle();
+        }
+        QTRY_COMPARE(m_list->viewState(), QStringLiteral("main"));
+    }
+
+    QTemporaryDir m_dir;
+    DemoServer m_server;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<VornixMobileApp> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    MainManagerApplication* m_list = nullptr;
+};
+
+void ManagerRenderTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    LoginStorage::remove();
+    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QAccessible::setActive(true);
+    QVERIFY(m_server.start(0, m_dir.filePath(QStringLiteral("server"))));
+    const QString config = AppTestSession::writeConfig(m_dir.path(), m_server.baseUrl().toString());
+    m_app = std::make_unique<VornixMobileApp>(&m_network);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = AppTestSession::startWindow(*m_app, *m_engine, config);
+    QVERIFY(m_window);
+    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
+    QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+    login->setCompanyText(QStringLiteral("demo"));
+    login->setUsernameText(QStringLiteral("morgan"));
+    login->setPasswordText(QStringLiteral("demo"));
+    login->doLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("MainManagerApplication"), 15000);
+    m_list = m_app->viewStack()->presenterOf<MainManagerApplication>(1);
+    settle();
+    QTest::qWait(1600); // the splash
+}
+
+void ManagerRenderTest::cleanupTestCase()
+{
+    m_engine.reset();
+    m_app.reset();
+    LoginStorage::remove();
+}
+
+void ManagerRenderTest::rendersEachScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("controls");
+    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
+        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + ' ';
+        QTest::newRow(tag + "list") << size << "list"
+                                    << QStringList { "timesheetSummary", "statusButton", "refreshButton", "selectAll", "selectNone", "rowCheck",
+                                           "nameLbl", "approveBtn", "rejectBtn" };
+        QTest::newRow(tag + "clock list") << size << "clocklist" << QStringList { "timesheetSummary", "clockLine" };
+        QTest::newRow(tag + "filter") << size << "filter" << QStringList { "statusList", "statusRefresh", "backButton" };
+        QTest::newRow(tag + "reason") << size << "reason" << QStringList { "rejectReason", "btnOK", "btnCancel" };
+        QTest::newRow(tag + "overview") << size << "showTimesheet"
+                                        << QStringList { "reviewAssignment", "reviewStatus", "totalHours", "totalExpense", "expensesEntry",
+                                               "notesEntry", "reviewApproveBtn", "reviewRejectBtn", "addNoteButton", "backButton" };
+        QTest::newRow(tag + "day") << size << "showDetail" << QStringList { "dayTitle", "hoursWorked", "hoursLbl", "project1Lbl", "noteMarker" };
+        QTest::newRow(tag + "notes") << size << "showNotes" << QStringList { "noteUser", "noteText", "addNoteButton" };
+        QTest::newRow(tag + "expenses") << size << "showExpense" << QStringList { "reviewExpenseList" };
+        QTest::newRow(tag + "attachments") << size << "showAttachmentList" << QStringList { "reviewAttachmentList" };
+        QTest::newRow(tag + "photo") << size << "showPhoto" << QStringList { "reviewPhoto" };
+    }
+}
+
+void ManagerRenderTest::rendersEachScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, screen);
+    QFETCH(QStringList, controls);
+    m_window->resize(size);
+    backToList();
+    ViewStack* stack = m_app->viewStack();
+    const bool clockList = screen == QLatin1String("clocklist");
+    if (clockList || m_list->statusTitle() != QLatin1String("Submitted")) {
+        stack->push(QStringLiteral("Above"));
+        stack->pop(QVariant::fromValue(m_list->timesheetStatuses().value(clockList ? 1 : 0)));
+        settle();
+    }
+    if (screen == QLatin1String("list") || screen == QLatin1String("reason")) {
+        m_list->setTimesheetSelection(QStringLiteral("None"));
+        for (int row : { 0, 2 })
+            m_list->processTimesheetCheck(m_list->timesheetList().value(row), true);
+    }
+    if (screen == QLatin1String("filter")) {
+        m_list->showSetStatus();
+    } else if (screen == QLatin1String("reason")) {
+        QTRY_VERIFY(item(QStringLiteral("rejectBtn")) && shown(item(QStringLiteral("rejectBtn"))));
+        QTest::qWait(300);
+        tap(item(QStringLiteral("rejectBtn")));
+        QTRY_VERIFY(item(QStringLiteral("rejectReason")));
+    } else if (screen.startsWith(QLatin1String("show"))) {
+        int alex = 0;
+        while (m_list->timesheetList().value(alex).childText(QStringLiteral("name")) != QLatin1String("Alex Chen"))
+            ++alex;
+        m_list->itemDetail(QVariant::fromValue(m_list->timesheetList().value(alex)));
+        settle();
+        auto* review = stack->presenterOf<TimeSheetDetailView>(2);
+        if (screen == QLatin1String("showDetail"))
+            review->getTimesheetDate(review->timesheetDetailsData().value(2)); // Tuesday, with a block note
+        if (screen == QLatin1String("showNotes"))
+            review->viewNotes();
+        if (screen == QLatin1String("showExpense") || screen == QLatin1String("showAttachmentList") || screen == QLatin1String("showPhoto"))
+            review->showExpenses();
+        if (screen == QLatin1String("showAttachmentList") || screen == QLatin1String("showPhoto"))
+            review->editExpense(QVariant::fromValue(review->expenseData().value(0)));
+        if (screen == QLatin1String("showPhoto"))
+            review->loadAttachment(QVariant::fromValue(review->attachmentList().value(0)));
+        settle();
+        QCOMPARE(review->viewState(), screen);
+    }
+    QTest::qWait(450);
+    const QImage shot = m_window->grabWindow();
+    const QString dir = qEnvironmentVariable("VORNIX_MANAGER_SHOTS", QDir::tempPath());
+    QVERIFY(shot.save(QStringLiteral("%1/manager-%2-%3x%4.png").arg(dir, screen).arg(size.width()).arg(size.height())));
+    const QRectF window(QPointF(0, 0), QSizeF(size));
+    for (const QString& name : controls) {
+        QQuickItem* control = item(name);
+        QVERIFY2(control, qPrintable(name));
+        QVERIFY2(shown(control), qPrintable(name));
+        const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        QVERIFY2(window.contains(box.adjusted(1, 1, -1, -1)), qPrintable(name + QStringLiteral(" outside the window")));
+        if (name.endsWith(QLatin1String("Btn")) || name.endsWith(QLatin1String("Button")) || name.startsWith(QLatin1String("select"))
+            || name == QLatin1String("rowCheck") || name == QLatin1String("noteMarker"))
+            QVERIFY2(box.height() >= 44 && box.width() >= 44, qPrintable(name));
+    }
+    if (screen != QLatin1String("reason")) {
+        for (QObject* popup : m_window->findChildren<QObject*>(QStringLiteral("rejectReasonPopup")))
+            QVERIFY(!popup->property("visible").toBool());
+    }
+    if (screen == QLatin1String("showPhoto"))
+        QTRY_COMPARE(item(QStringLiteral("attachmentPicture"))->property("status").toInt(), 2); // Ready
+}
+
+void ManagerRenderTest::tickingARowShowsTheButtons()
+{
+    m_window->resize(QSize(360, 640));
+    backToList();
+    m_list->setTimesheetSelection(QStringLiteral("None"));
+    QTest::qWait(600); // the slide back to the list
+    QVERIFY(!shown(item(QStringLiteral("buttonContainer"))));
+    QQuickItem* check = item(QStringLiteral("rowCheck"));
+    tap(check);
+    QTRY_VERIFY(m_list->showButtonContainer());
+    QCOMPARE(m_list->timesheetList().value(0).childText(QStringLiteral("select")), QStringLiteral("true"));
+    QTRY_VERIFY(shown(item(QStringLiteral("buttonContainer"))));
+    tap(item(QStringLiteral("selectNone")));
+    QTRY_VERIFY(!m_list->showButtonContainer());
+    QTRY_VERIFY(!item(QStringLiteral("rowCheck"))->property("checked").toBool());
+    tap(item(QStringLiteral("selectAll")));
+    QTRY_VERIFY(item(QStringLiteral("rowCheck"))->property("checked").toBool());
+    m_list->setTimesheetSelection(QStringLiteral("None"));
+}
+
+void ManagerRenderTest::reasonIsHandedOnAsTyped()
+{
+    m_window->resize(QSize(360, 640));
+    ReasonRecorder owner;
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Vornix/qml/manager/RejectReasonView.qml")));
+    QObject* popup = component.createWithInitialProperties({ { "owner", QVariant::fromValue<QObject*>(&owner) } });
+    QVERIFY2(popup, qPrintable(component.errorString()));
+    QQmlEngine::setObjectOwnership(popup, QQmlEngine::JavaScriptOwnership);
+    const QPointer<QObject> guard = popup;
+    popup->setProperty("parent", QVariant::fromValue<QObject*>(m_window->contentItem()));
+    QMetaObject::invokeMethod(popup, "open");
+    auto* content = popup->property("contentItem").value<QQuickItem*>();
+    QVERIFY(content);
+    QQuickItem* field = findItem(content, QStringLiteral("rejectReason"));
+    QQuickItem* ok = findItem(content, QStringLiteral("btnOK"));
+    QVERIFY(field && ok);
+    QTRY_VERIFY(shown(ok));
+    field->setProperty("text", QStringLiteral("  Friday is missing.\n"));
+    QTest::qWait(300);
+    tap(ok);
+    QTRY_COMPARE(owner.reasons, QStringList { QStringLiteral("  Friday is missing.\n") });
+    QTRY_VERIFY(!guard || !guard->property("visible").toBool());
+}
+
+QTEST_MAIN(ManagerRenderTest)
+#include "tst_managerrender.moc"

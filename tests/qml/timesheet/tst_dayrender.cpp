@@ -1,0 +1,179 @@
+#include "DayWindowSession.h"
+#include "DemoServer.h"
+#include "login/LoginStorage.h"
+#include "periods/Clock.h"
+
+#include <QAccessible>
+#include <QNetworkAccessManager>
+#include <QQuickStyle>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VornixPlugin)
+
+using QuickItems::shown;
+
+// The day screen with demo data in the real window, in every state, at phone, landscape and tablet sizes.
+class DayRenderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void rendersEachState_data();
+    void rendersEachState();
+
+private:
+    QTemporaryDir m_dir;
+    DemoServer m_server;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<VornixMobileApp> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    DayWindowSession s;
+};
+
+void DayRenderTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    LoginStorage::remove();
+    // Saturday 10 January 2015: the weekdays before it hold blocks.
+    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 10), QTime(10, 0)));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QAccessible::setActive(true);
+    QVERIFY(m_server.start(0, m_dir.filePath(QStringLiteral("server"))));
+    const QString config = AppTestSession::writeConfig(m_dir.path(), m_server.baseUrl().toString());
+    m_app = std::make_unique<VornixMobileApp>(&m_network);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    s.app = m_app.get();
+    s.window = AppTestSession::startWindow(*m_app, *m_engine, config);
+    QVERIFY(s.window);
+    QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+    QTest::qWait(1600); // the splash
+}
+
+void DayRenderTest::cleanupTestCase()
+{
+    m_engine.reset();
+    m_app.reset();
+    LoginStorage::remove();
+}
+
+void DayRenderTest::rendersEachState_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("assignment");
+    QTest::addColumn<int>("dayIndex");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QStringList>("hidden");
+    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
+        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        // Taylor: 0 Reception (typed In/Out, Monday weeks), 1 Payroll Office (Basic); Jordan: 0 Warehouse (typed Hours),
+        // 1 Front Desk (simple In/Out, b1 from Monday), 2 Site Security (Clock, not block-editable).
+        QTest::newRow(tag + " in/out list") << size << "taylor" << 0 << 0 << "" << "detail"
+                                            << QStringList { "dayHeader", "hoursWorked", "addButton", "timeBlockRow0", "timeBlockRow1",
+                                                   "noteButton", "deleteButton", "backButton", "logoutButton" }
+                                            << QStringList { "blockEditor" };
+        QTest::newRow(tag + " in/out editor") << size << "taylor" << 0 << 0 << "edit" << "inOut"
+                                              << QStringList { "editTimeIn", "editTimeOut", "hourTypeInput", "projectInput",
+                                                     "editTime", "hourWheel", "minuteWheel", "halfWheel", "cancelButton", "okButton" }
+                                              << QStringList { "editHour", "list", "readOnlyNotice", "lunchTime" };
+        QTest::newRow(tag + " hour type list") << size << "taylor" << 0 << 0 << "hourTypes" << "inOut"
+                                               << QStringList { "hourTypeInput", "list", "listRow0", "listRow1", "okButton" }
+                                               << QStringList { "editTime", "editHour" };
+        QTest::newRow(tag + " hours editor") << size << "jordan" << 0 << 1 << "edit" << "hours"
+                                             << QStringList { "workingHour", "hourTypeInput", "projectInput", "projectInput2", "editHour",
+                                                    "durationHourWheel", "durationMinuteWheel", "okButton" }
+                                             << QStringList { "editTimeIn", "editTime" };
+        QTest::newRow(tag + " basic editor") << size << "taylor" << 1 << 1 << "regular" << "basic"
+                                             << QStringList { "hourTypeInput", "basicRegularHours", "basicOvertimeHours",
+                                                    "basicDoubletimeHours", "editHour", "okButton" }
+                                             << QStringList { "editTimeIn", "workingHour", "projectInput" };
+        QTest::newRow(tag + " clock list") << size << "jordan" << 2 << 1 << "" << "detail"
+                                           << QStringList { "dayHeader", "timeBlockRow0", "noteButton" }
+                                           << QStringList { "addButton", "deleteButton" };
+        QTest::newRow(tag + " clock read-only") << size << "jordan" << 2 << 1 << "edit" << "clocks"
+                                                << QStringList { "readOnlyNotice", "editTimeIn", "editTimeOut", "okButton" }
+                                                << QStringList { "editTime", "editHour", "list" };
+        QTest::newRow(tag + " simple in/out") << size << "jordan" << 1 << 0 << "" << "inOut"
+                                              << QStringList { "editTimeIn", "editTimeOut", "lunchTime", "editTime", "okButton" }
+                                              << QStringList { "hourTypeInput", "projectInput" };
+        QTest::newRow(tag + " note popup") << size << "taylor" << 0 << 0 << "note" << "detail"
+                                           << QStringList { "noteTitle", "noteTA", "noteCancel", "noteClear", "noteSave", "noteClose" }
+                                           << QStringList {};
+    }
+}
+
+void DayRenderTest::rendersEachState()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, user);
+    QFETCH(int, assignment);
+    QFETCH(int, dayIndex);
+    QFETCH(QString, action);
+    QFETCH(QString, state);
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, hidden);
+    s.window->resize(size);
+    QTRY_COMPARE(s.window->contentItem()->size(), QSizeF(size));
+    s.openHome(user, assignment);
+    // Monday of the week the seed filled (the Front Desk period starts on a Monday too).
+    const int monday = s.home->timesheetDetail().value(0).childText(QStringLiteral("timesheetdetailDate")).isEmpty() ? 0 : [&] {
+        const XmlRecordList days = s.home->timesheetDetail();
+        for (int i = 0; i < days.size(); ++i) {
+            if (QDate::fromString(days.at(i).childText(QStringLiteral("timesheetdetailDate")), Qt::ISODate).dayOfWeek() == 1)
+                return i;
+        }
+        return 0;
+    }();
+    s.openDay(monday + dayIndex);
+    if (action == QLatin1String("edit")) {
+        s.day->doEditRow(0);
+    } else if (action == QLatin1String("hourTypes")) {
+        s.day->doEditRow(0);
+        s.day->touchField(QStringLiteral("hourTypeInput"));
+    } else if (action == QLatin1String("regular")) {
+        s.day->doEditRow(0);
+        s.day->touchField(QStringLiteral("basicRegularHours"));
+    } else if (action == QLatin1String("note")) {
+        QMetaObject::invokeMethod(s.topView(), "doShowNote", Q_ARG(int, 0));
+        QTRY_VERIFY(s.topView()->findChild<QObject*>(QStringLiteral("blockNotePopup"))->property("opened").toBool());
+    }
+    QCOMPARE(s.day->currentState(), state);
+    // The editor shows the block as the server sent it, written in the picker's form.
+    if (user == QLatin1String("taylor") && assignment == 0 && action == QLatin1String("edit"))
+        QCOMPARE(s.day->timeInText(), QStringLiteral("8:30am"));
+    QTest::qWait(450);
+    const QString dir = qEnvironmentVariable("VORNIX_DAY_SHOTS", QDir::tempPath());
+    QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char('/'), QString());
+    QVERIFY(s.window->grabWindow().save(QStringLiteral("%1/day-%2.png").arg(dir, name)));
+
+    const QRectF window(QPointF(0, 0), QSizeF(size));
+    for (const QString& n : controls) {
+        QQuickItem* control = s.item(n);
+        QVERIFY2(control && shown(control), qPrintable(n));
+        const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        QVERIFY2(window.contains(box.adjusted(1, 1, -1, -1)), qPrintable(n + QStringLiteral(" outside the window")));
+        if (n.endsWith(QLatin1String("Button")) || n.startsWith(QLatin1String("edit")) || n.startsWith(QLatin1String("basic"))
+            || n.startsWith(QLatin1String("note")) && n != QLatin1String("noteTitle") && n != QLatin1String("noteTA") || n.endsWith(QLatin1String("Wheel"))
+            || n.startsWith(QLatin1String("listRow")) || n.startsWith(QLatin1String("timeBlockRow")))
+            QVERIFY2(box.height() >= 44 && box.width() >= 44, qPrintable(n + QStringLiteral(" smaller than a finger")));
+    }
+    for (const QString& n : hidden) {
+        QQuickItem* control = s.item(n);
+        QVERIFY2(!control || !shown(control), qPrintable(n + QStringLiteral(" shown")));
+    }
+    // On a tablet the content keeps to a readable column.
+    if (size.width() >= 768 && state != QLatin1String("default")) {
+        QQuickItem* probe = s.item(state == QLatin1String("detail") ? QStringLiteral("dayHeader") : QStringLiteral("pickerArea"));
+        QVERIFY(probe->width() <= 720);
+    }
+    if (action == QLatin1String("note"))
+        QMetaObject::invokeMethod(s.topView()->findChild<QObject*>(QStringLiteral("blockNotePopup")), "close");
+}
+
+QTEST_MAIN(DayRenderTest)
+#include "tst_dayrender.moc"
