@@ -1,4 +1,4 @@
-#include "AppTestSession.h"
+#include "DemoSession.h"
 #include "DemoServer.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
@@ -36,17 +36,14 @@ private slots:
 
 private:
     void signInAndOpen(int row);
-    void settle();
+    void settle() { m_demo.settle(); }
     [[nodiscard]] Mobile_LoggingAlert* openAlert() const
     {
-        return m_app->openAlerts().isEmpty() ? nullptr : qobject_cast<Mobile_LoggingAlert*>(m_app->openAlerts().first());
+        return m_demo.app()->openAlerts().isEmpty() ? nullptr : qobject_cast<Mobile_LoggingAlert*>(m_demo.app()->openAlerts().first());
     }
     void answerTop(const QString& answer);
 
-    QNetworkAccessManager m_network;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DemoServer> m_server;
-    std::unique_ptr<VornixMobileApp> m_app;
+    DemoSession m_demo;
     MainEmployeePM* m_pm = nullptr;
 };
 
@@ -59,54 +56,26 @@ void EmployeeEndToEndTest::initTestCase()
 
 void EmployeeEndToEndTest::init()
 {
-    LoginStorage::remove();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_server = std::make_unique<DemoServer>();
-    QVERIFY2(m_server->start(0, m_dir->filePath(QStringLiteral("server"))), qPrintable(m_server->errorString()));
-    const QString config = AppTestSession::writeConfig(m_dir->path(), QStringLiteral("http://localhost:%1/php/").arg(m_server->port()));
-    QVERIFY(!config.isEmpty());
-    m_app = std::make_unique<VornixMobileApp>(&m_network);
-    m_app->setConfigLocation(QUrl::fromLocalFile(config));
-    registerViews(*m_app);
-    m_app->viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
-    QTRY_VERIFY(!m_app->phpPathWithoutCompany().isEmpty() && m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+    m_demo.start();
 }
 
 void EmployeeEndToEndTest::cleanup()
 {
     m_pm = nullptr;
-    m_app.reset();
-    m_server.reset();
-    m_dir.reset();
-    LoginStorage::remove();
-}
-
-void EmployeeEndToEndTest::settle()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
-    QTest::qWait(30);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    m_demo.stop();
 }
 
 void EmployeeEndToEndTest::answerTop(const QString& answer)
 {
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("AlertNotificationView"));
-    m_app->viewStack()->pop(answer);
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("AlertNotificationView"));
+    m_demo.app()->viewStack()->pop(answer);
     settle();
 }
 
 // Jordan's rows: 0 Warehouse Operations (Hours, weekly), 1 Front Desk (In/Out, b1), 2 Site Security (Clock, half-monthly).
 void EmployeeEndToEndTest::signInAndOpen(int row)
 {
-    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
-    login->setCompanyText(QStringLiteral("demo"));
-    login->setUsernameText(QStringLiteral("jordan"));
-    login->setPasswordText(QStringLiteral("demo"));
-    login->doLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"), 15000);
-    m_app->viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(row);
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
-    m_pm = m_app->viewStack()->presenterOf<MainEmployeePM>(2);
+    m_pm = m_demo.signInAsEmployee(QStringLiteral("jordan"), row);
     QVERIFY(m_pm);
     settle();
     QVERIFY(!m_pm->headerTimePeriod().isEmpty());
@@ -127,17 +96,17 @@ void EmployeeEndToEndTest::clockInRoad()
     QSignalSpy popup(m_pm, &MainEmployeePM::clockInPopupRequested);
     m_pm->doClockInOutProcess();
     QCOMPARE(popup.size(), 1);
-    QVERIFY(!m_app->isBusy());
+    QVERIFY(!m_demo.app()->isBusy());
     QCOMPARE(m_pm->hourTypesModel()->textAt(1, QStringLiteral("type")), QStringLiteral("Overtime"));
     QCOMPARE(m_pm->categoryName(1), QStringLiteral("Site"));
     QCOMPARE(m_pm->chooseProject(1, 1), QStringLiteral("Loading Dock"));
-    const QString keyBefore = m_app->authenticationKey();
+    const QString keyBefore = m_demo.app()->authenticationKey();
     m_pm->doClockInWithRow(1);
     settle();
     QVERIFY(openAlert());
     QCOMPARE(openAlert()->msgTitle(), QStringLiteral("Clock In Success"));
     QCOMPARE(openAlert()->msg(), QStringLiteral("You have successfully clocked in to assignment Site Security."));
-    QVERIFY(m_app->authenticationKey() != keyBefore);
+    QVERIFY(m_demo.app()->authenticationKey() != keyBefore);
     openAlert()->doOK();
     QCOMPARE(m_pm->clockInOutLbl(), QStringLiteral("Clock Out"));
     QVERIFY2(m_pm->clockedInTxt().startsWith(QStringLiteral("Clocked in for Site Security as of 01/10/2015 10:00am")), qPrintable(m_pm->clockedInTxt()));
@@ -157,14 +126,14 @@ void EmployeeEndToEndTest::threeAssignmentRoad()
     signInAndOpen(1);
     QCOMPARE(m_pm->employeeAssignment(), QStringLiteral("Front Desk"));
     QCOMPARE(m_pm->headerTimePeriod(), QStringLiteral("Mon 01/05/15 to Sun 01/18/15"));
-    m_app->viewStack()->back();
-    QCOMPARE(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"));
-    auto* list = m_app->viewStack()->presenterOf<SelectAssignmentPM>(3);
+    m_demo.app()->viewStack()->back();
+    QCOMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"));
+    auto* list = m_demo.app()->viewStack()->presenterOf<SelectAssignmentPM>(3);
     QTRY_COMPARE(list->currentRow(), 1);
     list->selectAssignment(2);
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
-    QCOMPARE(m_app->viewStack()->presenterOf<MainEmployeePM>(2), m_pm);
+    QCOMPARE(m_demo.app()->viewStack()->presenterOf<MainEmployeePM>(2), m_pm);
     QCOMPARE(m_pm->employeeAssignment(), QStringLiteral("Site Security"));
     QCOMPARE(m_pm->headerTimePeriod(), QStringLiteral("Thu 01/01/15 to Thu 01/15/15"));
     QVERIFY(m_pm->timeUpdateTimer());
@@ -178,7 +147,7 @@ void EmployeeEndToEndTest::timesheetLifecycle()
     // Every weekday has hours: no notifications, submitted at once.
     m_pm->getTheNotifications();
     settle();
-    QCOMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    QCOMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     QCOMPARE(m_pm->tsStatus(), QStringLiteral("submitted"));
     QVERIFY(!m_pm->canEdit() && m_pm->canUnsubmit());
 
@@ -211,8 +180,8 @@ void EmployeeEndToEndTest::timesheetLifecycle()
     // Empty weekdays: the notifications view comes first, and accepting submits.
     m_pm->getTheNotifications();
     settle();
-    QCOMPARE(m_app->viewStack()->currentView(), QStringLiteral("AlertNotificationView"));
-    auto* notes = m_app->viewStack()->presenterOf<AlertNotificationPM>(3);
+    QCOMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("AlertNotificationView"));
+    auto* notes = m_demo.app()->viewStack()->presenterOf<AlertNotificationPM>(3);
     QCOMPARE(notes->title(), QStringLiteral("Notifications"));
     QVERIFY(notes->list()->textAt(0, QStringLiteral("message")).startsWith(QStringLiteral("No hours have been entered for")));
     answerTop(AppConstants::ANSWER_ACCEPT);
@@ -223,7 +192,7 @@ void EmployeeEndToEndTest::noteIsAddedWithItsBlanks()
 {
     signInAndOpen(0);
     QCOMPARE(m_pm->timesheetNotesXML().size(), 1);
-    const QString key = m_app->authenticationKey();
+    const QString key = m_demo.app()->authenticationKey();
     m_pm->doAddNote(QStringLiteral("  Left early on Friday.  "));
     QVERIFY(openAlert() && openAlert()->confirmPopup());
     openAlert()->doOK();
@@ -231,7 +200,7 @@ void EmployeeEndToEndTest::noteIsAddedWithItsBlanks()
     QCOMPARE(m_pm->timesheetNotesXML().size(), 2);
     QCOMPARE(m_pm->timesheetNotesXML().last().childText(QStringLiteral("text")), QStringLiteral("  Left early on Friday.  "));
     QCOMPARE(m_pm->timesheetNotesXML().last().childText(QStringLiteral("user")), QStringLiteral("Jordan Rivera"));
-    QCOMPARE(m_app->authenticationKey(), key);
+    QCOMPARE(m_demo.app()->authenticationKey(), key);
     // The session key still works.
     m_pm->getTimesheet();
     settle();

@@ -1,4 +1,4 @@
-#include "AppTestSession.h"
+#include "DemoSession.h"
 #include "DemoServer.h"
 #include "TestHttpServer.h"
 #include "assignments/SelectAssignmentPM.h"
@@ -40,7 +40,7 @@ private slots:
 
 private:
     void signInAndOpenExpenses();
-    void settle();
+    void settle() { m_demo.settle(); }
     [[nodiscard]] XmlRecord row(const QString& title) const
     {
         for (const XmlRecord& r : m_pm->expenseBlocksData())
@@ -50,14 +50,11 @@ private:
     }
     [[nodiscard]] Mobile_LoggingAlert* openAlert() const
     {
-        return m_app->openAlerts().isEmpty() ? nullptr : qobject_cast<Mobile_LoggingAlert*>(m_app->openAlerts().constLast());
+        return m_demo.app()->openAlerts().isEmpty() ? nullptr : qobject_cast<Mobile_LoggingAlert*>(m_demo.app()->openAlerts().constLast());
     }
-    [[nodiscard]] int storedPictures() const { return QDir(m_dir->filePath(QStringLiteral("server/attachments"))).entryList(QDir::Files).size(); }
+    [[nodiscard]] int storedPictures() const { return QDir(m_demo.dir()->filePath(QStringLiteral("server/attachments"))).entryList(QDir::Files).size(); }
 
-    QNetworkAccessManager m_network;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DemoServer> m_server;
-    std::unique_ptr<VornixMobileApp> m_app;
+    DemoSession m_demo;
     MainEmployeePM* m_home = nullptr;
     EmployeeExpensePM* m_pm = nullptr;
 };
@@ -70,50 +67,24 @@ void ExpensesEndToEndTest::initTestCase()
 
 void ExpensesEndToEndTest::init()
 {
-    LoginStorage::remove();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_server = std::make_unique<DemoServer>();
-    QVERIFY2(m_server->start(0, m_dir->filePath(QStringLiteral("server"))), qPrintable(m_server->errorString()));
-    const QString config = AppTestSession::writeConfig(m_dir->path(), QStringLiteral("http://localhost:%1/php/").arg(m_server->port()));
-    m_app = std::make_unique<VornixMobileApp>(&m_network);
-    m_app->setConfigLocation(QUrl::fromLocalFile(config));
-    registerViews(*m_app);
-    m_app->viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
-    QTRY_VERIFY(!m_app->phpPathWithoutCompany().isEmpty() && m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+    m_demo.start();
 }
 
 void ExpensesEndToEndTest::cleanup()
 {
     m_pm = nullptr;
     m_home = nullptr;
-    m_app.reset();
-    m_server.reset();
-    m_dir.reset();
-    LoginStorage::remove();
-}
-
-void ExpensesEndToEndTest::settle()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
-    QTest::qWait(30);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    m_demo.stop();
 }
 
 void ExpensesEndToEndTest::signInAndOpenExpenses()
 {
-    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
-    login->setCompanyText(QStringLiteral("demo"));
-    login->setUsernameText(QStringLiteral("jordan"));
-    login->setPasswordText(QStringLiteral("demo"));
-    login->doLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"), 15000);
-    m_app->viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(0);
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
-    m_home = m_app->viewStack()->presenterOf<MainEmployeePM>(2);
+    m_home = m_demo.signInAsEmployee(QStringLiteral("jordan"), 0);
+    QVERIFY(m_home);
     settle();
     m_home->showExpense();
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("EmployeeExpenseView"));
-    m_pm = m_app->viewStack()->presenterOf<EmployeeExpensePM>(3);
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("EmployeeExpenseView"));
+    m_pm = m_demo.app()->viewStack()->presenterOf<EmployeeExpensePM>(3);
     QVERIFY(m_pm);
     QVERIFY(m_pm->canEdit());
     QCOMPARE(m_pm->mileageService(), QStringLiteral("Mileage"));
@@ -174,11 +145,11 @@ void ExpensesEndToEndTest::addEditDeleteRoad()
     QCOMPARE(m_pm->expenseBlocksData().size(), before + 1);
     QCOMPARE(storedPictures(), picturesBefore - 2);
     QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
-    QCOMPARE(m_app->viewStack()->currentView(), QStringLiteral("EmployeeExpenseView"));
+    QCOMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("EmployeeExpenseView"));
 
     // Leaving the screen: the home reloads and shows the new total.
-    m_app->viewStack()->back();
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    m_demo.app()->viewStack()->back();
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
     QVERIFY(m_home->totalExpenses() != totalBefore);
     QVERIFY(!openAlert());
@@ -274,7 +245,7 @@ void ExpensesEndToEndTest::pictureFetch()
         m_pm->form()->doAttachmentClick();
         const XmlRecord a = m_pm->attachmentList().first();
         const QString link = kind == QLatin1String("seeded") ? a.childText(QStringLiteral("link")) : QStringLiteral("attachments/0123456789abcdef0123456789abcdef.jpg");
-        m_app->showBusyCursor();
+        m_demo.app()->showBusyCursor();
         picture.setUrl(m_pm->pathForImg() + QLatin1Char('/') + link);
     } else {
         QByteArray jpeg;
@@ -291,16 +262,16 @@ void ExpensesEndToEndTest::pictureFetch()
             return TestReply { .contentType = "image/jpeg", .body = jpeg };
         });
         QVERIFY(scripted.listen());
-        m_app->requests()->setMaxAnswerBytes(kind == QLatin1String("huge") ? 16 : RequestClient::DefaultMaxAnswerBytes);
-        m_app->requests()->setTimeoutSeconds(kind == QLatin1String("silent") ? 1 : 60);
-        m_app->showBusyCursor();
+        m_demo.app()->requests()->setMaxAnswerBytes(kind == QLatin1String("huge") ? 16 : RequestClient::DefaultMaxAnswerBytes);
+        m_demo.app()->requests()->setTimeoutSeconds(kind == QLatin1String("silent") ? 1 : 60);
+        m_demo.app()->showBusyCursor();
         picture.setUrl(scripted.url(QStringLiteral("attachments/x.jpg")).toString());
     }
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QCOMPARE(finished.first().first().toBool(), loaded);
     QCOMPARE(picture.status(), loaded ? AttachmentPicture::Ready : AttachmentPicture::Error);
     QCOMPARE(picture.image().isNull(), !loaded);
-    QVERIFY(!m_app->isBusy()); // closed on every outcome
+    QVERIFY(!m_demo.app()->isBusy()); // closed on every outcome
     QVERIFY(!openAlert()); // a picture that cannot be loaded leaves the area empty, nothing more
     if (!scripted.requests().isEmpty()) {
         const RecordedRequest r = scripted.requests().first();

@@ -1,4 +1,4 @@
-#include "AppTestSession.h"
+#include "DemoSession.h"
 #include "DemoServer.h"
 #include "core/AppConstants.h"
 #include "core/Mobile_LoggingAlert.h"
@@ -34,14 +34,11 @@ private slots:
 
 private:
     void signIn(const QString& user);
-    void settle();
+    void settle() { m_demo.settle(); }
     int rowOf(const QString& name) const;
     QStringList names() const;
 
-    QNetworkAccessManager m_network;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DemoServer> m_server;
-    std::unique_ptr<VornixMobileApp> m_app;
+    DemoSession m_demo;
     MainManagerApplication* m_list = nullptr;
 };
 
@@ -54,42 +51,19 @@ void ManagerEndToEndTest::initTestCase()
 
 void ManagerEndToEndTest::init()
 {
-    LoginStorage::remove();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_server = std::make_unique<DemoServer>();
-    QVERIFY2(m_server->start(0, m_dir->filePath(QStringLiteral("server"))), qPrintable(m_server->errorString()));
-    const QString config = AppTestSession::writeConfig(m_dir->path(), QStringLiteral("http://localhost:%1/php/").arg(m_server->port()));
-    m_app = std::make_unique<VornixMobileApp>(&m_network);
-    m_app->setConfigLocation(QUrl::fromLocalFile(config));
-    registerViews(*m_app);
-    m_app->viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
-    QTRY_VERIFY(!m_app->phpPathWithoutCompany().isEmpty() && m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+    m_demo.start();
 }
 
 void ManagerEndToEndTest::cleanup()
 {
     m_list = nullptr;
-    m_app.reset();
-    m_server.reset();
-    m_dir.reset();
-    LoginStorage::remove();
-}
-
-void ManagerEndToEndTest::settle()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
-    QTest::qWait(30);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    m_demo.stop();
 }
 
 void ManagerEndToEndTest::signIn(const QString& user)
 {
-    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
-    login->setCompanyText(QStringLiteral("demo"));
-    login->setUsernameText(user);
-    login->setPasswordText(QStringLiteral("demo"));
-    login->doLogin();
-    QTRY_VERIFY2_WITH_TIMEOUT(m_app->viewStack()->depth() > 1, qPrintable(m_app->alert()->msg()), 15000);
+    m_demo.typeLogin(user);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_demo.app()->viewStack()->depth() > 1, qPrintable(m_demo.app()->alert()->msg()), 15000);
     settle();
 }
 
@@ -106,7 +80,7 @@ int ManagerEndToEndTest::rowOf(const QString& name) const { return int(names().i
 void ManagerEndToEndTest::reviewRoad()
 {
     signIn(QStringLiteral("morgan"));
-    ViewStack* stack = m_app->viewStack();
+    ViewStack* stack = m_demo.app()->viewStack();
     QCOMPARE(stack->currentView(), QStringLiteral("MainManagerApplication"));
     m_list = stack->presenterOf<MainManagerApplication>(1);
     QCOMPARE(m_list->managerName(), QStringLiteral("Morgan Lee"));
@@ -176,7 +150,7 @@ void ManagerEndToEndTest::reviewRoad()
     QCOMPARE(review->attachmentList().size(), 2);
     review->loadAttachment(QVariant::fromValue(review->attachmentList().value(0)));
     QCOMPARE(review->viewState(), TimeSheetDetailView::StatePhoto);
-    m_app->closeBusyCursor(); // the picture view's part; the window tests fetch it
+    m_demo.app()->closeBusyCursor(); // the picture view's part; the window tests fetch it
     stack->back();
     stack->back();
     stack->back();
@@ -184,7 +158,7 @@ void ManagerEndToEndTest::reviewRoad()
 
     // A note, then the approval from the review.
     review->doAddNote(QStringLiteral("Thanks for the detailed blocks."));
-    m_app->alert()->doOK();
+    m_demo.app()->alert()->doOK();
     settle();
     QCOMPARE(review->timesheetNotesXML().size(), 3);
     QCOMPARE(review->timesheetNotesXML().last().childText(QStringLiteral("user")), QStringLiteral("Morgan Lee"));
@@ -194,11 +168,11 @@ void ManagerEndToEndTest::reviewRoad()
     QCOMPARE(m_list->timesheetSummary(), QStringLiteral("Submitted (2)"));
 
     // Alex sees the approval on the home, one period back.
-    const XmlRecord configBefore = m_app->configDataXML();
-    m_app->doLogOut();
+    const XmlRecord configBefore = m_demo.app()->configDataXML();
+    m_demo.app()->doLogOut();
     QCOMPARE(stack->depth(), 1);
     // The login view reads its configuration again; signing in before it is in would race it.
-    QTRY_VERIFY(m_app->configDataXML() != configBefore);
+    QTRY_VERIFY(m_demo.app()->configDataXML() != configBefore);
     signIn(QStringLiteral("alex"));
     QCOMPARE(stack->currentView(), QStringLiteral("MainEmployeeApplication"));
     auto* home = stack->presenterOf<MainEmployeePM>(1);

@@ -1,4 +1,4 @@
-#include "AppTestSession.h"
+#include "DemoSession.h"
 #include "DemoServer.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/Mobile_LoggingAlert.h"
@@ -35,15 +35,12 @@ private slots:
 private:
     void signIn(const QString& user, int row);
     void openDay(int weekday);
-    void settle();
+    void settle() { m_demo.settle(); }
     [[nodiscard]] QString dayTotal(int weekday) const;
     [[nodiscard]] QStringList rows() const;
     void closeAlert();
 
-    QNetworkAccessManager m_network;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DemoServer> m_server;
-    std::unique_ptr<VornixMobileApp> m_app;
+    DemoSession m_demo;
     MainEmployeePM* m_home = nullptr;
     TimesheetDayDetailPM* m_day = nullptr;
 };
@@ -57,54 +54,27 @@ void DayEndToEndTest::initTestCase()
 
 void DayEndToEndTest::init()
 {
-    LoginStorage::remove();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_server = std::make_unique<DemoServer>();
-    QVERIFY2(m_server->start(0, m_dir->filePath(QStringLiteral("server"))), qPrintable(m_server->errorString()));
-    const QString config = AppTestSession::writeConfig(m_dir->path(), QStringLiteral("http://localhost:%1/php/").arg(m_server->port()));
-    m_app = std::make_unique<VornixMobileApp>(&m_network);
-    m_app->setConfigLocation(QUrl::fromLocalFile(config));
-    registerViews(*m_app);
-    m_app->viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
-    QTRY_VERIFY(!m_app->phpPathWithoutCompany().isEmpty() && m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+    m_demo.start();
 }
 
 void DayEndToEndTest::cleanup()
 {
     m_home = nullptr;
     m_day = nullptr;
-    m_app.reset();
-    m_server.reset();
-    m_dir.reset();
-    LoginStorage::remove();
-}
-
-void DayEndToEndTest::settle()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
-    QTest::qWait(30);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    m_demo.stop();
 }
 
 void DayEndToEndTest::closeAlert()
 {
-    if (m_app->alert()->isOpen())
-        m_app->alert()->doDecline();
+    if (m_demo.app()->alert()->isOpen())
+        m_demo.app()->alert()->doDecline();
 }
 
 // Taylor: 0 Reception (typed In/Out), 1 Payroll Office (Basic), 2 Field Visits (simple Hours);
 // Jordan: 0 Warehouse Operations (typed Hours), 2 Site Security (Clock, not block-editable).
 void DayEndToEndTest::signIn(const QString& user, int row)
 {
-    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
-    login->setCompanyText(QStringLiteral("demo"));
-    login->setUsernameText(user);
-    login->setPasswordText(QStringLiteral("demo"));
-    login->doLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"), 15000);
-    m_app->viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(row);
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
-    m_home = m_app->viewStack()->presenterOf<MainEmployeePM>(2);
+    m_home = m_demo.signInAsEmployee(user, row);
     QVERIFY(m_home);
     settle();
 }
@@ -127,8 +97,8 @@ void DayEndToEndTest::openDay(int weekday)
             break;
         }
     }
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("TimesheetDayDetail"));
-    m_day = m_app->viewStack()->presenterOf<TimesheetDayDetailPM>(3);
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("TimesheetDayDetail"));
+    m_day = m_demo.app()->viewStack()->presenterOf<TimesheetDayDetailPM>(3);
     QVERIFY(m_day);
     settle();
 }
@@ -179,8 +149,8 @@ void DayEndToEndTest::typedInOutDay()
     const int afternoon = int(rows().indexOf(QStringLiteral("12:30pm-5:00pm/4:0/")));
     QVERIFY2(afternoon >= 0, qPrintable(rows().join(QLatin1Char(','))));
     m_day->doDeleteRow(afternoon);
-    QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Delete Time Block"));
-    m_app->alert()->doOK();
+    QCOMPARE(m_demo.app()->alert()->msgTitle(), QStringLiteral("Delete Time Block"));
+    m_demo.app()->alert()->doOK();
     settle();
     QCOMPARE(rows().size(), 2);
 
@@ -191,8 +161,8 @@ void DayEndToEndTest::typedInOutDay()
     QCOMPARE(m_day->hoursWorked(), QStringLiteral("09:15"));
 
     // Back on the home, the new day total and period total.
-    m_app->viewStack()->back();
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    m_demo.app()->viewStack()->back();
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
     QCOMPARE(dayTotal(1), QStringLiteral("9.25"));
     QCOMPARE(m_home->totalHours().toDouble(), periodBefore.toDouble() + 1.75);
@@ -223,12 +193,12 @@ void DayEndToEndTest::typedHoursDay()
     QCOMPARE(m_day->dp().value(1).childText("note"), QStringLiteral("Contoso pick"));
     QCOMPARE(m_day->dp().value(1).all("projectIds/projectId").value(1).text().isEmpty(), false);
     m_day->doDeleteRow(0);
-    m_app->alert()->doOK();
+    m_demo.app()->alert()->doOK();
     settle();
     QCOMPARE(rows(), QStringList { "-/2:0/Contoso pick" });
     QCOMPARE(m_day->hoursWorked(), QStringLiteral("02:00"));
-    m_app->viewStack()->back();
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    m_demo.app()->viewStack()->back();
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
     QCOMPARE(dayTotal(1), QStringLiteral("2.00"));
     QCOMPARE(m_home->totalHours().toDouble(), periodBefore - 6.0);
@@ -246,7 +216,7 @@ void DayEndToEndTest::simpleEntryDay()
     m_day->durationChanged(5, 15);
     m_day->doOk();
     // A saved simple day closes the screen: back on the home with the new totals.
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
     QCOMPARE(dayTotal(1), QStringLiteral("5.25"));
     QCOMPARE(m_home->totalHours().toDouble(), periodBefore - 2.25);
@@ -272,8 +242,8 @@ void DayEndToEndTest::basicDay()
     settle();
     QCOMPARE(m_day->currentState(), QStringLiteral("detail"));
     QCOMPARE(m_day->hoursWorked(), QStringLiteral("08:50"));
-    m_app->viewStack()->back();
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    m_demo.app()->viewStack()->back();
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
     QCOMPARE(dayTotal(2), QStringLiteral("8.83"));
     QVERIFY(qAbs(m_home->totalHours().toDouble() - (periodBefore - 0.67)) < 0.011);
@@ -291,7 +261,7 @@ void DayEndToEndTest::clockDayCannotBeChanged()
     QVERIFY(!m_day->canAdd());
     const QStringList before = rows();
     m_day->doDeleteRow(0);
-    QVERIFY(!m_app->alert()->isOpen());
+    QVERIFY(!m_demo.app()->alert()->isOpen());
     m_day->doEditRow(0);
     QCOMPARE(m_day->currentState(), QStringLiteral("clocks"));
     m_day->touchField(QStringLiteral("editTimeIn"));
@@ -301,7 +271,7 @@ void DayEndToEndTest::clockDayCannotBeChanged()
     // OK sends the day unchanged; the server decides, and the day stays as it was.
     m_day->doOk();
     settle();
-    QCOMPARE(m_app->alert()->msg(), QStringLiteral("The time blocks of this assignment change only by clocking in and out."));
+    QCOMPARE(m_demo.app()->alert()->msg(), QStringLiteral("The time blocks of this assignment change only by clocking in and out."));
     closeAlert();
     QCOMPARE(m_day->currentState(), QStringLiteral("detail"));
     QCOMPARE(rows(), before);
@@ -317,15 +287,15 @@ void DayEndToEndTest::refusedSaveShowsTheServersMessage()
     m_day->timeChanged(7, 0, QStringLiteral("am"));
     m_day->doOk();
     settle();
-    QVERIFY(m_app->alert()->isOpen());
-    QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Error!"));
-    QCOMPARE(m_app->alert()->msg(), QStringLiteral("The time out 7:00am is before the time in 8:30am."));
+    QVERIFY(m_demo.app()->alert()->isOpen());
+    QCOMPARE(m_demo.app()->alert()->msgTitle(), QStringLiteral("Error!"));
+    QCOMPARE(m_demo.app()->alert()->msg(), QStringLiteral("The time out 7:00am is before the time in 8:30am."));
     closeAlert();
     // The reloaded day, in the list.
     QCOMPARE(m_day->currentState(), QStringLiteral("detail"));
     QCOMPARE(rows(), before);
-    m_app->viewStack()->back();
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    m_demo.app()->viewStack()->back();
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
     QCOMPARE(dayTotal(2), QStringLiteral("7.50"));
 }
@@ -338,10 +308,10 @@ void DayEndToEndTest::transportFaultKeepsWhatWasTyped()
     m_day->touchField(QStringLiteral("editTimeOut"));
     m_day->timeChanged(6, 15, QStringLiteral("pm"));
     // The server goes away halfway.
-    m_server.reset();
+    m_demo.stopServer();
     m_day->doOk();
     settle();
-    QCOMPARE(m_app->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    QCOMPARE(m_demo.app()->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
     closeAlert();
     QCOMPARE(m_day->currentState(), QStringLiteral("inOut"));
     QCOMPARE(m_day->timeOutText(), QStringLiteral("6:15pm"));
