@@ -45,10 +45,7 @@ struct Seeder {
 
     qint64 user(qint64 companyId, const QString& username, const QString& fullName, const QString& role, const QVariant& managerId = {})
     {
-        return db.insert(QStringLiteral("INSERT INTO users(company_id, username, full_name, email, role, password_salt, password_hash, "
-                                        "password_iterations, manager_id) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { companyId, username, fullName, username + QStringLiteral("@example.com"), role, hash.salt, hash.hash, hash.iterations,
-                managerId });
+        return Seed::insertUser(db, companyId, hash, username, fullName, role, managerId);
     }
 
     struct AssignmentSpec {
@@ -252,6 +249,15 @@ void Seeder::run()
 }
 
 } // namespace
+
+qint64 Seed::insertUser(Database& db, qint64 companyId, const PasswordHash& hash, const QString& username, const QString& fullName,
+    const QString& role, const QVariant& managerId)
+{
+    return db.insert(QStringLiteral("INSERT INTO users(company_id, username, full_name, email, role, password_salt, password_hash, "
+                                    "password_iterations, manager_id) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { companyId, username, fullName, username + QStringLiteral("@example.com"), role, hash.salt, hash.hash, hash.iterations,
+            managerId });
+}
 
 bool Seed::ensure(Database& db, const QString& dataDir, const QString& password)
 {

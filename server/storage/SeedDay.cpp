@@ -1,6 +1,7 @@
 #include "SeedDay.h"
 
 #include "Database.h"
+#include "Seed.h"
 #include "Timesheets.h"
 
 namespace {
@@ -63,10 +64,8 @@ BlockValues inOut(int in, int out, int lunch, const QString& type, const QVarian
 
 void SeedDay::run(Database& db, qint64 companyId, qint64 managerId, const PasswordHash& hash, qint64 nowMs, const QDate& today)
 {
-    const qint64 taylor = db.insert(QStringLiteral("INSERT INTO users(company_id, username, full_name, email, role, password_salt, "
-                                                   "password_hash, password_iterations, manager_id) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { companyId, QStringLiteral("taylor"), QStringLiteral("Taylor Brooks"), QStringLiteral("taylor@example.com"),
-            QStringLiteral("employee"), hash.salt, hash.hash, hash.iterations, managerId });
+    const qint64 taylor
+        = Seed::insertUser(db, companyId, hash, QStringLiteral("taylor"), QStringLiteral("Taylor Brooks"), QStringLiteral("employee"), managerId);
 
     // Typed In/Out blocks with lunch, two hour types and one project category.
     const Spec reception { QStringLiteral("Reception"), QStringLiteral("weekly"), 1, QStringLiteral("In/Out"), false, true, 15 };

@@ -20,9 +20,7 @@ struct TeamSeeder {
 
     qint64 employee(const QString& username, const QString& fullName, qint64 managerId)
     {
-        return db.insert(QStringLiteral("INSERT INTO users(company_id, username, full_name, email, role, password_salt, password_hash, "
-                                        "password_iterations, manager_id) VALUES(?, ?, ?, ?, 'employee', ?, ?, ?, ?)"),
-            { companyId, username, fullName, username + QStringLiteral("@example.com"), hash.salt, hash.hash, hash.iterations, managerId });
+        return Seed::insertUser(db, companyId, hash, username, fullName, QStringLiteral("employee"), managerId);
     }
 
     qint64 assignment(qint64 employeeId, const QString& name, const QString& weekType, int weekOffset, const QString& hourEntry,

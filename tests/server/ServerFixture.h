@@ -2,7 +2,9 @@
 
 #include "DemoServer.h"
 
+#include <QObject>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVariantMap>
 #include <memory>
 #include <pugixml.hpp>
@@ -66,4 +68,21 @@ private:
     QString m_username;
     QString m_password;
     QString m_key;
+};
+
+// Base of server tests that need nothing more: the pinned clock and a fresh, started fixture per test.
+class ServerTestCase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ServerFixture::pinClock(); }
+    void init()
+    {
+        m_f = std::make_unique<ServerFixture>();
+        QVERIFY(m_f->start());
+    }
+    void cleanup() { m_f.reset(); }
+
+protected:
+    std::unique_ptr<ServerFixture> m_f;
 };

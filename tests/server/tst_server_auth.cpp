@@ -5,18 +5,10 @@
 #include <QtTest>
 
 // Sign-in, the rotating session keys, lockout and what survives a restart.
-class TestServerAuth : public QObject {
+class TestServerAuth : public ServerTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::pinClock(); }
-    void init()
-    {
-        m_f = std::make_unique<ServerFixture>();
-        QVERIFY(m_f->start());
-    }
-    void cleanup() { m_f.reset(); }
-
     void keyRotation_data();
     void keyRotation();
     void keyBinding_data();
@@ -27,9 +19,6 @@ private slots:
     void textStoredVerbatim_data();
     void textStoredVerbatim();
     void dataKeptAcrossRestart();
-
-private:
-    std::unique_ptr<ServerFixture> m_f;
 };
 
 // Each step sends key number n (0 is the sign-in key, then one per success answer in order;

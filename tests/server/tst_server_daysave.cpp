@@ -8,27 +8,16 @@
 // Wednesday 12 March 2025): jordan's Warehouse Operations (Hours) and Site Security (Clock, not
 // block-editable); taylor's Reception (typed In/Out, weeks from Monday), Payroll Office (Basic) and
 // Field Visits (simple Hours), looked up by name.
-class TestServerDaySave : public QObject {
+class TestServerDaySave : public ServerTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::pinClock(); }
-    void init()
-    {
-        m_f = std::make_unique<ServerFixture>();
-        QVERIFY(m_f->start());
-    }
-    void cleanup() { m_f.reset(); }
-
     void typedDayIsReplacedWhole();
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
     void simpleEntrySave();
     void basicHours();
     void basicDataByKeyAlone();
-
-private:
-    std::unique_ptr<ServerFixture> m_f;
 };
 
 namespace {

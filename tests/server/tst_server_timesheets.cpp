@@ -7,18 +7,10 @@
 // Status rules, clocking, creation and the notifications check, against the seeded demo data
 // (pinned to Wednesday 12 March 2025): assignment 1 Hours weekly from Sunday, 2 In/Out b1 from
 // Monday, 3 Clock half-monthly (jordan); 4 Clock monthly (sam).
-class TestServerTimesheets : public QObject {
+class TestServerTimesheets : public ServerTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ServerFixture::pinClock(); }
-    void init()
-    {
-        m_f = std::make_unique<ServerFixture>();
-        QVERIFY(m_f->start());
-    }
-    void cleanup() { m_f.reset(); }
-
     void seededAssignments_data();
     void seededAssignments();
     void dayDocuments_data();
@@ -31,9 +23,6 @@ private slots:
     void createTimesheet();
     void notifications();
     void overnightClockSplitsAtMidnight();
-
-private:
-    std::unique_ptr<ServerFixture> m_f;
 };
 
 namespace {
