@@ -16,6 +16,33 @@
 
 #include <memory>
 
+// Signing in to the demo company from the login view, shared by the end-to-end and window tests.
+namespace DemoSignIn {
+// Types the demo company's sign-in on the login view and sends it.
+inline void typeLogin(VornixMobileApp& app, const QString& user)
+{
+    auto* login = app.viewStack()->presenterOf<LoginViewPM>(0);
+    login->setCompanyText(QStringLiteral("demo"));
+    login->setUsernameText(user);
+    login->setPasswordText(QStringLiteral("demo"));
+    login->doLogin();
+}
+
+// Signs in as an employee and picks the assignment row; the home, or null when it did not open.
+inline MainEmployeePM* asEmployee(VornixMobileApp& app, const QString& user, int row)
+{
+    typeLogin(app, user);
+    [&] {
+        QTRY_COMPARE_WITH_TIMEOUT(app.viewStack()->currentView(), QStringLiteral("SelectAssignmentView"), 15000);
+        app.viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(row);
+        QTRY_COMPARE(app.viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    }();
+    if (QTest::currentTestFailed())
+        return nullptr;
+    return app.viewStack()->presenterOf<MainEmployeePM>(2);
+}
+} // namespace DemoSignIn
+
 // The app on its login view against an in-process demo server in a fresh directory, for end-to-end tests.
 // Header only: only tests that link the demo server include it. The checks inside fail the running test;
 // callers that go on after a step test QTest::currentTestFailed().
@@ -52,29 +79,8 @@ public:
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
     }
 
-    // Types the demo company's sign-in on the login view and sends it.
-    void typeLogin(const QString& user)
-    {
-        auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
-        login->setCompanyText(QStringLiteral("demo"));
-        login->setUsernameText(user);
-        login->setPasswordText(QStringLiteral("demo"));
-        login->doLogin();
-    }
-
-    // Signs in as an employee and picks the assignment row; the home, or null when it did not open.
-    MainEmployeePM* signInAsEmployee(const QString& user, int row)
-    {
-        typeLogin(user);
-        [&] {
-            QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"), 15000);
-            m_app->viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(row);
-            QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
-        }();
-        if (QTest::currentTestFailed())
-            return nullptr;
-        return m_app->viewStack()->presenterOf<MainEmployeePM>(2);
-    }
+    void typeLogin(const QString& user) { DemoSignIn::typeLogin(*m_app, user); }
+    MainEmployeePM* signInAsEmployee(const QString& user, int row) { return DemoSignIn::asEmployee(*m_app, user, row); }
 
     // The server goes away mid-session, as when it is stopped halfway.
     void stopServer() { m_server.reset(); }

@@ -1,4 +1,4 @@
-#include "AppTestSession.h"
+#include "DemoWindow.h"
 #include "DemoServer.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
@@ -53,18 +53,13 @@ private slots:
 private:
     QQuickItem* item(const QString& name) const
     {
-        QQuickItem* found = findItem(m_window->contentItem(), name);
-        return found ? found : m_window->findChild<QQuickItem*>(name);
+        QQuickItem* found = findItem(m_demo.window()->contentItem(), name);
+        return found ? found : m_demo.window()->findChild<QQuickItem*>(name);
     }
     void openAssignment(int row);
     void settle();
 
-    QTemporaryDir m_dir;
-    DemoServer m_server;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<VornixMobileApp> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
+    DemoWindow m_demo;
     MainEmployeePM* m_pm = nullptr;
 };
 
@@ -73,51 +68,35 @@ void EmployeeRenderTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     LoginStorage::remove();
     Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QAccessible::setActive(true);
-    QVERIFY(m_server.start(0, m_dir.filePath(QStringLiteral("server"))));
-    const QString config = AppTestSession::writeConfig(m_dir.path(), m_server.baseUrl().toString());
-    QVERIFY(!config.isEmpty());
-    m_app = std::make_unique<VornixMobileApp>(&m_network);
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_window = AppTestSession::startWindow(*m_app, *m_engine, config);
-    QVERIFY(m_window);
-    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
-    QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
-    login->setCompanyText(QStringLiteral("demo"));
-    login->setUsernameText(QStringLiteral("jordan"));
-    login->setPasswordText(QStringLiteral("demo"));
-    login->doLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"), 15000);
-    m_app->viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(0);
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
-    m_pm = m_app->viewStack()->presenterOf<MainEmployeePM>(2);
+    m_demo.start();
+    if (QTest::currentTestFailed())
+        return;
+    m_pm = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
+    QVERIFY(m_pm);
     settle();
     QTest::qWait(1600); // the splash
 }
 
 void EmployeeRenderTest::cleanupTestCase()
 {
-    m_engine.reset();
-    m_app.reset();
-    LoginStorage::remove();
+    m_demo.stop();
 }
 
 void EmployeeRenderTest::settle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
     QTest::qWait(50);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
 }
 
 void EmployeeRenderTest::openAssignment(int row)
 {
     if (m_pm->employeeAssignment() == m_pm->assignmentDataObj().value(row).childText(QStringLiteral("name")))
         return;
-    m_app->viewStack()->back();
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"));
-    m_app->viewStack()->presenterOf<SelectAssignmentPM>(3)->selectAssignment(row);
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    m_demo.app()->viewStack()->back();
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"));
+    m_demo.app()->viewStack()->presenterOf<SelectAssignmentPM>(3)->selectAssignment(row);
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
     QTest::qWait(400);
 }
@@ -147,7 +126,7 @@ void EmployeeRenderTest::rendersEachState()
     QFETCH(int, assignment);
     QFETCH(QString, state);
     QFETCH(QStringList, controls);
-    m_window->resize(size);
+    m_demo.window()->resize(size);
     openAssignment(assignment);
     if (state == QLatin1String("setTime")) {
         m_pm->doSetTime();
@@ -159,9 +138,9 @@ void EmployeeRenderTest::rendersEachState()
         m_pm->doSetTime();
         QTRY_COMPARE(m_pm->viewState(), QStringLiteral("setTime"));
         m_pm->deleteTimesheetConfirm();
-        QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("AlertNotificationView"));
+        QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("AlertNotificationView"));
         QTest::qWait(400);
-        m_app->viewStack()->pop(QVariant(AppConstants::ANSWER_DENY));
+        m_demo.app()->viewStack()->pop(QVariant(AppConstants::ANSWER_DENY));
         settle();
         QTRY_COMPARE(m_pm->viewState(), QStringLiteral("setTime"));
     }
@@ -170,7 +149,7 @@ void EmployeeRenderTest::rendersEachState()
     QQuickItem* view = item(QStringLiteral("mainEmployeeView"));
     QVERIFY(view);
     QCOMPARE(view->state(), shownState);
-    const QImage shot = m_window->grabWindow();
+    const QImage shot = m_demo.window()->grabWindow();
     const QString dir = qEnvironmentVariable("VORNIX_EMPLOYEE_SHOTS", QDir::tempPath());
     QVERIFY(shot.save(QStringLiteral("%1/employee-%2-%3-%4x%5.png").arg(dir).arg(assignment).arg(state).arg(size.width()).arg(size.height())));
     const QRectF window(QPointF(0, 0), QSizeF(size));
@@ -206,11 +185,11 @@ void EmployeeRenderTest::rendersEachState()
     if (state == QLatin1String("detail") && assignment == 0)
         QVERIFY(!shown(item(QStringLiteral("clockLine"))));
     if (state != QLatin1String("detail")) {
-        m_app->viewStack()->back();
+        m_demo.app()->viewStack()->back();
         if (shownState == QLatin1String("setTime")) {
-            QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"));
-            m_app->viewStack()->presenterOf<SelectAssignmentPM>(3)->selectAssignment(assignment);
-            QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+            QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"));
+            m_demo.app()->viewStack()->presenterOf<SelectAssignmentPM>(3)->selectAssignment(assignment);
+            QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
         }
     }
     settle();
@@ -219,7 +198,7 @@ void EmployeeRenderTest::rendersEachState()
 
 void EmployeeRenderTest::clockLineActsOnlyWhileClockingIsAllowed()
 {
-    m_window->resize(QSize(360, 640));
+    m_demo.window()->resize(QSize(360, 640));
     openAssignment(2);
     QQuickItem* button = item(QStringLiteral("clockButton"));
     QVERIFY(button->isEnabled());
@@ -228,11 +207,11 @@ void EmployeeRenderTest::clockLineActsOnlyWhileClockingIsAllowed()
     QCOMPARE(m_pm->tsStatus(), QStringLiteral("approved"));
     QVERIFY(!m_pm->canClock());
     QTRY_VERIFY(!button->isEnabled());
-    const int before = int(m_app->openAlerts().size());
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    const int before = int(m_demo.app()->openAlerts().size());
+    QTest::mouseClick(m_demo.window(), Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     QTest::qWait(100);
-    QVERIFY(!m_app->isBusy());
-    QCOMPARE(int(m_app->openAlerts().size()), before);
+    QVERIFY(!m_demo.app()->isBusy());
+    QCOMPARE(int(m_demo.app()->openAlerts().size()), before);
     m_pm->changePeriod(1);
     settle();
 }
@@ -253,7 +232,7 @@ void EmployeeRenderTest::daysInSight()
     QFETCH(QSize, size);
     QFETCH(bool, scrolled);
     QFETCH(int, rows);
-    m_window->resize(size);
+    m_demo.window()->resize(size);
     openAssignment(0);
     QTRY_COMPARE(m_pm->viewState(), QStringLiteral("detail"));
     QTest::qWait(200);
@@ -282,7 +261,7 @@ void EmployeeRenderTest::daysInSight()
 
 void EmployeeRenderTest::approvedTimesheetKeepsNoActionBand()
 {
-    m_window->resize(QSize(360, 640));
+    m_demo.window()->resize(QSize(360, 640));
     openAssignment(2);
     QTRY_COMPARE(m_pm->viewState(), QStringLiteral("detail"));
     QQuickItem* panel = item(QStringLiteral("statusPanel"));
@@ -312,24 +291,24 @@ void EmployeeRenderTest::firstLoadFailureOffersRetry_data()
 void EmployeeRenderTest::firstLoadFailureOffersRetry()
 {
     QFETCH(QSize, size);
-    m_window->resize(size);
-    ViewStack* stack = m_app->viewStack();
+    m_demo.window()->resize(size);
+    ViewStack* stack = m_demo.app()->viewStack();
     const int depth = stack->depth();
     // A home opened while nothing answers: its first load fails.
-    const QString path = m_app->phpPath();
-    m_app->setPhpPath(QStringLiteral("http://127.0.0.1:1/php/"));
+    const QString path = m_demo.app()->phpPath();
+    m_demo.app()->setPhpPath(QStringLiteral("http://127.0.0.1:1/php/"));
     stack->push(QStringLiteral("MainEmployeeApplication"),
         QVariantList { AppConstants::SET_ASSIGNMENT_VIEW, QVariant::fromValue(m_pm->assignmentDataObj()),
             QVariant::fromValue(m_pm->assignmentDataObj().value(0)) });
     auto* fresh = stack->presenterOf<MainEmployeePM>(depth);
     QVERIFY(fresh);
     QTRY_VERIFY_WITH_TIMEOUT(fresh->canRetry(), 15000);
-    QTRY_VERIFY(m_app->alert()->isOpen());
-    m_app->alert()->doOK();
-    m_app->setPhpPath(path);
+    QTRY_VERIFY(m_demo.app()->alert()->isOpen());
+    m_demo.app()->alert()->doOK();
+    m_demo.app()->setPhpPath(path);
     QTest::qWait(600);
     QQuickItem* retry = nullptr;
-    QList<QQuickItem*> todo { m_window->contentItem() };
+    QList<QQuickItem*> todo { m_demo.window()->contentItem() };
     while (!todo.isEmpty() && !retry) {
         QQuickItem* it = todo.takeFirst();
         if (it->objectName() == QLatin1String("retryButton") && shown(it))
@@ -337,14 +316,14 @@ void EmployeeRenderTest::firstLoadFailureOffersRetry()
         todo += it->childItems();
     }
     QVERIFY2(retry, "no way to try again is shown");
-    const QImage shot = m_window->grabWindow();
+    const QImage shot = m_demo.window()->grabWindow();
     const QString dir = qEnvironmentVariable("VORNIX_EMPLOYEE_SHOTS", QDir::tempPath());
     QVERIFY(shot.save(QStringLiteral("%1/employee-first-load-failed-%2x%3.png").arg(dir).arg(size.width()).arg(size.height())));
     const QRectF box = retry->mapRectToScene(QRectF(0, 0, retry->width(), retry->height()));
     QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(box));
     QVERIFY(box.height() >= 44 && box.width() >= 44);
     // The way on works: the server answers again and the period comes.
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, box.center().toPoint());
+    QTest::mouseClick(m_demo.window(), Qt::LeftButton, {}, box.center().toPoint());
     settle();
     QTRY_VERIFY(!fresh->canRetry());
     QVERIFY(!fresh->headerTimePeriod().isEmpty());
@@ -356,7 +335,7 @@ void EmployeeRenderTest::firstLoadFailureOffersRetry()
 
 void EmployeeRenderTest::outcomeWordShows()
 {
-    m_window->resize(QSize(360, 640));
+    m_demo.window()->resize(QSize(360, 640));
     openAssignment(0);
     QQuickItem* bar = item(QStringLiteral("snackbar"));
     QVERIFY(bar);
@@ -370,7 +349,7 @@ void EmployeeRenderTest::outcomeWordShows()
     QCOMPARE(a->role(), QAccessible::AlertMessage);
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Timesheet submitted"));
     // A tap puts it away.
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, box.center().toPoint());
+    QTest::mouseClick(m_demo.window(), Qt::LeftButton, {}, box.center().toPoint());
     QTRY_VERIFY(!shown(bar));
 }
 

@@ -1,4 +1,4 @@
-#include "AppTestSession.h"
+#include "DemoWindow.h"
 #include "DemoServer.h"
 #include "QuickItems.h"
 #include "assignments/SelectAssignmentPM.h"
@@ -59,12 +59,7 @@ private:
     void openExpenses();
     [[nodiscard]] int rowCount() const { return m_expenses ? m_expenses->expenseModel()->rowCount() : -1; }
 
-    QTemporaryDir m_dir;
-    DemoServer m_server;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<VornixMobileApp> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
+    DemoWindow m_demo;
     MainEmployeePM* m_home = nullptr;
     EmployeeExpensePM* m_expenses = nullptr;
     QSize m_size;
@@ -76,33 +71,18 @@ void ExpenseViewTest::initTestCase()
     LoginStorage::remove();
     // Thursday 8 January 2015: the weekly period of 4 to 10 January is in progress.
     Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QAccessible::setActive(true);
-    QVERIFY(m_server.start(0, m_dir.filePath(QStringLiteral("server"))));
-    const QString config = AppTestSession::writeConfig(m_dir.path(), m_server.baseUrl().toString());
-    m_app = std::make_unique<VornixMobileApp>(&m_network);
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_window = AppTestSession::startWindow(*m_app, *m_engine, config);
-    QVERIFY(m_window);
-    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
-    QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
-    login->setCompanyText(QStringLiteral("demo"));
-    login->setUsernameText(QStringLiteral("jordan"));
-    login->setPasswordText(QStringLiteral("demo"));
-    login->doLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"), 15000);
-    m_app->viewStack()->presenterOf<SelectAssignmentPM>(1)->selectAssignment(0);
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
-    m_home = m_app->viewStack()->presenterOf<MainEmployeePM>(2);
+    m_demo.start();
+    if (QTest::currentTestFailed())
+        return;
+    m_home = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
+    QVERIFY(m_home);
     settle();
     QTest::qWait(1600); // the splash
 }
 
 void ExpenseViewTest::cleanupTestCase()
 {
-    m_engine.reset();
-    m_app.reset();
-    LoginStorage::remove();
+    m_demo.stop();
 }
 
 QQuickItem* ExpenseViewTest::item(const QString& name) const
@@ -121,7 +101,7 @@ QQuickItem* ExpenseViewTest::item(const QString& name) const
                 return found;
         return nullptr;
     };
-    QQuickItem* found = walk(m_window->contentItem());
+    QQuickItem* found = walk(m_demo.window()->contentItem());
     return found ? found : first;
 }
 
@@ -149,10 +129,10 @@ void ExpenseViewTest::tap(const QString& name)
     QTRY_VERIFY2((target = item(name)) && shown(target), qPrintable(name));
     reveal(target);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QVERIFY2(QRectF(QPointF(0, 0), QSizeF(m_window->size())).contains(centre), qPrintable(name + QStringLiteral(" off screen")));
+    QVERIFY2(QRectF(QPointF(0, 0), QSizeF(m_demo.window()->size())).contains(centre), qPrintable(name + QStringLiteral(" off screen")));
     // A pause first, so that two taps are never read as a double tap.
     QTest::qWait(250);
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    QTest::mouseClick(m_demo.window(), Qt::LeftButton, {}, centre.toPoint());
     QTest::qWait(60);
 }
 
@@ -161,23 +141,23 @@ void ExpenseViewTest::typeInto(const QString& name, const QString& text)
     tap(name);
     QQuickItem* field = item(name);
     QTRY_VERIFY(field->hasActiveFocus());
-    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(m_window, Qt::Key_Backspace);
-    typeText(m_window, text);
+    QTest::keyClick(m_demo.window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_demo.window(), Qt::Key_Backspace);
+    typeText(m_demo.window(), text);
     QTest::qWait(30);
 }
 
 void ExpenseViewTest::settle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
     QTest::qWait(80);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
 }
 
 void ExpenseViewTest::answerAlert(bool ok)
 {
-    QTRY_VERIFY(!m_app->openAlerts().isEmpty());
-    auto* alert = qobject_cast<Mobile_LoggingAlert*>(m_app->openAlerts().constLast());
+    QTRY_VERIFY(!m_demo.app()->openAlerts().isEmpty());
+    auto* alert = qobject_cast<Mobile_LoggingAlert*>(m_demo.app()->openAlerts().constLast());
     QVERIFY(alert);
     if (ok)
         alert->doOK();
@@ -189,14 +169,14 @@ void ExpenseViewTest::answerAlert(bool ok)
 void ExpenseViewTest::shoot(const QString& state)
 {
     QTest::qWait(350);
-    const QImage shot = m_window->grabWindow();
+    const QImage shot = m_demo.window()->grabWindow();
     const QString dir = qEnvironmentVariable("VORNIX_EXPENSE_SHOTS", QDir::tempPath());
     QVERIFY(shot.save(QStringLiteral("%1/expense-%2-%3x%4.png").arg(dir, state).arg(m_size.width()).arg(m_size.height())));
 }
 
 void ExpenseViewTest::checkControls(const QStringList& names)
 {
-    const QRectF window(QPointF(0, 0), QSizeF(m_window->size()));
+    const QRectF window(QPointF(0, 0), QSizeF(m_demo.window()->size()));
     for (const QString& name : names) {
         QQuickItem* control = item(name);
         QVERIFY2(control && shown(control), qPrintable(name));
@@ -210,8 +190,8 @@ void ExpenseViewTest::checkControls(const QStringList& names)
 void ExpenseViewTest::openExpenses()
 {
     m_home->doExpensesTab();
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("EmployeeExpenseView"));
-    m_expenses = m_app->viewStack()->presenterOf<EmployeeExpensePM>(3);
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("EmployeeExpenseView"));
+    m_expenses = m_demo.app()->viewStack()->presenterOf<EmployeeExpensePM>(3);
     QVERIFY(m_expenses);
     QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
     // The screen is built once its requests have left and then slides in: wait until it stands.
@@ -224,7 +204,7 @@ void ExpenseViewTest::openExpenses()
         }
         return nullptr;
     };
-    QQuickItem* stack = findStack(m_window->contentItem());
+    QQuickItem* stack = findStack(m_demo.window()->contentItem());
     QVERIFY(stack);
     QTRY_VERIFY(!stack->property("busy").toBool());
 }
@@ -241,7 +221,7 @@ void ExpenseViewTest::roadsAtEachSize()
 {
     QFETCH(QSize, size);
     m_size = size;
-    m_window->resize(size);
+    m_demo.window()->resize(size);
     QTest::qWait(200);
     const QString totalBefore = m_home->totalExpenses();
     openExpenses();
@@ -273,9 +253,9 @@ void ExpenseViewTest::roadsAtEachSize()
     QTRY_VERIFY(m_expenses->form()->slidUp());
     shoot(QStringLiteral("form-typing"));
     typeInto(QStringLiteral("amountField"), QStringLiteral("1,018"));
-    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_demo.window(), Qt::Key_Return);
     QTRY_VERIFY(item(QStringLiteral("amountFractionField"))->hasActiveFocus());
-    typeText(m_window, QStringLiteral("40"));
+    typeText(m_demo.window(), QStringLiteral("40"));
     QCOMPARE(m_expenses->form()->decimalAmount(), QStringLiteral("40"));
     tap(QStringLiteral("doneButton"));
     settle();
@@ -296,9 +276,9 @@ void ExpenseViewTest::roadsAtEachSize()
     QVERIFY(!item(QStringLiteral("descriptionField")) || !shown(item(QStringLiteral("descriptionField"))));
     tap(QStringLiteral("dateRow"));
     typeInto(QStringLiteral("milesField"), QStringLiteral("10"));
-    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_demo.window(), Qt::Key_Return);
     QTRY_VERIFY(item(QStringLiteral("milesFractionField"))->hasActiveFocus());
-    typeText(m_window, QStringLiteral("5"));
+    typeText(m_demo.window(), QStringLiteral("5"));
     QCOMPARE(m_expenses->form()->amount(), QStringLiteral("6"));
     QCOMPARE(m_expenses->form()->decimalAmount(), QStringLiteral("09"));
     shoot(QStringLiteral("form-mileage"));
@@ -326,7 +306,7 @@ void ExpenseViewTest::roadsAtEachSize()
     auto* picture = qobject_cast<AttachmentPicture*>(item(QStringLiteral("attachmentPicture")));
     QVERIFY(picture);
     QTRY_COMPARE(picture->status(), AttachmentPicture::Ready);
-    QVERIFY(!m_app->isBusy());
+    QVERIFY(!m_demo.app()->isBusy());
     QCOMPARE(picture->pictureSize(), QSize(240, 320));
     shoot(QStringLiteral("picture"));
     tap(QStringLiteral("backButton"));
@@ -348,12 +328,12 @@ void ExpenseViewTest::roadsAtEachSize()
     QVERIFY(del && shown(del));
     const QPointF at = del->mapToScene(QPointF(del->width() / 2, del->height() / 2));
     QTest::qWait(250);
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, at.toPoint());
+    QTest::mouseClick(m_demo.window(), Qt::LeftButton, {}, at.toPoint());
     answerAlert(false);
     QCOMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
     QCOMPARE(rowCount(), before + 2);
     QTest::qWait(250);
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, at.toPoint());
+    QTest::mouseClick(m_demo.window(), Qt::LeftButton, {}, at.toPoint());
     shoot(QStringLiteral("delete-question"));
     answerAlert(true);
     settle();
@@ -362,7 +342,7 @@ void ExpenseViewTest::roadsAtEachSize()
 
     // Back to the home, which shows the new total.
     tap(QStringLiteral("backButton"));
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
     QTRY_VERIFY(m_home->totalExpenses() != totalBefore);
 
@@ -388,7 +368,7 @@ void ExpenseViewTest::roadsAtEachSize()
     tap(QStringLiteral("backButton"));
     tap(QStringLiteral("backButton"));
     tap(QStringLiteral("backButton"));
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
 
     // The rejected week before that has no expenses.
@@ -399,7 +379,7 @@ void ExpenseViewTest::roadsAtEachSize()
     QVERIFY(shown(item(QStringLiteral("noExpenseMessage"))));
     shoot(QStringLiteral("list-empty"));
     tap(QStringLiteral("backButton"));
-    QTRY_COMPARE(m_app->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
     m_home->changePeriod(1);
     settle();

@@ -1,4 +1,4 @@
-#include "AppTestSession.h"
+#include "DemoWindow.h"
 #include "DemoServer.h"
 #include "QuickItems.h"
 #include "core/ViewStack.h"
@@ -50,39 +50,34 @@ private slots:
 private:
     QQuickItem* item(const QString& name) const
     {
-        QQuickItem* found = findItem(m_window->contentItem(), name);
-        return found ? found : m_window->findChild<QQuickItem*>(name);
+        QQuickItem* found = findItem(m_demo.window()->contentItem(), name);
+        return found ? found : m_demo.window()->findChild<QQuickItem*>(name);
     }
     void tap(QQuickItem* control)
     {
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint());
+        QTest::mouseClick(m_demo.window(), Qt::LeftButton, {}, control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint());
     }
     void settle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
         QTest::qWait(50);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
     }
     void backToList()
     {
-        for (QObject* popup : m_window->findChildren<QObject*>(QStringLiteral("rejectReasonPopup"))) {
+        for (QObject* popup : m_demo.window()->findChildren<QObject*>(QStringLiteral("rejectReasonPopup"))) {
             if (popup->property("visible").toBool())
                 QMetaObject::invokeMethod(popup, "close");
         }
         QTest::qWait(50);
-        while (m_app->viewStack()->depth() > 2) {
-            m_app->viewStack()->back();
+        while (m_demo.app()->viewStack()->depth() > 2) {
+            m_demo.app()->viewStack()->back();
             settle();
         }
         QTRY_COMPARE(m_list->viewState(), QStringLiteral("main"));
     }
 
-    QTemporaryDir m_dir;
-    DemoServer m_server;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<VornixMobileApp> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
+    DemoWindow m_demo;
     MainManagerApplication* m_list = nullptr;
 };
 
@@ -91,31 +86,19 @@ void ManagerRenderTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     LoginStorage::remove();
     Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QAccessible::setActive(true);
-    QVERIFY(m_server.start(0, m_dir.filePath(QStringLiteral("server"))));
-    const QString config = AppTestSession::writeConfig(m_dir.path(), m_server.baseUrl().toString());
-    m_app = std::make_unique<VornixMobileApp>(&m_network);
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_window = AppTestSession::startWindow(*m_app, *m_engine, config);
-    QVERIFY(m_window);
-    auto* login = m_app->viewStack()->presenterOf<LoginViewPM>(0);
-    QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
-    login->setCompanyText(QStringLiteral("demo"));
-    login->setUsernameText(QStringLiteral("morgan"));
-    login->setPasswordText(QStringLiteral("demo"));
-    login->doLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(m_app->viewStack()->currentView(), QStringLiteral("MainManagerApplication"), 15000);
-    m_list = m_app->viewStack()->presenterOf<MainManagerApplication>(1);
+    m_demo.start();
+    if (QTest::currentTestFailed())
+        return;
+    DemoSignIn::typeLogin(*m_demo.app(), QStringLiteral("morgan"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainManagerApplication"), 15000);
+    m_list = m_demo.app()->viewStack()->presenterOf<MainManagerApplication>(1);
     settle();
     QTest::qWait(1600); // the splash
 }
 
 void ManagerRenderTest::cleanupTestCase()
 {
-    m_engine.reset();
-    m_app.reset();
-    LoginStorage::remove();
+    m_demo.stop();
 }
 
 void ManagerRenderTest::rendersEachScreen_data()
@@ -147,9 +130,9 @@ void ManagerRenderTest::rendersEachScreen()
     QFETCH(QSize, size);
     QFETCH(QString, screen);
     QFETCH(QStringList, controls);
-    m_window->resize(size);
+    m_demo.window()->resize(size);
     backToList();
-    ViewStack* stack = m_app->viewStack();
+    ViewStack* stack = m_demo.app()->viewStack();
     const bool clockList = screen == QLatin1String("clocklist");
     if (clockList || m_list->statusTitle() != QLatin1String("Submitted")) {
         stack->push(QStringLiteral("Above"));
@@ -189,7 +172,7 @@ void ManagerRenderTest::rendersEachScreen()
         QCOMPARE(review->viewState(), screen);
     }
     QTest::qWait(450);
-    const QImage shot = m_window->grabWindow();
+    const QImage shot = m_demo.window()->grabWindow();
     const QString dir = qEnvironmentVariable("VORNIX_MANAGER_SHOTS", QDir::tempPath());
     QVERIFY(shot.save(QStringLiteral("%1/manager-%2-%3x%4.png").arg(dir, screen).arg(size.width()).arg(size.height())));
     const QRectF window(QPointF(0, 0), QSizeF(size));
@@ -204,7 +187,7 @@ void ManagerRenderTest::rendersEachScreen()
             QVERIFY2(box.height() >= 44 && box.width() >= 44, qPrintable(name));
     }
     if (screen != QLatin1String("reason")) {
-        for (QObject* popup : m_window->findChildren<QObject*>(QStringLiteral("rejectReasonPopup")))
+        for (QObject* popup : m_demo.window()->findChildren<QObject*>(QStringLiteral("rejectReasonPopup")))
             QVERIFY(!popup->property("visible").toBool());
     }
     if (screen == QLatin1String("showPhoto"))
@@ -213,7 +196,7 @@ void ManagerRenderTest::rendersEachScreen()
 
 void ManagerRenderTest::tickingARowShowsTheButtons()
 {
-    m_window->resize(QSize(360, 640));
+    m_demo.window()->resize(QSize(360, 640));
     backToList();
     m_list->setTimesheetSelection(QStringLiteral("None"));
     QTest::qWait(600); // the slide back to the list
@@ -233,14 +216,14 @@ void ManagerRenderTest::tickingARowShowsTheButtons()
 
 void ManagerRenderTest::reasonIsHandedOnAsTyped()
 {
-    m_window->resize(QSize(360, 640));
+    m_demo.window()->resize(QSize(360, 640));
     ReasonRecorder owner;
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Vornix/qml/manager/RejectReasonView.qml")));
+    QQmlComponent component(m_demo.engine(), QUrl(QStringLiteral("qrc:/Vornix/qml/manager/RejectReasonView.qml")));
     QObject* popup = component.createWithInitialProperties({ { "owner", QVariant::fromValue<QObject*>(&owner) } });
     QVERIFY2(popup, qPrintable(component.errorString()));
     QQmlEngine::setObjectOwnership(popup, QQmlEngine::JavaScriptOwnership);
     const QPointer<QObject> guard = popup;
-    popup->setProperty("parent", QVariant::fromValue<QObject*>(m_window->contentItem()));
+    popup->setProperty("parent", QVariant::fromValue<QObject*>(m_demo.window()->contentItem()));
     QMetaObject::invokeMethod(popup, "open");
     auto* content = popup->property("contentItem").value<QQuickItem*>();
     QVERIFY(content);

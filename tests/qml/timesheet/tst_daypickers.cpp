@@ -1,3 +1,4 @@
+#include "DemoWindow.h"
 #include "DayWindowSession.h"
 #include "DemoServer.h"
 #include "login/LoginStorage.h"
@@ -43,11 +44,7 @@ private:
             QTest::keyClick(s.window, c.toLatin1());
     }
 
-    QTemporaryDir m_dir;
-    DemoServer m_server;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<VornixMobileApp> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    DemoWindow m_demo;
     DayWindowSession s;
 };
 
@@ -56,24 +53,17 @@ void DayPickersTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     LoginStorage::remove();
     Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 10), QTime(10, 0)));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QAccessible::setActive(true);
-    QVERIFY(m_server.start(0, m_dir.filePath(QStringLiteral("server"))));
-    const QString config = AppTestSession::writeConfig(m_dir.path(), m_server.baseUrl().toString());
-    m_app = std::make_unique<VornixMobileApp>(&m_network);
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    s.app = m_app.get();
-    s.window = AppTestSession::startWindow(*m_app, *m_engine, config);
-    QVERIFY(s.window);
-    QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+    m_demo.start();
+    if (QTest::currentTestFailed())
+        return;
+    s.app = m_demo.app();
+    s.window = m_demo.window();
     QTest::qWait(1600); // the splash
 }
 
 void DayPickersTest::cleanupTestCase()
 {
-    m_engine.reset();
-    m_app.reset();
-    LoginStorage::remove();
+    m_demo.stop();
 }
 
 void DayPickersTest::init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("Polish loop|TimesheetDayDetail|Picker|TimeBlockRow"))); }
