@@ -60,12 +60,16 @@ bool DemoServer::start(quint16 port, const QString& dataDir, const QHostAddress&
         m_error = QStringLiteral("cannot create %1").arg(m_dataDir);
         return false;
     }
+    const QString file = m_dataDir + QStringLiteral("/vornix-demo.sqlite");
     m_db = std::make_unique<Database>();
-    if (!m_db->open(m_dataDir + QStringLiteral("/vornix-demo.sqlite"), &m_error))
+    if (!m_db->open(file, &m_error))
         return false;
     try {
+        if (!setAsideOlderData(file))
+            return false;
         Schema::create(*m_db);
         Seed::ensure(*m_db, m_dataDir, m_seedPassword);
+        Schema::markCurrent(*m_db);
         SeedManager::addBenchTimesheets(*m_db, m_seedPassword, m_benchTimesheets);
     } catch (const StorageError& e) {
         m_error = QString::fromUtf8(e.what());
@@ -78,6 +82,29 @@ bool DemoServer::start(quint16 port, const QString& dataDir, const QHostAddress&
         return false;
     }
     return true;
+}
+
+bool DemoServer::setAsideOlderData(const QString& file)
+{
+    const bool seeded = m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")).toLongLong() > 0;
+    const int version = Schema::versionOf(*m_db);
+    if (!seeded || version >= Schema::Version)
+        return true;
+    // A file made by an older server lacks tables, accounts or rules this one relies on: keep it
+    // beside the new one rather than serve half a demo.
+    m_db->close();
+    const QString kept = file + QStringLiteral(".v%1.old").arg(version);
+    QFile::remove(kept);
+    if (!QFile::rename(file, kept)) {
+        m_error = QStringLiteral("cannot set aside the older data file %1").arg(file);
+        return false;
+    }
+    for (const QString suffix : { QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+        QFile::remove(kept + suffix);
+        QFile::rename(file + suffix, kept + suffix);
+    }
+    qWarning("The data file was made by an older demo server; kept as %s, a new one is seeded.", qPrintable(kept));
+    return m_db->open(file, &m_error);
 }
 
 quint16 DemoServer::port() const { return m_http ? m_http->port() : 0; }

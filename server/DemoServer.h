@@ -30,6 +30,7 @@ public:
     [[nodiscard]] QString errorString() const { return m_error; }
 
 private:
+    bool setAsideOlderData(const QString& file);
     HttpResponse handle(const HttpRequest& request);
     HttpResponse runScript(const QString& script, const HttpRequest& request, qint64 companyId, const QString& companyName);
     HttpResponse serveAttachment(const QByteArray& fileName, qint64 companyId);

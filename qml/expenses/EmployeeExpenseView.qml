@@ -83,6 +83,7 @@ ViewBase {
         ToolButton {
             objectName: "doneButton"
             text: qsTr("Done")
+            font.capitalization: Font.MixedCase
             implicitHeight: 48
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Done")

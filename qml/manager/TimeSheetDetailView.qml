@@ -105,6 +105,9 @@ ViewBase {
                 spacing: 8
                 EmployeeButton {
                     objectName: "addNoteButton"
+                    // Three side by side on a phone: room for the words, not the padding.
+                    leftPadding: 8
+                    rightPadding: 8
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     filled: false
@@ -113,6 +116,8 @@ ViewBase {
                 }
                 EmployeeButton {
                     objectName: "reviewRejectBtn"
+                    leftPadding: 8
+                    rightPadding: 8
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     visible: view.state === "showTimesheet" && view.pm !== null && view.pm.canDecide
@@ -122,6 +127,8 @@ ViewBase {
                 }
                 EmployeeButton {
                     objectName: "reviewApproveBtn"
+                    leftPadding: 8
+                    rightPadding: 8
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     visible: view.state === "showTimesheet" && view.pm !== null && view.pm.canDecide

@@ -56,6 +56,7 @@ ViewBase {
         ToolButton {
             objectName: "cancelButton"
             text: qsTr("Cancel")
+            font.capitalization: Font.MixedCase
             implicitHeight: 48
             Accessible.name: qsTr("Cancel")
             Accessible.role: Accessible.Button
@@ -67,6 +68,7 @@ ViewBase {
         ToolButton {
             objectName: "okButton"
             text: qsTr("OK")
+            font.capitalization: Font.MixedCase
             implicitHeight: 48
             implicitWidth: 64
             font.bold: true

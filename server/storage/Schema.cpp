@@ -152,3 +152,7 @@ void Schema::create(Database& db)
         db.exec(QString::fromUtf8(sql));
     t.commit();
 }
+
+int Schema::versionOf(Database& db) { return db.scalar(QStringLiteral("PRAGMA user_version")).toInt(); }
+
+void Schema::markCurrent(Database& db) { db.exec(QStringLiteral("PRAGMA user_version = %1").arg(Version)); }

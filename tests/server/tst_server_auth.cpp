@@ -2,6 +2,8 @@
 
 #include "periods/Clock.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 // Sign-in, the rotating session keys, lockout and what survives a restart.
@@ -19,6 +21,7 @@ private slots:
     void textStoredVerbatim_data();
     void textStoredVerbatim();
     void dataKeptAcrossRestart();
+    void olderDataFileIsSetAside();
 };
 
 // Each step sends key number n (0 is the sign-in key, then one per success answer in order;
@@ -185,6 +188,39 @@ void TestServerAuth::dataKeptAcrossRestart()
     const Answer sheet
         = s.call("timesheetData", { { "assignmentId", "1" }, { "periodEndDate", "Sat Mar 15 2025" }, { "action", "GetTimeSheet" } });
     QCOMPARE(sheet.all("/response/notes/note/text").last(), QStringLiteral("kept"));
+}
+
+void TestServerAuth::olderDataFileIsSetAside()
+{
+    m_f->stop();
+    const QString file = m_f->dataDir() + QStringLiteral("/vornix-demo.sqlite");
+    {
+        // What a server from before the last seed change left: no version mark, and no taylor.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA foreign_keys=OFF")));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM users WHERE username = 'taylor'")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 0")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+
+    QVERIFY(m_f->start());
+    QVERIFY(QFile::exists(file + QStringLiteral(".v0.old")));
+    QVERIFY(Session(*m_f, "demo", "taylor").signIn());
+
+    // A current file is kept as it is on the next start.
+    Session s(*m_f, "demo", "jordan");
+    QVERIFY(s.signIn());
+    const QString ts = s.timesheetId(1, "Sat Mar 15 2025");
+    QCOMPARE(s.call("addTimesheetNote", { { "timesheetId", ts }, { "note", "still here" } }).errorStatus(), QStringLiteral("okay"));
+    QVERIFY(m_f->restart());
+    QVERIFY(s.signIn());
+    const Answer sheet
+        = s.call("timesheetData", { { "assignmentId", "1" }, { "periodEndDate", "Sat Mar 15 2025" }, { "action", "GetTimeSheet" } });
+    QCOMPARE(sheet.all("/response/notes/note/text").last(), QStringLiteral("still here"));
 }
 
 QTEST_GUILESS_MAIN(TestServerAuth)
