@@ -1,9 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vornix
 
 // Everything the road of a new picture shows over its screen: the source popup, the camera, the
 // gallery and file chooser, and the upload's progress. The screen shows PhotoPreview itself.
+// No bound components here: Qt 6.4 will not instantiate a bound component from a Loader.
 Item {
     id: layer
 
@@ -21,19 +21,19 @@ Item {
         // The camera and its multimedia session are made only where the road has a camera source.
         active: layer.road && layer.road.camera && (layer.road.camera as QmlPickerSource) !== null && layer.road.camera.available
         sourceComponent: CameraCapture {
-            source: layer.road.camera as QmlPickerSource
+            source: layer.road ? layer.road.camera as QmlPickerSource : null
         }
     }
     Loader {
         active: layer.road && (layer.road.gallery as QmlPickerSource) !== null
         sourceComponent: PhotoChooser {
-            source: layer.road.gallery as QmlPickerSource
+            source: layer.road ? layer.road.gallery as QmlPickerSource : null
         }
     }
     Loader {
         active: layer.road && (layer.road.chooser as QmlPickerSource) !== null
         sourceComponent: PhotoChooser {
-            source: layer.road.chooser as QmlPickerSource
+            source: layer.road ? layer.road.chooser as QmlPickerSource : null
         }
     }
 }

@@ -54,6 +54,7 @@ private:
     void typeInto(const QString& name, const QString& text);
     void shoot(const QString& state);
     void checkControls(const QStringList& names);
+    [[nodiscard]] int chooserCount() const;
     void settle();
     void answerAlert(bool ok);
     void openExpenses();
@@ -174,6 +175,15 @@ void ExpenseViewTest::shoot(const QString& state)
     QVERIFY(shot.save(QStringLiteral("%1/expense-%2-%3x%4.png").arg(dir, state).arg(m_size.width()).arg(m_size.height())));
 }
 
+int ExpenseViewTest::chooserCount() const
+{
+    int count = 0;
+    const auto objects = m_demo.window()->findChildren<QObject*>();
+    for (const QObject* o : objects)
+        count += o->inherits("QQuickFileDialog") ? 1 : 0;
+    return count;
+}
+
 void ExpenseViewTest::checkControls(const QStringList& names)
 {
     const QRectF window(QPointF(0, 0), QSizeF(m_demo.window()->size()));
@@ -225,6 +235,8 @@ void ExpenseViewTest::roadsAtEachSize()
     QTest::qWait(200);
     const QString totalBefore = m_home->totalExpenses();
     openExpenses();
+    // The road's gallery has its file chooser ready on the screen (made through a Loader).
+    QTRY_VERIFY(chooserCount() > 0);
     const int before = rowCount();
     QVERIFY(before >= 3);
     checkControls({ QStringLiteral("addExpenseButton"), QStringLiteral("addMileageButton"), QStringLiteral("expenseRow0") });
