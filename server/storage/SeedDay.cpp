@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Spec {
+struct AssignmentPlan {
     QString name;
     QString weekType;
     int weekOffset;
@@ -16,7 +16,7 @@ struct Spec {
     int step;
 };
 
-qint64 addAssignment(Database& db, qint64 employeeId, const Spec& s)
+qint64 addAssignment(Database& db, qint64 employeeId, const AssignmentPlan& s)
 {
     return db.insert(QStringLiteral("INSERT INTO assignments(employee_id, name, week_type, week_offset, hour_entry, simple_entry, "
                                     "block_editable, step_increment, lunch_enabled) VALUES(?, ?, ?, ?, ?, ?, 1, ?, ?)"),
@@ -68,7 +68,7 @@ void SeedDay::run(Database& db, qint64 companyId, qint64 managerId, const Passwo
         = Seed::insertUser(db, companyId, hash, QStringLiteral("taylor"), QStringLiteral("Taylor Brooks"), QStringLiteral("employee"), managerId);
 
     // Typed In/Out blocks with lunch, two hour types and one project category.
-    const Spec reception { QStringLiteral("Reception"), QStringLiteral("weekly"), 1, QStringLiteral("In/Out"), false, true, 15 };
+    const AssignmentPlan reception { QStringLiteral("Reception"), QStringLiteral("weekly"), 1, QStringLiteral("In/Out"), false, true, 15 };
     const qint64 r = addAssignment(db, taylor, reception);
     addHourType(db, r, QStringLiteral("Normal"), true);
     const QString training = QString::number(addHourType(db, r, QStringLiteral("Training"), false));
@@ -87,7 +87,7 @@ void SeedDay::run(Database& db, qint64 companyId, qint64 managerId, const Passwo
     });
 
     // "Basic": regular, overtime and double time per day; the day's one block holds the total.
-    const Spec payroll { QStringLiteral("Payroll Office"), QStringLiteral("weekly"), 0, QStringLiteral("Basic"), false, false, 15 };
+    const AssignmentPlan payroll { QStringLiteral("Payroll Office"), QStringLiteral("weekly"), 0, QStringLiteral("Basic"), false, false, 15 };
     const qint64 p = addAssignment(db, taylor, payroll);
     addHourType(db, p, QStringLiteral("Normal"), true);
     const PayPeriod pCur = PayPeriods::containing(today, payroll.weekOffset, payroll.weekType);
@@ -104,7 +104,7 @@ void SeedDay::run(Database& db, qint64 companyId, qint64 managerId, const Passwo
     });
 
     // One simple hours block a day, with lunch.
-    const Spec visits { QStringLiteral("Field Visits"), QStringLiteral("weekly"), 0, QStringLiteral("Hours"), true, true, 15 };
+    const AssignmentPlan visits { QStringLiteral("Field Visits"), QStringLiteral("weekly"), 0, QStringLiteral("Hours"), true, true, 15 };
     const qint64 v = addAssignment(db, taylor, visits);
     addHourType(db, v, QStringLiteral("Normal"), true);
     const PayPeriod vCur = PayPeriods::containing(today, visits.weekOffset, visits.weekType);
