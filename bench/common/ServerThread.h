@@ -12,12 +12,14 @@
 // Header-only so the replay library stays free of the server; link vornix_demo_server_lib.
 class ServerThread {
 public:
-    // Opens DIR and listens on a free loopback port; false when it cannot.
-    bool start(const QString& dataDir)
+    // Opens DIR and listens on a free loopback port; false when it cannot. benchTimesheets adds that
+    // many generated submitted timesheets for the demo manager.
+    bool start(const QString& dataDir, int benchTimesheets = 0)
     {
         QSemaphore ready;
-        m_thread.reset(QThread::create([this, dataDir, &ready] {
+        m_thread.reset(QThread::create([this, dataDir, benchTimesheets, &ready] {
             DemoServer server;
+            server.setBenchTimesheets(benchTimesheets);
             m_port = server.start(0, dataDir) ? server.port() : 0;
             m_baseUrl = server.baseUrl();
             ready.release();

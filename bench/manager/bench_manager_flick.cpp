@@ -20,8 +20,8 @@ int main(int argc, char* argv[])
     QStandardPaths::setTestModeEnabled(true);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QTemporaryDir dir;
-    BenchServerThread server(dir.filePath(QStringLiteral("server")), 1000);
-    const quint16 port = server.startAndWait();
+    ServerThread server;
+    const quint16 port = server.start(dir.filePath(QStringLiteral("server")), 1000) ? server.port() : 0;
     if (!port)
         return 1;
     QNetworkAccessManager network;

@@ -40,8 +40,8 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     QTemporaryDir dir;
-    BenchServerThread server(dir.filePath(QStringLiteral("server")), rows);
-    const quint16 port = server.startAndWait();
+    ServerThread server;
+    const quint16 port = server.start(dir.filePath(QStringLiteral("server")), rows) ? server.port() : 0;
     if (!port)
         return 1;
     FormFields listFields;
