@@ -1,17 +1,21 @@
 #pragma once
 
 #include "AppTestSession.h"
+#include "DemoWindow.h"
 #include "QuickItems.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "employee/MainEmployeePM.h"
+#include "login/LoginStorage.h"
 #include "login/LoginViewPM.h"
+#include "periods/Clock.h"
 #include "timesheet/TimesheetDayDetailPM.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTest>
 
 // The real window signed in against a server: from the sign-in to one day of one assignment.
@@ -21,6 +25,21 @@ public:
     QQuickWindow* window = nullptr;
     MainEmployeePM* home = nullptr;
     TimesheetDayDetailPM* day = nullptr;
+
+    // Starts the demo window on Saturday 10 January 2015 (the weekdays before it hold blocks) and
+    // waits out the splash.
+    void start(DemoWindow& demo)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        LoginStorage::remove();
+        Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 10), QTime(10, 0)));
+        demo.start();
+        if (QTest::currentTestFailed())
+            return;
+        app = demo.app();
+        window = demo.window();
+        QTest::qWait(1600); // the splash
+    }
 
     void settle() const
     {

@@ -48,18 +48,7 @@ private:
     DayWindowSession s;
 };
 
-void DayPickersTest::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 10), QTime(10, 0)));
-    m_demo.start();
-    if (QTest::currentTestFailed())
-        return;
-    s.app = m_demo.app();
-    s.window = m_demo.window();
-    QTest::qWait(1600); // the splash
-}
+void DayPickersTest::initTestCase() { s.start(m_demo); }
 
 void DayPickersTest::cleanupTestCase()
 {

@@ -30,19 +30,7 @@ private:
     DayWindowSession s;
 };
 
-void DayRenderTest::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
-    // Saturday 10 January 2015: the weekdays before it hold blocks.
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 10), QTime(10, 0)));
-    m_demo.start();
-    if (QTest::currentTestFailed())
-        return;
-    s.app = m_demo.app();
-    s.window = m_demo.window();
-    QTest::qWait(1600); // the splash
-}
+void DayRenderTest::initTestCase() { s.start(m_demo); }
 
 void DayRenderTest::cleanupTestCase()
 {
