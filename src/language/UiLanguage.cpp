@@ -30,8 +30,11 @@ QStringList UiLanguage::available()
 {
     QStringList languages { English };
     const QStringList files = QDir(CatalogueFolder).entryList({ QStringLiteral("vornix_*.qm") }, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        languages.append(file.mid(7).chopped(3));
+    for (const QString& file : files) {
+        const QString language = file.mid(7).chopped(3);
+        if (!languages.contains(language))
+            languages.append(language);
+    }
     return languages;
 }
 
@@ -65,11 +68,14 @@ bool UiLanguage::apply(const QString& language)
     QCoreApplication::removeTranslator(&qtCatalogue());
     const QLocale locale = localeOf(language);
     QLocale::setDefault(locale);
-    if (language.isEmpty() || language == English)
-        return true;
-    if (!appCatalogue().load(catalogueOf(language)))
+    const bool english = language.isEmpty() || language == English;
+    // English has a catalogue only for the plural forms of texts with a count.
+    if (appCatalogue().load(catalogueOf(english ? English : language)))
+        QCoreApplication::installTranslator(&appCatalogue());
+    else if (!english)
         return false;
-    QCoreApplication::installTranslator(&appCatalogue());
+    if (english)
+        return true;
     // Dialog buttons and the file chooser; a machine without Qt's translations shows them in English.
     if (qtCatalogue().load(locale, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtCatalogue());

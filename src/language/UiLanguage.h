@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The language of the texts the user reads. English is built in; every other language is one
-// catalogue "vornix_<code>.qm" in the resources. Only what is shown changes with it: what is sent,
+// The language of the texts the user reads. English is built in (an English catalogue, when there
+// is one, holds only plural forms); every other language is one catalogue "vornix_<code>.qm" in the resources. Only what is shown changes with it: what is sent,
 // stored or compared stays English.
 namespace UiLanguage {
 
