@@ -50,7 +50,7 @@ void TimesheetDayDetailPM::selectProjectsOf(const XmlRecord& block)
 {
     for (int k = 0; k < 3; ++k) {
         m_selectProject[k] = XmlRecord();
-        m_selectedProjectName[k] = QStringLiteral("None");
+        m_selectedProjectName[k] = tr("None");
     }
     const XmlRecordList ids = block.all(QStringLiteral("projectIds/projectId"));
     for (int i = 0; i < qMin(3, int(ids.size())); ++i) {
@@ -123,7 +123,7 @@ void TimesheetDayDetailPM::appendEditedBlock()
 void TimesheetDayDetailPM::doDeleteTimeConfirm(const XmlRecord& block)
 {
     m_selectedTime = block;
-    m_app.alert()->error(QStringLiteral("Are you sure you wish to delete this block of time?"), QStringLiteral("Delete Time Block"),
+    m_app.alert()->error(tr("Are you sure you wish to delete this block of time?"), tr("Delete Time Block"),
         [guard = QPointer<TimesheetDayDetailPM>(this)] {
             if (guard)
                 guard->doDeleteTime();
@@ -151,7 +151,7 @@ void TimesheetDayDetailPM::doSetTimeSimple()
     }
     rebuildList();
     if (m_dp->blocks().isEmpty()) {
-        m_app.alert()->error(QStringLiteral("There is not enough data to save."), QStringLiteral("Error"));
+        m_app.alert()->error(tr("There is not enough data to save."), tr("Error"));
         return;
     }
     handleUpdateTimesheetDetail(m_dp->blocks());
@@ -182,7 +182,7 @@ QString TimesheetDayDetailPM::noteTitleFor(const QVariant& block, const QString&
     const QDate d(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
     if (!d.isValid())
         return previous;
-    return QStringLiteral("Block Note for \n") + Utils::formatDate(Utils::localNoon(d), QStringLiteral("EEE MM/DD/YYYY"));
+    return tr("Block Note for \n%1").arg(Utils::formatShownDate(Utils::localNoon(d), QStringLiteral("EEE MM/DD/YYYY")));
 }
 
 QString TimesheetDayDetailPM::noteOf(const QVariant& block) { return block.value<XmlRecord>().childText(QStringLiteral("note")); }
