@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>The month calendar's title: month name, year.</extracomment>
+        <extracomment>The month calendar&apos;s title: month name, year.</extracomment>
         <translation>%1 de %2</translation>
     </message>
 </context>
@@ -987,6 +987,10 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Pictures cannot be added on this device: it has no camera and no file chooser.</source>
+        <translation>No se pueden agregar fotos en este dispositivo: no tiene cámara ni selector de archivos.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoUpload</name>
@@ -1153,7 +1157,7 @@
         <translation>No se ingresó tiempo</translation>
     </message>
     <message>
-        <source>Show the block's note</source>
+        <source>Show the block&apos;s note</source>
         <translation>Mostrar la nota del bloque</translation>
     </message>
 </context>
@@ -1258,7 +1262,7 @@
         <translation>Hoja de horas en blanco</translation>
     </message>
     <message>
-        <source>Copy the previous period's hours</source>
+        <source>Copy the previous period&apos;s hours</source>
         <translation>Copiar las horas del período anterior</translation>
     </message>
     <message>
@@ -1357,6 +1361,18 @@
     <message>
         <source>AM or PM</source>
         <translation>a. m. o p. m.</translation>
+    </message>
+    <message>
+        <source>Type the time, now %1</source>
+        <translation>Escriba la hora, ahora %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Type a time like 9:30 am, 5 pm or 17:45</source>
+        <translation>Escriba una hora como 9:30 am, 5 pm o 17:45</translation>
     </message>
 </context>
 <context>
