@@ -16,7 +16,7 @@ ViewBase {
     title: view.pm ? view.pm.title : ""
     showBackButton: true
 
-    background: Rectangle { color: "#F4F5F7" }
+    background: Rectangle { color: Theme.ground }
 
     ContentColumn {
         id: column
@@ -41,19 +41,19 @@ ViewBase {
             Rectangle {
                 z: -1
                 anchors.fill: parent
-                color: "white"
+                color: Theme.card
             }
         }
         Rectangle {
             id: buttonBar
             Layout.fillWidth: true
             implicitHeight: buttons.implicitHeight + 2 * Metrics.gap
-            color: "white"
+            color: Theme.card
 
             Rectangle {
                 width: parent.width
                 height: 1
-                color: "#E5E7EB"
+                color: Theme.divider
             }
             RowLayout {
                 id: buttons

@@ -16,6 +16,10 @@ struct StartupOptions {
     QString tourDirectory;
     // --window-size WxH, for tours and benchmarks.
     QSize windowSize;
+    // --theme light|dark|system: the colour scheme.
+    QString theme = QStringLiteral("light");
+    // --text-scale F: the factor of the type scale; 0 when not given.
+    qreal textScale = 0;
 
     static StartupOptions parse(const QStringList& arguments);
 };
