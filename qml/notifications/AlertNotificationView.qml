@@ -61,19 +61,20 @@ ViewBase {
                 anchors.margins: Metrics.gap
                 spacing: Metrics.gap
 
+                Item {
+                    Layout.fillWidth: true
+                }
                 AppButton {
                     objectName: "declineButton"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    kind: "outlined"
-                    text: qsTr("Decline")
+                    kind: "text"
+                    text: view.pm ? view.pm.declineLabel : ""
                     onClicked: view.pm.doDecline()
                 }
-                PrimaryButton {
+                AppButton {
                     objectName: "acceptButton"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: qsTr("Accept")
+                    kind: "filled"
+                    destructive: view.pm ? view.pm.destructive : false
+                    text: view.pm ? view.pm.acceptLabel : ""
                     onClicked: view.pm.doAccept()
                 }
             }

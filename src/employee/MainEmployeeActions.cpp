@@ -35,7 +35,8 @@ void MainEmployeePM::handleNotifications(const ServerAnswer& answer)
     }
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
-            AlertNotificationPM::viewDataFor(notifications, QStringLiteral("Notifications"), alerts, QString()));
+            AlertNotificationPM::viewDataFor(notifications, QStringLiteral("Notifications"), alerts, QString(),
+                { tr("Submit anyway"), tr("Don't submit") }));
 }
 
 void MainEmployeePM::submitTheTimesheet()
@@ -67,7 +68,7 @@ void MainEmployeePM::unsubmitTimesheetConfirm()
         stack->push(QStringLiteral("AlertNotificationView"),
             AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QStringLiteral(
                                                  "Do you want to unsubmit your timesheet? You will have to resubmit again for approval.")),
-                QStringLiteral("Unsubmit Timesheet")));
+                QStringLiteral("Unsubmit Timesheet"), {}, {}, { tr("Unsubmit"), tr("Keep submitted") }));
 }
 
 void MainEmployeePM::deleteTimesheetConfirm()
@@ -78,7 +79,7 @@ void MainEmployeePM::deleteTimesheetConfirm()
         stack->push(QStringLiteral("AlertNotificationView"),
             AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QStringLiteral(
                                                  "Do you want to delete your timesheet? You will not be able to undo this operation.")),
-                QStringLiteral("Delete Timesheet")));
+                QStringLiteral("Delete Timesheet"), {}, {}, { tr("Delete timesheet"), tr("Keep timesheet"), true }));
 }
 
 void MainEmployeePM::doCreateTimesheet(const QString& kind)
