@@ -138,7 +138,7 @@ Item {
         }
         Label {
             text: ":"
-            font.pixelSize: 22
+            font.pixelSize: Metrics.titleLarge
             font.bold: true
         }
         PickerWheel {

@@ -92,6 +92,8 @@ public:
     void handleRequestFault(const RequestFault& fault);
     // Back to the login view with the base paths; the password and the key are dropped.
     Q_INVOKABLE void doLogOut();
+    // A short note at the bottom of the window that an action went through (a saved day).
+    Q_INVOKABLE void showSnackbar(const QString& text);
 
     // Where the configuration document is loaded from (the packaged sample unless --config names one).
     [[nodiscard]] QUrl configLocation() const { return m_configLocation; }
@@ -111,6 +113,7 @@ signals:
     void sessionChanged();
     void busyChanged();
     void openAlertsChanged();
+    void snackbarRequested(const QString& text);
 
 private:
     void reportFault(const RequestFault& fault);

@@ -35,7 +35,8 @@ void MainEmployeePM::handleNotifications(const ServerAnswer& answer)
     }
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
-            AlertNotificationPM::viewDataFor(notifications, tr("Notifications"), alerts, QString()));
+            AlertNotificationPM::viewDataFor(notifications, tr("Notifications"), alerts, QString(),
+                { tr("Submit anyway"), tr("Don't submit") }));
 }
 
 void MainEmployeePM::submitTheTimesheet()
@@ -65,9 +66,9 @@ void MainEmployeePM::unsubmitTimesheetConfirm()
     notifyChanged();
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
-            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(
-                                                 tr("Do you want to unsubmit your timesheet? You will have to resubmit again for approval.")),
-                tr("Unsubmit Timesheet")));
+            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(tr(
+                                                 "Do you want to unsubmit your timesheet? You will have to resubmit again for approval.")),
+                tr("Unsubmit Timesheet"), {}, {}, { tr("Unsubmit"), tr("Keep submitted") }));
 }
 
 void MainEmployeePM::deleteTimesheetConfirm()
@@ -76,9 +77,9 @@ void MainEmployeePM::deleteTimesheetConfirm()
     notifyChanged();
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
-            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(
-                                                 tr("Do you want to delete your timesheet? You will not be able to undo this operation.")),
-                tr("Delete Timesheet")));
+            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(tr(
+                                                 "Do you want to delete your timesheet? You will not be able to undo this operation.")),
+                tr("Delete Timesheet"), {}, {}, { tr("Delete timesheet"), tr("Keep timesheet"), true }));
 }
 
 void MainEmployeePM::doCreateTimesheet(const QString& kind)

@@ -1,6 +1,7 @@
 #include "ManagerViewBase.h"
 
 #include "core/VornixMobileApp.h"
+#include "notifications/AlertNotificationPM.h"
 #include "net/RequestClient.h"
 #include "net/ScriptCatalogue.h"
 
@@ -29,5 +30,7 @@ ApprovalCheck ApprovalCheck::fromAnswer(const XmlRecord& root)
 QVariantList ApprovalCheck::viewData() const
 {
     return { QVariantList { QVariant::fromValue(alerts), QCoreApplication::translate("ApprovalCheck", "Alerts") },
-        QVariantList { QVariant::fromValue(notifications), QCoreApplication::translate("ApprovalCheck", "Notifications") } };
+        QVariantList { QVariant::fromValue(notifications), QCoreApplication::translate("ApprovalCheck", "Notifications") },
+        AlertNotificationPM::labelData({ QCoreApplication::translate("ApprovalCheck", "Approve anyway"),
+            QCoreApplication::translate("ApprovalCheck", "Don't approve") }) };
 }
