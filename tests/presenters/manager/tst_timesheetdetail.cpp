@@ -281,10 +281,10 @@ void TimeSheetDetailTest::decisionFields_data()
 {
     QTest::addColumn<QString>("reason"); // null: approve
     QTest::addColumn<QStringList>("fields");
-    const QStringList head { "block[0][timesheetId]", "block[0][status]", "authenticationKey", "username", "password", "isMobileApp" };
-    QTest::newRow("approve") << QString() << (head + QStringList { "timezoneOffset" });
-    QTest::newRow("reject") << QStringLiteral("  Monday needs a client. ") << (head + QStringList { "note", "timezoneOffset" });
-    QTest::newRow("reject without a reason") << QStringLiteral("") << (head + QStringList { "note", "timezoneOffset" });
+    const QStringList head { "block[0][timesheetId]", "block[0][status]", "authenticationKey", "username", "password" };
+    QTest::newRow("approve") << QString() << (head + QStringList { "timezoneOffset", "isMobileApp" });
+    QTest::newRow("reject") << QStringLiteral("  Monday needs a client. ") << (head + QStringList { "note", "timezoneOffset", "isMobileApp" });
+    QTest::newRow("reject without a reason") << QStringLiteral("") << (head + QStringList { "note", "timezoneOffset", "isMobileApp" });
 }
 
 void TimeSheetDetailTest::decisionFields()
