@@ -107,13 +107,15 @@ void TransportFaults::faultEndsTheSameWay_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<int>("dripIntervalMs");
 
     using M = TestReply::Mode;
     using F = TestReply::Framing;
     const int plain = int(Peer::Plain);
     const QByteArray xmlBody = GoodAnswer;
-    auto row = [](const char* name, int peer, const QString& setup, M mode, F framing, int status, const QByteArray& body, const QByteArray& location = {}) {
-        QTest::newRow(name) << peer << setup << int(mode) << int(framing) << status << body << location;
+    auto row = [](const char* name, int peer, const QString& setup, M mode, F framing, int status, const QByteArray& body,
+                   const QByteArray& location = {}, int dripIntervalMs = 100) {
+        QTest::newRow(name) << peer << setup << int(mode) << int(framing) << status << body << location << dripIntervalMs;
     };
     row("disconnect at start", plain, "closeAtStart", M::Answer, F::ContentLength, 200, xmlBody);
     row("disconnect after reading the request", plain, "", M::CloseAfterRequest, F::ContentLength, 200, xmlBody);
@@ -126,6 +128,8 @@ void TransportFaults::faultEndsTheSameWay_data()
     row("no response", plain, "", M::NoResponse, F::ContentLength, 200, xmlBody);
     row("stall before the headers", plain, "", M::StallBeforeHeaders, F::ContentLength, 200, xmlBody);
     row("body dripped slowly", plain, "", M::Drip, F::ContentLength, 200, xmlBody);
+    // Bytes every 50 ms keep the transfer timeout (1 s) from ever firing: only the whole-request deadline ends it.
+    row("body dripped after a prompt head", plain, "", M::DripBody, F::ContentLength, 200, xmlBody, {}, 50);
     row("never-ending body", plain, "", M::EndlessBody, F::CloseDelimited, 200, {});
     row("answer over the size cap", plain, "", M::Answer, F::ContentLength, 200, "<r>" + QByteArray(1100 * 1024, 'x') + "</r>");
     row("HTTP 500 with an HTML page", plain, "", M::Answer, F::ContentLength, 500, "<html><body><h1>Internal error</h1></body></html>");
@@ -157,6 +161,7 @@ void TransportFaults::faultEndsTheSameWay()
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, location);
+    QFETCH(int, dripIntervalMs);
 
     TestHttpServer server;
     TestHttpServer elsewhere;
@@ -189,6 +194,7 @@ void TransportFaults::faultEndsTheSameWay()
         reply.framing = TestReply::Framing(framing);
         reply.status = status;
         reply.body = body;
+        reply.dripIntervalMs = dripIntervalMs;
         if (!location.isEmpty())
             reply.extraHeaders.append({ "Location", target.toString().toLatin1() });
         return reply;

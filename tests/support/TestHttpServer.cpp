@@ -181,7 +181,12 @@ void TestHttpServer::respond(QTcpSocket* socket, const TestReply& reply)
         head += "Connection: close\r\n\r\n";
         break;
     }
-    if (reply.mode == Mode::Drip) {
+    if (reply.mode == Mode::DripBody) {
+        socket->write(head + body.left(1));
+        head.clear();
+        body.remove(0, 1);
+    }
+    if (reply.mode == Mode::Drip || reply.mode == Mode::DripBody) {
         const QByteArray all = head + body;
         auto* timer = new QTimer(socket);
         auto position = std::make_shared<qsizetype>(0);

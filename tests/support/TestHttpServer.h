@@ -37,6 +37,7 @@ struct TestReply {
         NoResponse, // reads the request and never answers
         StallBeforeHeaders, // as NoResponse, under another name for readability
         Drip, // sends the answer one byte at a time, slowly
+        DripBody, // sends the head and the first byte of the body at once, then the rest one byte at a time
         EndlessBody, // keeps sending a body that never ends
     };
     enum class Framing { ContentLength, Chunked, CloseDelimited };
