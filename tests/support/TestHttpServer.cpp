@@ -132,6 +132,18 @@ void TestHttpServer::onReadable(QTcpSocket* socket)
     }
 }
 
+bool TestHttpServer::releaseHeld(const TestReply& reply)
+{
+    while (!m_held.isEmpty()) {
+        const QPointer<QTcpSocket> socket = m_held.takeFirst();
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+            respond(socket, reply);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TestHttpServer::respond(QTcpSocket* socket, const TestReply& reply)
 {
     using Mode = TestReply::Mode;
@@ -145,6 +157,9 @@ void TestHttpServer::respond(QTcpSocket* socket, const TestReply& reply)
         return;
     case Mode::NoResponse:
     case Mode::StallBeforeHeaders:
+        return;
+    case Mode::Hold:
+        m_held.append(socket);
         return;
     default:
         break;
