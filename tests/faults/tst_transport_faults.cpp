@@ -1,6 +1,7 @@
 // Every way a request can fail below the envelope ends the same way: busy indicator closed,
 // "Service is Currently Unavailable", one fault report, nothing else changed, and the
 // server having seen the request at most once.
+#include "Settle.h"
 #include "TestHttpServer.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
@@ -59,6 +60,7 @@ private slots:
 
 private:
     void waitForReports(int expected);
+    [[nodiscard]] int reports() const { return int(m_errorLog->requestsFor(QStringLiteral("logError.php")).size()); }
 
     QNetworkAccessManager* m_network = nullptr;
     VornixMobileApp* m_app = nullptr;
@@ -93,9 +95,9 @@ void TransportFaults::cleanup()
 
 void TransportFaults::waitForReports(int expected)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(m_errorLog->requests().size(), expected, 5000);
-    QTest::qWait(200); // and no more than that
-    QCOMPARE(m_errorLog->requests().size(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(reports(), expected, 5000);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_errorLog));
+    QCOMPARE(reports(), expected);
 }
 
 void TransportFaults::faultEndsTheSameWay_data()
@@ -242,8 +244,8 @@ void TransportFaults::successControl()
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().first().host, QByteArray("localhost:") + QByteArray::number(server.port()));
     QVERIFY(!m_app->alert()->isOpen());
-    QTest::qWait(100);
-    QCOMPARE(m_errorLog->requests().size(), 0);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_errorLog));
+    QCOMPARE(reports(), 0);
 }
 
 void TransportFaults::reportCarriesExactlyThreeFields()
@@ -276,8 +278,8 @@ void TransportFaults::reportDroppedWithoutConfiguration()
     Screen screen(*m_app);
     screen.load(server.url(QStringLiteral("php/timesheetData.php")));
     QTRY_VERIFY(m_app->alert()->isOpen());
-    QTest::qWait(200);
-    QCOMPARE(m_errorLog->connectionCount(), 0);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_errorLog));
+    QCOMPARE(m_errorLog->connectionCount(), 1); // the later request's alone
 }
 
 void TransportFaults::reportCarriesNoSecrets()

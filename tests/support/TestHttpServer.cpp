@@ -107,11 +107,12 @@ void TestHttpServer::onReadable(QTcpSocket* socket)
                 request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
         }
         request.host = request.headers.value("host");
-        if (!m_started.contains(socket)) {
+        const bool marker = request.path == MarkerPath;
+        if (!marker && !m_started.contains(socket)) {
             m_started.insert(socket);
             ++m_requestStarts;
         }
-        if (m_closeDuringRequestBody) {
+        if (m_closeDuringRequestBody && !marker) {
             socket->abort();
             return;
         }
@@ -123,6 +124,11 @@ void TestHttpServer::onReadable(QTcpSocket* socket)
         m_started.remove(socket);
         if (request.headers.value("content-type").startsWith("application/x-www-form-urlencoded"))
             request.fields = FormFields::decode(request.body);
+        if (marker) {
+            ++m_markers;
+            respond(socket, TestReply::xml("<response/>"));
+            continue;
+        }
         m_requests.append(request);
         emit requestReceived(request);
         const TestReply reply = m_handler ? m_handler(request) : TestReply::xml("<response/>");

@@ -88,6 +88,9 @@ public:
     // Answers the oldest request held by Mode::Hold; false when none is waiting.
     bool releaseHeld(const TestReply& reply);
     [[nodiscard]] int heldCount() const { return int(m_held.size()); }
+    // Requests to this path are answered but not recorded: a test's later event to anchor on (Settle.h).
+    static constexpr const char* MarkerPath = "/marker";
+    [[nodiscard]] int markersSeen() const { return m_markers; }
     // Requests whose headers arrived, complete or not.
     [[nodiscard]] int requestStarts() const { return m_requestStarts; }
 
@@ -110,4 +113,5 @@ private:
     int m_requestStarts = 0;
     QSet<QTcpSocket*> m_started;
     QList<QPointer<QTcpSocket>> m_held;
+    int m_markers = 0;
 };
