@@ -92,6 +92,8 @@ public:
     void handleRequestFault(const RequestFault& fault);
     // Back to the login view with the base paths; the password and the key are dropped.
     Q_INVOKABLE void doLogOut();
+    // The device's Back key on a first view after sign-in: "Do you want to log out?", Yes logs out.
+    void askToLogOut();
 
     // Where the configuration document is loaded from (the packaged sample unless --config names one).
     [[nodiscard]] QUrl configLocation() const { return m_configLocation; }
