@@ -43,7 +43,8 @@ bool TapGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchBegin: {
         const quint64 at = static_cast<QInputEvent*>(event)->timestamp();
         if (m_guarding && at > m_lastPress && at <= m_guardUntil) {
-            ++m_dropped;
+            if (event->type() != QEvent::MouseButtonDblClick)
+                ++m_dropped;
             m_dropRelease = true;
             return true;
         }
