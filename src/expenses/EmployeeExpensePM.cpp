@@ -41,6 +41,7 @@ void EmployeeExpensePM::setViewState(const QString& state)
     if (m_viewState == state)
         return;
     m_viewState = state;
+    viewStateChanged();
     emit changed();
 }
 

@@ -55,8 +55,8 @@ void MainManagerApplication::onActivated(const std::optional<QVariant>& returned
 
 bool MainManagerApplication::onBack()
 {
-    // The manager's home is the first view after sign-in: leaving it is signing out.
-    m_app.doLogOut();
+    // The manager's home is the first view after sign-in: leaving it is signing out, never by accident.
+    m_app.askToLogOut();
     return true;
 }
 
