@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Logout</source>
-        <translation>Cerrar sesión</translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>The month calendar's title: month name, year.</extracomment>
+        <extracomment>The month calendar&apos;s title: month name, year.</extracomment>
         <translation>%1 de %2</translation>
     </message>
 </context>
@@ -494,15 +494,15 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation>Importe</translation>
+        <translation>Monto</translation>
     </message>
     <message>
         <source>Amount, whole part</source>
-        <translation>Importe, parte entera</translation>
+        <translation>Monto, parte entera</translation>
     </message>
     <message>
         <source>Amount, cents</source>
-        <translation>Importe, centavos</translation>
+        <translation>Monto, centavos</translation>
     </message>
     <message>
         <source>Billable</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Clocked in for %1 as of %2</source>
-        <translation>Entrada marcada en %1 desde las %2</translation>
+        <translation>Entrada marcada en %1 desde %2</translation>
     </message>
     <message>
         <source>Touch to Clock In</source>
@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>%1 Hours: %2 - %3</source>
-        <translation>Horas %1: %2 - %3</translation>
+        <translation>%1: %2 - %3</translation>
     </message>
     <message>
         <source>Service Type: %1</source>
@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>%1 Hours : %2</source>
-        <translation>Horas %1: %2</translation>
+        <translation>%1: %2 h</translation>
     </message>
 </context>
 <context>
@@ -1153,7 +1153,7 @@
         <translation>No se ingresó tiempo</translation>
     </message>
     <message>
-        <source>Show the block's note</source>
+        <source>Show the block&apos;s note</source>
         <translation>Mostrar la nota del bloque</translation>
     </message>
 </context>
@@ -1258,7 +1258,7 @@
         <translation>Hoja de horas en blanco</translation>
     </message>
     <message>
-        <source>Copy the previous period's hours</source>
+        <source>Copy the previous period&apos;s hours</source>
         <translation>Copiar las horas del período anterior</translation>
     </message>
     <message>
@@ -1316,12 +1316,12 @@
     </message>
     <message>
         <source>%1 Hours: %2</source>
-        <translation>Horas %1: %2</translation>
+        <translation>%1: %2 h</translation>
     </message>
     <message>
         <source>%1 Hours: 
 %2 - %3</source>
-        <translation>Horas %1: 
+        <translation>%1: 
 %2 - %3</translation>
     </message>
 </context>
@@ -1356,7 +1356,7 @@
     </message>
     <message>
         <source>AM or PM</source>
-        <translation>a. m. o p. m.</translation>
+        <translation>AM o PM</translation>
     </message>
 </context>
 <context>
@@ -1402,7 +1402,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Total %1</source>
@@ -1498,6 +1498,13 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TourSteps</name>
+    <message>
+        <source>This is how the app shows a message.</source>
+        <translation>Así muestra la aplicación un mensaje.</translation>
     </message>
 </context>
 <context>
