@@ -445,6 +445,54 @@
         <source>Year</source>
         <translation>Año</translation>
     </message>
+    <message>
+        <source>Jan</source>
+        <translation>Ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dic</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseDetailView</name>
@@ -1392,6 +1440,10 @@
     <message>
         <source>You are about to add a note to this timesheet. This action cannot be undone and the employee will be able to read the note. Do you wish to continue?</source>
         <translation>Está a punto de agregar una nota a esta hoja de horas. Esta acción no se puede deshacer y el empleado podrá leer la nota. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>%1 Timesheet Details</source>
+        <translation>Hoja de horas de %1</translation>
     </message>
 </context>
 <context>
