@@ -1035,6 +1035,10 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Pictures cannot be added on this device: it has no camera and no file chooser.</source>
+        <translation>No se pueden agregar fotos en este dispositivo: no tiene cámara ni selector de archivos.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoUpload</name>
@@ -1405,6 +1409,18 @@
     <message>
         <source>AM or PM</source>
         <translation>AM o PM</translation>
+    </message>
+    <message>
+        <source>Type the time, now %1</source>
+        <translation>Escriba la hora, ahora %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Type a time like 9:30 am, 5 pm or 17:45</source>
+        <translation>Escriba una hora como 9:30 am, 5 pm o 17:45</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // Date and time texts of Utils: the shared date formatter and the 12-hour time reader.
 #include "Utils.h"
 
+#include "ReadNumber.h"
+
 #include <QHash>
 #include <QLocale>
 #include <QTime>
@@ -102,14 +104,6 @@ DateFormatter& sharedFormatter()
     return formatter;
 }
 
-// A number read the way a loosely typed runtime reads it; unreadable text gives 0.
-double readNumber(QStringView text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
-}
-
 } // namespace
 
 QString Utils::formatDate(const QDateTime& d, const QString& pattern)
@@ -134,7 +128,7 @@ void Utils::setTime(QDateTime& d, const QString& text)
     const int colon = text.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return;
-    const int hour = static_cast<int>(std::trunc(readNumber(QStringView(text).left(colon))));
+    const int hour = static_cast<int>(std::trunc(ReadNumber::orZero(QStringView(text).left(colon))));
     const QStringView rest = QStringView(text).mid(colon + 1);
 
     int hours = 0;
@@ -142,11 +136,11 @@ void Utils::setTime(QDateTime& d, const QString& text)
     const int am = rest.indexOf(QLatin1String("am"), 0, Qt::CaseInsensitive);
     if (am >= 0) {
         hours = hour == 12 ? 0 : hour;
-        minutes = static_cast<int>(std::trunc(readNumber(rest.left(am))));
+        minutes = static_cast<int>(std::trunc(ReadNumber::orZero(rest.left(am))));
     } else {
         hours = hour == 12 ? 12 : hour + 12;
         const int pm = rest.indexOf(QLatin1String("pm"), 0, Qt::CaseInsensitive);
-        minutes = pm >= 0 ? static_cast<int>(std::trunc(readNumber(rest.left(pm)))) : 0;
+        minutes = pm >= 0 ? static_cast<int>(std::trunc(ReadNumber::orZero(rest.left(pm)))) : 0;
     }
 
     const QDateTime local = d.toLocalTime();

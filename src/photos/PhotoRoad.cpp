@@ -109,8 +109,10 @@ void PhotoRoad::selectAttachment()
         start(m_gallery);
     else if (camera)
         start(m_camera);
-    else
+    else if (m_chooser && m_chooser->isAvailable())
         start(m_chooser);
+    else
+        m_app.alert()->error(tr("Pictures cannot be added on this device: it has no camera and no file chooser."), tr("Error"));
 }
 
 void PhotoRoad::setPopup(bool open)

@@ -11,7 +11,8 @@ class VornixMobileApp;
 struct StartupOptions {
     QUrl configLocation = QUrl(QStringLiteral("qrc:/Vornix/data/data2.xml"));
     bool selfTest = false;
-    // Prints "first-frame" when the first frame is on screen, then quits (start-up benchmark).
+    // Prints "first-frame" at the first frame (the splash), "login-ready" at the first frame with the
+    // login form ready beneath it, then quits (start-up benchmark).
     bool reportFirstFrame = false;
     QString tourDirectory;
     // --window-size WxH, for tours and benchmarks.

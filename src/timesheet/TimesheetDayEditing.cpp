@@ -106,7 +106,8 @@ void TimesheetDayDetailPM::appendEditedBlock()
     // The edited block joins the day document, so the list and the save see it.
     XmlRecord data = m_timesheet.child(QStringLiteral("data"));
     pugi::xml_node added;
-    if (!data.isNull()) {
+    if (!data.isNull() && m_dp->blocks().isEmpty()) {
+        // The add edited a copy of the day's one empty block: the copy takes its place.
         added = data.node().parent().insert_copy_after(m_selectedTime.node(), data.node());
         data.node().parent().remove_child(data.node());
         added.set_name("data");
@@ -114,6 +115,11 @@ void TimesheetDayDetailPM::appendEditedBlock()
         XmlRecord blocks = m_timesheet.child(QStringLiteral("blocks"));
         if (blocks.isNull())
             blocks = m_timesheet.appendChild(QStringLiteral("blocks"));
+        if (!data.isNull()) {
+            // The day's one shown block stays beside the new one, so the save sends both.
+            blocks.node().append_copy(data.node()).set_name("block");
+            m_timesheet.node().remove_child(data.node());
+        }
         added = blocks.node().append_copy(m_selectedTime.node());
         added.set_name("block");
     }
