@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Logout</source>
-        <translation>Cerrar sesión</translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -445,6 +445,54 @@
         <source>Year</source>
         <translation>Año</translation>
     </message>
+    <message>
+        <source>Jan</source>
+        <translation>Ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dic</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseDetailView</name>
@@ -494,15 +542,15 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation>Importe</translation>
+        <translation>Monto</translation>
     </message>
     <message>
         <source>Amount, whole part</source>
-        <translation>Importe, parte entera</translation>
+        <translation>Monto, parte entera</translation>
     </message>
     <message>
         <source>Amount, cents</source>
-        <translation>Importe, centavos</translation>
+        <translation>Monto, centavos</translation>
     </message>
     <message>
         <source>Billable</source>
@@ -697,7 +745,7 @@
     </message>
     <message>
         <source>Clocked in for %1 as of %2</source>
-        <translation>Entrada marcada en %1 desde las %2</translation>
+        <translation>Entrada marcada en %1 desde %2</translation>
     </message>
     <message>
         <source>Touch to Clock In</source>
@@ -1139,7 +1187,7 @@
     </message>
     <message>
         <source>%1 Hours: %2 - %3</source>
-        <translation>Horas %1: %2 - %3</translation>
+        <translation>%1: %2 - %3</translation>
     </message>
     <message>
         <source>Service Type: %1</source>
@@ -1147,7 +1195,7 @@
     </message>
     <message>
         <source>%1 Hours : %2</source>
-        <translation>Horas %1: %2</translation>
+        <translation>%1: %2 h</translation>
     </message>
 </context>
 <context>
@@ -1320,12 +1368,12 @@
     </message>
     <message>
         <source>%1 Hours: %2</source>
-        <translation>Horas %1: %2</translation>
+        <translation>%1: %2 h</translation>
     </message>
     <message>
         <source>%1 Hours: 
 %2 - %3</source>
-        <translation>Horas %1: 
+        <translation>%1: 
 %2 - %3</translation>
     </message>
 </context>
@@ -1360,7 +1408,7 @@
     </message>
     <message>
         <source>AM or PM</source>
-        <translation>a. m. o p. m.</translation>
+        <translation>AM o PM</translation>
     </message>
     <message>
         <source>Type the time, now %1</source>
@@ -1409,6 +1457,10 @@
         <source>You are about to add a note to this timesheet. This action cannot be undone and the employee will be able to read the note. Do you wish to continue?</source>
         <translation>Está a punto de agregar una nota a esta hoja de horas. Esta acción no se puede deshacer y el empleado podrá leer la nota. ¿Desea continuar?</translation>
     </message>
+    <message>
+        <source>%1 Timesheet Details</source>
+        <translation>Hoja de horas de %1</translation>
+    </message>
 </context>
 <context>
     <name>TimesheetDayDetail</name>
@@ -1418,7 +1470,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Total %1</source>
@@ -1514,6 +1566,13 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TourSteps</name>
+    <message>
+        <source>This is how the app shows a message.</source>
+        <translation>Así muestra la aplicación un mensaje.</translation>
     </message>
 </context>
 <context>
