@@ -1,9 +1,11 @@
 #include "startup/AppStartup.h"
 #include "core/VornixMobileApp.h"
+#include "language/UiLanguage.h"
 #include "tour/TourRunner.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -22,7 +24,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Vornix"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    const StartupOptions options = StartupOptions::parse(application.arguments());
+    StartupOptions options = StartupOptions::parse(application.arguments());
+    options.language = UiLanguage::choose(options.language, QLocale::system().uiLanguages());
     QNetworkAccessManager network;
     VornixMobileApp app(&network);
     app.applyStartupParameters(application.arguments());

@@ -4,6 +4,8 @@
 #include "net/RequestClient.h"
 #include "net/ScriptCatalogue.h"
 
+#include <QCoreApplication>
+
 ManagerViewBase::ManagerViewBase(VornixMobileApp& app, QObject* parent)
     : ViewPresenter(parent)
     , m_app(app)
@@ -26,6 +28,6 @@ ApprovalCheck ApprovalCheck::fromAnswer(const XmlRecord& root)
 
 QVariantList ApprovalCheck::viewData() const
 {
-    return { QVariantList { QVariant::fromValue(alerts), QStringLiteral("Alerts") },
-        QVariantList { QVariant::fromValue(notifications), QStringLiteral("Notifications") } };
+    return { QVariantList { QVariant::fromValue(alerts), QCoreApplication::translate("ApprovalCheck", "Alerts") },
+        QVariantList { QVariant::fromValue(notifications), QCoreApplication::translate("ApprovalCheck", "Notifications") } };
 }

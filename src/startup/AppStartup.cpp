@@ -4,6 +4,7 @@
 #include "components/PasswordAccessible.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
+#include "language/UiLanguage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +30,8 @@ StartupOptions StartupOptions::parse(const QStringList& arguments)
             options.windowSize = QSize(parts.value(0).toInt(), parts.value(1).toInt());
         } else if (arg == QLatin1String("--tour") && i + 1 < arguments.size()) {
             options.tourDirectory = arguments.at(++i);
+        } else if (arg == QLatin1String("--language") && i + 1 < arguments.size()) {
+            options.language = arguments.at(++i);
         }
     }
     return options;
@@ -50,6 +53,9 @@ void loadTypeface()
 bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const StartupOptions& options)
 {
     app.setConfigLocation(options.configLocation);
+    // Before the first view: texts are translated as they are made.
+    if (!UiLanguage::apply(options.language))
+        qWarning("The texts of the language \"%s\" could not be loaded.", qPrintable(options.language));
     registerViews(app);
     // The module's qmldir sits at the resource root of a static build.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -17,6 +17,8 @@ struct StartupOptions {
     QString tourDirectory;
     // --window-size WxH, for tours and benchmarks.
     QSize windowSize;
+    // --language es|en; main fills it from the system when the command line does not say. Empty is English.
+    QString language;
 
     static StartupOptions parse(const QStringList& arguments);
 };

@@ -45,8 +45,8 @@ struct TestReply {
     Framing framing = Framing::ContentLength;
     int status = 200;
     QByteArray contentType = "text/xml";
-    QByteArray body;
-    QList<QPair<QByteArray, QByteArray>> extraHeaders;
+    QByteArray body {};
+    QList<QPair<QByteArray, QByteArray>> extraHeaders {};
     int dripIntervalMs = 100;
 
     static TestReply xml(const QByteArray& body) { return TestReply { .body = body }; }

@@ -50,7 +50,6 @@ private:
 
 namespace {
 const QStringList common { "authenticationKey", "username", "password" };
-QStringList operator+(const QStringList& a, const char* b) { return QStringList(a) << QString::fromLatin1(b); }
 QStringList names(std::initializer_list<QStringList> parts)
 {
     QStringList out;
