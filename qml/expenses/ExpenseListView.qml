@@ -91,7 +91,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 visible: list.compact && addRow.visible
-                color: "#E8EEF5"
+                color: Theme.header
             }
             Grid {
                 id: bar
@@ -100,14 +100,14 @@ Item {
                 Rectangle {
                     width: list.compact && addRow.visible ? parent.width * 0.4 : parent.width
                     height: list.compact && addRow.visible ? addRow.height : 44
-                    color: "#E8EEF5"
+                    color: Theme.header
                     Label {
                         objectName: "expenseHeader"
                         anchors.centerIn: parent
                         width: parent.width - 32
                         horizontalAlignment: Text.AlignHCenter
                         text: list.headerTimePeriod
-                        font.pixelSize: 15
+                        font.pixelSize: Metrics.fontBody
                         font.bold: true
                         wrapMode: list.compact ? Text.Wrap : Text.NoWrap
                         maximumLineCount: 2
@@ -155,8 +155,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTr("There are no expenses on this timesheet.")
-            font.pixelSize: 15
-            color: "#4B5563"
+            font.pixelSize: Metrics.fontBody
+            color: Theme.onSurfaceVariant
         }
     }
 

@@ -18,9 +18,9 @@
 
 namespace
 {
-const QString ServerPathError
-    = QStringLiteral("There was an error getting the server path configuration. Please refresh the page to reload and "
-                     "contact technical support if the issue is not resolved.");
+const char* const ServerPathError
+    = QT_TRANSLATE_NOOP("LoginViewPM", "There was an error getting the server path configuration. Please refresh the page to reload and "
+                                       "contact technical support if the issue is not resolved.");
 
 QUrl scriptUrl(const QString& phpPath, const QString& request)
 {
@@ -122,7 +122,7 @@ void LoginViewPM::handleConfigData(const ServerAnswer& answer)
     m_app.setPhpPath(domain);
     m_app.setPhpPathWithoutCompany(domain);
     if (domain.isEmpty())
-        m_app.alert()->error(ServerPathError, QStringLiteral("Server Path Error"));
+        m_app.alert()->error(tr(ServerPathError), tr("Server Path Error"));
     const QString errorUrl = domain + answer.root.childText(QStringLiteral("errorphp"));
     m_app.setErrorPHPPath(errorUrl);
     m_app.setErrorPHPPathWithoutCompany(errorUrl);
@@ -140,7 +140,7 @@ void LoginViewPM::showFreshError(const QString& message)
         if (!alert->isOpen())
             alert->deleteLater();
     });
-    alert->error(message, QStringLiteral("Error"));
+    alert->error(message, tr("Error"));
 }
 
 void LoginViewPM::doLogin()
@@ -282,7 +282,7 @@ void LoginViewPM::doForgotPassword()
 
 void LoginViewPM::handleForgotPassword(const QByteArray& answer)
 {
-    m_app.alert()->error(LoginForm::stripForgotAnswer(QString::fromUtf8(answer)), QStringLiteral("Info"));
+    m_app.alert()->error(LoginForm::stripForgotAnswer(QString::fromUtf8(answer)), tr("Info"));
 }
 
 std::optional<Login> LoginViewPM::operateOnLocalStorage(bool write, const Login& record)

@@ -14,7 +14,7 @@ namespace {
 // of patterns are formatted over and over while lists scroll.
 class DateFormatter {
 public:
-    QString format(const QDate& d, const QString& pattern)
+    QString format(const QDate& d, const QString& pattern, const QLocale& names)
     {
         auto it = m_compiled.find(pattern);
         if (it == m_compiled.end())
@@ -32,7 +32,7 @@ public:
                 out += QStringLiteral("%1").arg(std::abs(d.year()) % 100, 2, 10, QLatin1Char('0'));
                 break;
             case Kind::MonthName:
-                out += m_english.monthName(d.month(), QLocale::ShortFormat);
+                out += capitalised(names.monthName(d.month(), QLocale::ShortFormat));
                 break;
             case Kind::Month2:
                 out += QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
@@ -41,7 +41,7 @@ public:
                 out += QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0'));
                 break;
             case Kind::WeekdayName:
-                out += m_english.dayName(d.dayOfWeek(), QLocale::ShortFormat);
+                out += capitalised(names.dayName(d.dayOfWeek(), QLocale::ShortFormat));
                 break;
             }
         }
@@ -87,7 +87,14 @@ private:
         return tokens;
     }
 
-    const QLocale m_english { QLocale::English, QLocale::UnitedStates };
+    // Spanish names are lower case; at the head of a label they are written as the English ones.
+    static QString capitalised(QString name)
+    {
+        if (!name.isEmpty())
+            name[0] = name.at(0).toUpper();
+        return name;
+    }
+
     QHash<QString, QList<Token>> m_compiled;
 };
 
@@ -103,7 +110,15 @@ QString Utils::formatDate(const QDateTime& d, const QString& pattern)
 {
     if (!d.isValid())
         return {};
-    return sharedFormatter().format(d.toLocalTime().date(), pattern);
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return sharedFormatter().format(d.toLocalTime().date(), pattern, english);
+}
+
+QString Utils::formatShownDate(const QDateTime& d, const QString& pattern)
+{
+    if (!d.isValid())
+        return {};
+    return sharedFormatter().format(d.toLocalTime().date(), pattern, QLocale());
 }
 
 void Utils::setTime(QDateTime& d, const QString& text)

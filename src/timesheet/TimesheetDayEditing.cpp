@@ -21,6 +21,7 @@ void TimesheetDayDetailPM::doEditTime(const XmlRecord& block)
 {
     m_selectedTime = block;
     m_doAdd = false;
+    m_placeTypedOnOk = false;
     m_deleteTimeBlock = false;
     clearPickers();
     if (m_assignmentEntry == TimeBlocks::InOut || m_assignmentEntry == TimeBlocks::Clock) {
@@ -50,7 +51,7 @@ void TimesheetDayDetailPM::selectProjectsOf(const XmlRecord& block)
 {
     for (int k = 0; k < 3; ++k) {
         m_selectProject[k] = XmlRecord();
-        m_selectedProjectName[k] = QStringLiteral("None");
+        m_selectedProjectName[k] = tr("None");
     }
     const XmlRecordList ids = block.all(QStringLiteral("projectIds/projectId"));
     for (int i = 0; i < qMin(3, int(ids.size())); ++i) {
@@ -126,10 +127,44 @@ void TimesheetDayDetailPM::appendEditedBlock()
     m_selectedTime = XmlRecord(m_timesheet.document(), added);
 }
 
+void TimesheetDayDetailPM::keepTypedBlock()
+{
+    const bool editorOpen = m_currentState != StateDetail && m_currentState != StateDefault;
+    if (!editorOpen || m_selectedTime.isNull() || !m_selectedTime.childText(QStringLiteral("deleted")).isEmpty()) {
+        // Nothing typed to keep: a deletion mark or a note goes with the old day.
+        m_selectedTime = XmlRecord();
+        m_doAdd = false;
+        m_placeTypedOnOk = false;
+        return;
+    }
+    // The typed block belonged to the old day: the editor holds a copy of its own.
+    m_selectedTime = m_selectedTime.deepCopy();
+    m_doAdd = false;
+    m_placeTypedOnOk = true;
+}
+
+void TimesheetDayDetailPM::placeTypedBlock()
+{
+    const QString id = m_selectedTime.childText(QStringLiteral("employeecheckinId"));
+    if (!id.isEmpty()) {
+        for (const XmlRecord& server : TimeBlocks::allBlocks(m_timesheet)) {
+            if (server.childText(QStringLiteral("employeecheckinId")) != id)
+                continue;
+            pugi::xml_node at = server.node();
+            pugi::xml_node typed = at.parent().insert_copy_after(m_selectedTime.node(), at);
+            typed.set_name(at.name());
+            at.parent().remove_child(at);
+            m_selectedTime = XmlRecord(m_timesheet.document(), typed);
+            return;
+        }
+    }
+    appendEditedBlock();
+}
+
 void TimesheetDayDetailPM::doDeleteTimeConfirm(const XmlRecord& block)
 {
     m_selectedTime = block;
-    m_app.alert()->error(QStringLiteral("Are you sure you wish to delete this block of time?"), QStringLiteral("Delete Time Block"),
+    m_app.alert()->error(tr("Are you sure you wish to delete this block of time?"), tr("Delete Time Block"),
         [guard = QPointer<TimesheetDayDetailPM>(this)] {
             if (guard)
                 guard->doDeleteTime();
@@ -151,13 +186,16 @@ void TimesheetDayDetailPM::doDeleteTime()
 
 void TimesheetDayDetailPM::doSetTimeSimple()
 {
-    if (m_doAdd) {
+    if (std::exchange(m_placeTypedOnOk, false)) {
+        placeTypedBlock();
+        m_doAdd = false;
+    } else if (m_doAdd) {
         appendEditedBlock();
         m_doAdd = false;
     }
     rebuildList();
     if (m_dp->blocks().isEmpty()) {
-        m_app.alert()->error(QStringLiteral("There is not enough data to save."), QStringLiteral("Error"));
+        m_app.alert()->error(tr("There is not enough data to save."), tr("Error"));
         return;
     }
     handleUpdateTimesheetDetail(m_dp->blocks());
@@ -188,7 +226,7 @@ QString TimesheetDayDetailPM::noteTitleFor(const QVariant& block, const QString&
     const QDate d(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
     if (!d.isValid())
         return previous;
-    return QStringLiteral("Block Note for \n") + Utils::formatDate(Utils::localNoon(d), QStringLiteral("EEE MM/DD/YYYY"));
+    return tr("Block Note for \n%1").arg(Utils::formatShownDate(Utils::localNoon(d), QStringLiteral("EEE MM/DD/YYYY")));
 }
 
 QString TimesheetDayDetailPM::noteOf(const QVariant& block) { return block.value<XmlRecord>().childText(QStringLiteral("note")); }

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TestHttpServer.h"
 #include "core/AppConstants.h"
 #include "core/Mobile_LoggingAlert.h"
@@ -232,9 +233,9 @@ void LoginViewPMTest::hostileCompanyOpensNoConnection()
     m_pm->setForgotCompanyText(company);
     m_pm->setForgotUsernameText(QStringLiteral("jo"));
     m_pm->doForgotPassword();
-    QTest::qWait(50);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_server));
 
-    QCOMPARE(m_server->connectionCount(), 0);
+    QCOMPARE(m_server->connectionCount(), 1); // the later request's alone
     QCOMPARE(m_app->viewStack()->depth(), 1);
     QCOMPARE(m_app->phpPath(), base());
     const auto alerts = openAlerts(*m_app);
@@ -520,7 +521,7 @@ void LoginViewPMTest::unreadableConfigIsNotReported()
     m_app->viewStack()->push(QStringLiteral("Other"));
     m_app->viewStack()->pop();
     QTRY_COMPARE(m_server->requestsFor(QStringLiteral("missing.xml")).size(), 1);
-    QTest::qWait(50);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_server));
     QCOMPARE(m_app->phpPath(), base());
     QVERIFY(m_app->openAlerts().isEmpty());
     QCOMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 0);
@@ -563,7 +564,7 @@ void LoginViewPMTest::forgotPasswordAnswerIsText()
     if (!shown.isNull()) {
         QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Info"));
         QCOMPARE(m_app->alert()->msg(), shown);
-        QTest::qWait(100);
+        QVERIFY(Settle::laterRequest(*m_app->requests(), *m_server));
         QCOMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 0);
     } else {
         QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Error"));
@@ -631,7 +632,7 @@ void LoginViewPMTest::secretsGoWhenNotNeeded()
         QCOMPARE(m_app->viewStack()->depth(), 1);
         QCOMPARE(m_pm->passwordText(), QString());
     } else {
-        QTest::qWait(100);
+        QVERIFY(Settle::laterRequest(*m_app->requests(), *m_server));
         // Only the masked field keeps what was typed.
         QCOMPARE(m_pm->passwordText(), QStringLiteral("Sup3rSecret"));
     }

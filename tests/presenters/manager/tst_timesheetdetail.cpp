@@ -7,6 +7,7 @@
 #include "notifications/AlertNotificationPM.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 // The review of one timesheet: its load, block rows and project lines, the expense total, going back
 // through the panels, approval and rejection, the manager's note, attachments and the photo.
@@ -349,13 +350,9 @@ void TimeSheetDetailTest::lateReloadAfterADecisionIsDropped()
     int loads = 0;
     f().server.setHandler([&](const RecordedRequest& r) {
         if (r.script() == QLatin1String("getTimesheetData.php")) {
-            // The reload that raced the approval answers slowly and with the status before it.
-            if (++loads == 1) {
-                TestReply slow = TestReply::xml(stale);
-                slow.mode = TestReply::Mode::Drip;
-                slow.dripIntervalMs = 5;
-                return slow;
-            }
+            // The reload that raced the approval is answered last, with the status before it.
+            if (++loads == 1)
+                return TestReply::fault(TestReply::Mode::Hold);
             return TestReply::xml(fresh);
         }
         return TestReply::xml(f().answers.value(r.script(), ManagerFixture::ok("K-x")));
@@ -366,7 +363,9 @@ void TimeSheetDetailTest::lateReloadAfterADecisionIsDropped()
     f().app->viewStack()->pop(AppConstants::ANSWER_ACCEPT);
     QTRY_COMPARE_WITH_TIMEOUT(loads, 2, 5000);
     QTRY_COMPARE(review->timesheetStatus(), QStringLiteral("Approved"));
-    QTest::qWait(15 * stale.size() + 500); // until the slow answer is in
+    QSignalSpy finished(&f().network, &QNetworkAccessManager::finished);
+    QVERIFY(f().server.releaseHeld(TestReply::xml(stale)));
+    QVERIFY(finished.wait(5000)); // the stale answer is in and handled
     f().settle();
     QCOMPARE(review->timesheetStatus(), QStringLiteral("Approved"));
     QCOMPARE(review->viewState(), TimeSheetDetailView::StateTimesheet);
