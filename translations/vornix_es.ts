@@ -36,14 +36,14 @@
     </message>
 </context>
 <context>
-    <name>AlertNotificationView</name>
-    <message>
-        <source>Decline</source>
-        <translation>Rechazar</translation>
-    </message>
+    <name>AlertNotificationPM</name>
     <message>
         <source>Accept</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
     </message>
 </context>
 <context>
@@ -58,6 +58,25 @@
     </message>
 </context>
 <context>
+    <name>AppTextField</name>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+</context>
+<context>
     <name>ApprovalCheck</name>
     <message>
         <source>Alerts</source>
@@ -66,6 +85,14 @@
     <message>
         <source>Notifications</source>
         <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Approve anyway</source>
+        <translation>Aprobar de todos modos</translation>
+    </message>
+    <message>
+        <source>Don&apos;t approve</source>
+        <translation>No aprobar</translation>
     </message>
 </context>
 <context>
@@ -231,6 +258,13 @@
     <message>
         <source>Take the picture</source>
         <translation>Tomar la foto</translation>
+    </message>
+</context>
+<context>
+    <name>CancelButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -795,6 +829,30 @@
         <source>Touch to Create a Timesheet</source>
         <translation>Toque para crear una hoja de horas</translation>
     </message>
+    <message>
+        <source>Submit anyway</source>
+        <translation>Enviar de todos modos</translation>
+    </message>
+    <message>
+        <source>Don&apos;t submit</source>
+        <translation>No enviar</translation>
+    </message>
+    <message>
+        <source>Unsubmit</source>
+        <translation>Retirar envío</translation>
+    </message>
+    <message>
+        <source>Keep submitted</source>
+        <translation>Mantener enviada</translation>
+    </message>
+    <message>
+        <source>Delete timesheet</source>
+        <translation>Eliminar hoja de horas</translation>
+    </message>
+    <message>
+        <source>Keep timesheet</source>
+        <translation>Conservar hoja de horas</translation>
+    </message>
 </context>
 <context>
     <name>MainManagerApplication</name>
@@ -913,6 +971,14 @@
     <message>
         <source>Service is Currently Unavailable</source>
         <translation>El servicio no está disponible en este momento</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1674,17 @@
     <message>
         <source>Cancel the upload</source>
         <translation>Cancelar la carga</translation>
+    </message>
+</context>
+<context>
+    <name>VornixMobileApp</name>
+    <message>
+        <source>Do you want to log out?</source>
+        <translation>¿Desea cerrar sesión?</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Cerrar sesión</translation>
     </message>
 </context>
 </TS>
