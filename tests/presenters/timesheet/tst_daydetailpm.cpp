@@ -547,13 +547,13 @@ void DayDetailPMTest::faultAfterASaveShowsTheReloadedList()
     QCOMPARE(f().sent("getTimesheetDay").size(), 1);
     QCOMPARE(pm->dp().size(), 2);
     QCOMPARE(pm->dp().value(1).childText("employeecheckinId"), QStringLiteral("702"));
-    // Nothing is left to save twice.
+    // A second OK updates the saved block by its id instead of creating it again.
     f().closeAlert();
-    const int saves = int(f().sent("updateTimesheetDetail").size());
     pm->doOk();
-    QVERIFY(!f().app->isBusy()); // a save would have opened it
     f().settle();
-    QCOMPARE(int(f().sent("updateTimesheetDetail").size()), saves);
+    const RecordedRequest again = f().lastSave();
+    QCOMPARE(again.fields.value("block[1][employeecheckinId]"), QStringLiteral("702"));
+    QVERIFY(!again.fields.contains("block[2][employeecheckinId]"));
     QCOMPARE(f().app->viewStack()->depth(), 2);
 }
 
