@@ -331,6 +331,10 @@
 <context>
     <name>EmployeeExpensePM</name>
     <message>
+        <source>The expense was saved.</source>
+        <translation>El gasto se guardó.</translation>
+    </message>
+    <message>
         <source>Expense Attachment(s)</source>
         <translation>Archivos adjuntos del gasto</translation>
     </message>
