@@ -253,6 +253,15 @@ void LoginRenderTest::passwordReadsBackMasked()
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::EditableText);
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Password"));
+    // Once Qt's attached object has learnt it is a password field (as in the running app, read
+    // over the accessibility bus) it hides its name; the field is still called "Password".
+    QObject* attached = nullptr;
+    for (QObject* child : field->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            attached = child;
+    QVERIFY(attached);
+    attached->setProperty("passwordEdit", true);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Password"));
     QVERIFY(a->state().passwordEdit);
     QVERIFY(a->state().editable);
     // Nothing a program on the accessibility bus reads gives the typed text back.
