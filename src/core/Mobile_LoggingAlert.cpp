@@ -44,8 +44,8 @@ void Mobile_LoggingAlert::showError(QObject* parent, const RequestFault& fault)
     m_confirmPopup = false;
     m_okLabel.clear();
     m_declineLabel.clear();
-    m_msgTitle = QStringLiteral("Error");
-    m_msg = QStringLiteral("Service is Currently Unavailable");
+    m_msgTitle = tr("Error");
+    m_msg = tr("Service is Currently Unavailable");
     emit changed();
     if (m_reporter)
         m_reporter(fault);

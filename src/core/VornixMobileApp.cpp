@@ -110,6 +110,11 @@ void VornixMobileApp::reportFault(const RequestFault& fault)
     m_requests->post(QUrl(m_errorPHPPath), FaultReport::fields(fault), this, {}, RequestClient::Faults::Ignore);
 }
 
+void VornixMobileApp::showSnackbar(const QString& text)
+{
+    emit snackbarRequested(text);
+}
+
 void VornixMobileApp::doLogOut()
 {
     m_viewStack->popToFirst();

@@ -59,7 +59,7 @@ void PhotoRoad::listen(PhotoSource* source)
     connect(source, &PhotoSource::picked, this, &PhotoRoad::receiveFile);
     connect(source, &PhotoSource::bytesPicked, this, &PhotoRoad::receiveBytes);
     // Cancelling a source changes nothing.
-    connect(source, &PhotoSource::failed, this, [this](const QString& message) { m_app.alert()->error(message, QStringLiteral("Error")); });
+    connect(source, &PhotoSource::failed, this, [this](const QString& message) { m_app.alert()->error(message, tr("Error")); });
 }
 
 void PhotoRoad::prepareSources()
@@ -163,7 +163,7 @@ void PhotoRoad::receiveBytes(const QByteArray& bytes)
     QString reason;
     TemporaryPhoto copy = TemporaryPhoto::writeBytes(bytes, Clock::instance().now(), &reason);
     if (copy.isNull()) {
-        m_app.alert()->error(PhotoUpload::cannotStartMessage(), QStringLiteral("Error"));
+        m_app.alert()->error(PhotoUpload::cannotStartMessage(), tr("Error"));
         return;
     }
     receiveFile(copy.filePath(), true);
@@ -188,7 +188,7 @@ void PhotoRoad::onFailed(const QString& message)
         m_decodingCopy.clear();
     }
     m_app.closeBusyCursor();
-    m_app.alert()->error(message, QStringLiteral("Error"));
+    m_app.alert()->error(message, tr("Error"));
 }
 
 void PhotoRoad::rotate()

@@ -99,7 +99,7 @@ void TimesheetDayDetailPM::deriveFromAssignment()
     }
     for (int k = 0; k < 3; ++k) {
         m_selectProject[k] = XmlRecord();
-        m_selectedProjectName[k] = QStringLiteral("None");
+        m_selectedProjectName[k] = tr("None");
     }
     m_canEdit = !m_userDataObj.isNull() && m_status.toLower() == QLatin1String("in progress") && (!isClockEntry() || blockEditable());
     m_selectedDay = m_timesheet.childText(QStringLiteral("timesheetdateFormatted"));

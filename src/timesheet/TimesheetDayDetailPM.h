@@ -76,7 +76,7 @@ public:
     [[nodiscard]] bool canAdd() const { return m_canAdd; }
     [[nodiscard]] bool simpleEntry() const { return m_simpleEntry; }
     [[nodiscard]] bool canShowLunch() const { return m_canShowLunch; }
-    [[nodiscard]] int hours() const { return m_totalMinutes / 60; }
+    [[nodiscard]] int hours() const { return int(m_totalMinutes / 60); }
     [[nodiscard]] QString hoursWorked() const { return m_hoursWorked; }
     [[nodiscard]] QString editLbl() const { return m_editLbl; }
     [[nodiscard]] QString selectedDay() const { return m_selectedDay; }
@@ -203,7 +203,7 @@ private:
     bool m_canAdd = false;
     bool m_simpleEntry = false;
     bool m_canShowLunch = false;
-    int m_totalMinutes = 0;
+    qint64 m_totalMinutes = 0;
     QString m_hoursWorked = QStringLiteral("00:00");
     QString m_editLbl;
     QString m_selectedDay;

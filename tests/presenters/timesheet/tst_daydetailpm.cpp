@@ -26,6 +26,7 @@ private slots:
     void closingHandsBackTheDay_data();
     void closingHandsBackTheDay();
     void editorFieldsWriteTheBlock();
+    void blockAddedBesideTheDaysOneBlock();
 
 private:
     std::unique_ptr<DayFixture> m;
@@ -489,6 +490,27 @@ void DayDetailPMTest::editorFieldsWriteTheBlock()
     QCOMPARE(save.fields.value("block[0][employeecheckinType]"), QStringLiteral("3"));
     QCOMPARE(save.fields.value("block[0][projectIds][2]"), QStringLiteral("40"));
     QVERIFY(!save.fields.contains("block[0][projectIds][1]"));
+}
+
+void DayDetailPMTest::blockAddedBesideTheDaysOneBlock()
+{
+    // A typed day whose answer holds its one block as a data element.
+    f().start({ "Hours", false, false, "In Progress", true, DayFixture::block("", "", "7", "30", "0", "701", { "0", "0", "0" }, "", "", "data") });
+    TimesheetDayDetailPM* pm = f().pm;
+    QCOMPARE(pm->currentState(), QStringLiteral("detail"));
+    QCOMPARE(pm->dp().size(), 1);
+    pm->doAddNewEntry();
+    pm->touchField(QStringLiteral("workingHour"));
+    pm->durationChanged(2, 15);
+    pm->doOk();
+    f().settle();
+    const RecordedRequest save = f().lastSave();
+    QCOMPARE(save.fields.value("block[0][employeecheckinId]"), QStringLiteral("701"));
+    QCOMPARE(save.fields.value("block[0][employeecheckinHours]"), QStringLiteral("7"));
+    QCOMPARE(save.fields.value("block[1][employeecheckinId]"), QString());
+    QCOMPARE(save.fields.value("block[1][employeecheckinHours]"), QStringLiteral("2"));
+    QCOMPARE(save.fields.value("block[1][employeecheckinMinutes]"), QStringLiteral("15"));
+    QVERIFY(!save.fields.contains("block[2][employeecheckinId]"));
 }
 
 QTEST_GUILESS_MAIN(DayDetailPMTest)

@@ -200,7 +200,7 @@ void LoginRenderTest::enterInPasswordSignsInOneFrameLater()
     QVERIFY(m_app->openAlerts().isEmpty());
     QTRY_COMPARE(m_app->openAlerts().size(), 1);
     auto* alert = qobject_cast<Mobile_LoggingAlert*>(m_app->openAlerts().first());
-    QCOMPARE(alert->msg(), QStringLiteral("Please enter your Company."));
+    QCOMPARE(alert->msg(), QCoreApplication::translate("LoginForm", "Please enter your Company."));
     // The alert is found by its title, its message read as it is.
     QQuickItem* content = nullptr;
     QTRY_VERIFY((content = findItem(m_window->contentItem(), QStringLiteral("dialogContent"))) && shown(content));
@@ -208,8 +208,8 @@ void LoginRenderTest::enterInPasswordSignsInOneFrameLater()
     QCOMPARE(dialog->role(), QAccessible::Dialog);
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Error"));
     QAccessibleInterface* message = QAccessible::queryAccessibleInterface(findItem(content, QStringLiteral("alertMessage")));
-    QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Please enter your Company."));
-    QCOMPARE(QAccessible::queryAccessibleInterface(findItem(content, QStringLiteral("alertOk")))->text(QAccessible::Name), QStringLiteral("OK"));
+    QCOMPARE(message->text(QAccessible::Name), QCoreApplication::translate("LoginForm", "Please enter your Company."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(findItem(content, QStringLiteral("alertOk")))->text(QAccessible::Name), QCoreApplication::translate("AlertPopup", "OK"));
     alert->doOK();
     QTRY_VERIFY(m_app->openAlerts().isEmpty());
 }
@@ -252,16 +252,17 @@ void LoginRenderTest::passwordReadsBackMasked()
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::EditableText);
-    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Password"));
+    const QString name = QCoreApplication::translate("Mobile_LoginView", "Password");
+    QCOMPARE(a->text(QAccessible::Name), name);
     // Once Qt's attached object has learnt it is a password field (as in the running app, read
-    // over the accessibility bus) it hides its name; the field is still called "Password".
+    // over the accessibility bus) it hides its name; the field keeps its name.
     QObject* attached = nullptr;
     for (QObject* child : field->children())
         if (child->inherits("QQuickAccessibleAttached"))
             attached = child;
     QVERIFY(attached);
     attached->setProperty("passwordEdit", true);
-    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Password"));
+    QCOMPARE(a->text(QAccessible::Name), name);
     QVERIFY(a->state().passwordEdit);
     QVERIFY(a->state().editable);
     // Nothing a program on the accessibility bus reads gives the typed text back.
