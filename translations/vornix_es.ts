@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AttachmentPicture</name>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>No se pudo cargar la foto.</translation>
+    </message>
+</context>
+<context>
     <name>AlertPopup</name>
     <message>
         <source>Cancel</source>

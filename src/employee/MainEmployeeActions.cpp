@@ -174,6 +174,8 @@ void MainEmployeePM::doAddNote(const QString& text)
 {
     if (noteIsBlank(text))
         return;
+    m_noteDraft = text;
+    notifyChanged();
     m_app.alert()->error(tr("You are about to add a note to this timesheet. "
                             "This action cannot be undone and the assigned manager will be able to read the note. "
                             "Do you wish to continue?"),
@@ -197,6 +199,7 @@ void MainEmployeePM::handleAddNote(const ServerAnswer& answer)
         return;
     m_notes->setRecords(answer.root.all(QStringLiteral("notes/note")));
     m_newNote.clear();
+    m_noteDraft.clear();
     notifyChanged();
 }
 

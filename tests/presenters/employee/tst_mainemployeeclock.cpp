@@ -246,6 +246,8 @@ void MainEmployeeClockTest::notes()
     f().settle();
     QCOMPARE(f().sent("addTimesheetNote").size(), sent ? 1 : 0);
     QCOMPARE(pm->timesheetNotesXML().size(), sent ? 2 : 1);
+    // A declined note is still there when the popup opens again; a sent one is gone.
+    QCOMPARE(pm->noteDraft(), sent || text.trimmed().isEmpty() ? QString() : text);
     if (!sent)
         return;
     const RecordedRequest r = f().sent("addTimesheetNote").first();
@@ -270,7 +272,14 @@ void MainEmployeeClockTest::refusedNoteIsForgottenWhenTheNextOneStarts()
     QCOMPARE(pm->newNote(), QStringLiteral("First try"));
     pm->doCreateNewNote();
     QVERIFY(pm->newNote().isEmpty());
-    QCOMPARE(pm->timesheetNotesXML().size(), 1);
+    // What was typed comes back in the popup, until the server takes it.
+    QCOMPARE(pm->noteDraft(), QStringLiteral("First try"));
+    f().answers["addTimesheetNote.php"] = EmployeeFixture::fixture("notes.xml");
+    pm->doAddNote("First try");
+    f().alert()->doOK();
+    f().settle();
+    QVERIFY(pm->noteDraft().isEmpty());
+    QCOMPARE(pm->timesheetNotesXML().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(MainEmployeeClockTest)
