@@ -861,6 +861,14 @@
         <translation>Hojas de horas</translation>
     </message>
     <message>
+        <source>The timesheets could not be loaded.</source>
+        <translation>No se pudieron cargar las hojas de horas.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
         <source>No timesheets under this status.</source>
         <translation>No hay hojas de horas con este estado.</translation>
     </message>
