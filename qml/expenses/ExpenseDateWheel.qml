@@ -10,7 +10,9 @@ Rectangle {
 
     property ExpenseForm form: null
     property bool syncing: false
-    readonly property var months: ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+    // Only shown: a turn hands the month's number to the form.
+    readonly property var months: [qsTr("Jan"), qsTr("Feb"), qsTr("Mar"), qsTr("Apr"), qsTr("May"), qsTr("Jun"), qsTr("Jul"), qsTr("Aug"),
+        qsTr("Sep"), qsTr("Oct"), qsTr("Nov"), qsTr("Dec")]
     property int firstYear: 2000
 
     implicitHeight: 176

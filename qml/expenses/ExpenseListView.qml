@@ -64,6 +64,12 @@ Item {
     Component.onCompleted: setViewState()
     onCanAddChanged: setViewState()
     onExpenseDataChanged: setViewState()
+    // A host may fill the same model later (the review does): the state follows its rows.
+    Connections {
+        target: list.expenseData
+        ignoreUnknownSignals: true
+        function onCountChanged() { list.setViewState(); }
+    }
 
     states: [
         State { name: "default" },

@@ -11,7 +11,7 @@ import QtMultimedia
 Popup {
     id: popup
 
-    required property QmlPickerSource source
+    required property QtObject source
 
     objectName: "cameraCapture"
     parent: Overlay.overlay

@@ -190,7 +190,7 @@ GridLayout {
                 id: editTime
                 objectName: "editTime"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredHeight: 144
+                Layout.preferredHeight: implicitHeight
                 visible: editor.pm !== null && editor.pm.showSelectTime
                 onTimeChange: (hour, minute, ampm) => {
                     if (editor.pm && editor.pm.showSelectTime)

@@ -29,8 +29,8 @@ ApprovalCheck ApprovalCheck::fromAnswer(const XmlRecord& root)
 
 QVariantList ApprovalCheck::viewData() const
 {
-    return { QVariantList { QVariant::fromValue(alerts), QStringLiteral("Alerts") },
-        QVariantList { QVariant::fromValue(notifications), QStringLiteral("Notifications") },
+    return { QVariantList { QVariant::fromValue(alerts), QCoreApplication::translate("ApprovalCheck", "Alerts") },
+        QVariantList { QVariant::fromValue(notifications), QCoreApplication::translate("ApprovalCheck", "Notifications") },
         AlertNotificationPM::labelData({ QCoreApplication::translate("ApprovalCheck", "Approve anyway"),
             QCoreApplication::translate("ApprovalCheck", "Don't approve") }) };
 }

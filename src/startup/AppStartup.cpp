@@ -5,6 +5,7 @@
 #include "components/PasswordAccessible.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
+#include "language/UiLanguage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +37,8 @@ StartupOptions StartupOptions::parse(const QStringList& arguments)
             options.textScale = ok ? scale : 0;
         } else if (arg == QLatin1String("--tour") && i + 1 < arguments.size()) {
             options.tourDirectory = arguments.at(++i);
+        } else if (arg == QLatin1String("--language") && i + 1 < arguments.size()) {
+            options.language = arguments.at(++i);
         }
     }
     return options;
@@ -57,6 +60,9 @@ void loadTypeface()
 bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const StartupOptions& options)
 {
     app.setConfigLocation(options.configLocation);
+    // Before the first view: texts are translated as they are made.
+    if (!UiLanguage::apply(options.language))
+        qWarning("The texts of the language \"%s\" could not be loaded.", qPrintable(options.language));
     Appearance::instance()->chooseScheme(options.theme);
     // Qt 6.4 offers no platform font scale, so the parameter is the only source.
     if (options.textScale > 0)
