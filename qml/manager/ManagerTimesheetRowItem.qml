@@ -116,7 +116,7 @@ ItemDelegate {
                 font.pixelSize: Metrics.bodyMedium
                 font.bold: true
                 color: texts.currentlyClockedIn ? Theme.success : Theme.error
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
 
