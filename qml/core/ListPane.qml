@@ -17,16 +17,19 @@ Item {
     clip: true
 
     // The key of the row under a point of an item: the item or one of its shown children there
-    // that names one.
+    // that names one. Items may lay children outside their own bounds, so only a clip prunes.
     function rowKeyAt(item: Item, x: real, y: real): string {
+        const inside = x >= 0 && y >= 0 && x < item.width && y < item.height;
         if (item.paneRowKey !== undefined && item.paneRowKey !== "")
-            return item.paneRowKey;
+            return inside ? item.paneRowKey : "";
+        if (item.clip && !inside)
+            return "";
         const children = item.children;
         for (let i = children.length - 1; i >= 0; --i) {
             const child = children[i];
-            const p = item.mapToItem(child, x, y);
-            if (!child.visible || p.x < 0 || p.y < 0 || p.x >= child.width || p.y >= child.height)
+            if (!child.visible)
                 continue;
+            const p = item.mapToItem(child, x, y);
             const key = pane.rowKeyAt(child, p.x, p.y);
             if (key !== "")
                 return key;
