@@ -99,7 +99,7 @@ bool DemoServer::setAsideOlderData(const QString& file)
         m_error = QStringLiteral("cannot set aside the older data file %1").arg(file);
         return false;
     }
-    for (const QString suffix : { QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+    for (const QString& suffix : { QStringLiteral("-wal"), QStringLiteral("-shm") }) {
         QFile::remove(kept + suffix);
         QFile::rename(file + suffix, kept + suffix);
     }

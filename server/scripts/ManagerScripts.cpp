@@ -41,7 +41,7 @@ struct ListRow {
     QString name, assignment, start, end, hourEntry;
     int regular = 0, overtime = 0;
     qint64 billableCents = 0;
-    QString clockedIn, clockedTime;
+    QString clockedIn {}, clockedTime {};
 };
 
 QList<ListRow> listRows(ScriptContext& ctx, const QString& status)

@@ -43,7 +43,7 @@ struct ScriptContext {
     const FormData& form;
     Company company; // id 0 on the bare base host
     QString dataDir;
-    User user; // set once the key and credentials have been checked
+    User user {}; // set once the key and credentials have been checked
     qint64 sessionId = 0;
 
     [[nodiscard]] QString field(const QString& name) const { return form.value(name); }

@@ -246,6 +246,8 @@ void Seeder::run()
     const PayPeriod kCur = PayPeriods::containing(today, caseySpec.weekOffset, caseySpec.weekType);
     fillWeekdays(Timesheets::create(db, caseyA, kCur, Timesheets::inProgress, now), kCur,
         [](const QDate&, int) { return hoursBlock(8, 0, QVariant(), QVariant()); });
+
+    SeedManager::addSecondTeam(db, hash, demo);
 }
 
 } // namespace

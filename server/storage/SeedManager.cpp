@@ -234,6 +234,20 @@ void SeedManager::addTeam(Database& db, const QString& dataDir, const PasswordHa
     TeamSeeder { db, dataDir, hash, companyId }.run(managerId);
 }
 
+void SeedManager::addSecondTeam(Database& db, const PasswordHash& hash, qint64 companyId)
+{
+    TeamSeeder s { db, {}, hash, companyId };
+    const qint64 quinn = Seed::insertUser(db, companyId, hash, QStringLiteral("quinn"), QStringLiteral("Quinn Foster"),
+        QStringLiteral("manager"), {});
+    const qint64 blake = s.employee(QStringLiteral("blake"), QStringLiteral("Blake Owens"), quinn);
+    const qint64 a = s.assignment(blake, QStringLiteral("Night Stocking"), QStringLiteral("weekly"), 0, QStringLiteral("Hours"), false, false);
+    s.hourType(a, QStringLiteral("Regular"), true);
+    const auto [current, previous] = TeamSeeder::periods(s.today, 0, QStringLiteral("weekly"));
+    const qint64 prev = Timesheets::create(db, a, previous, Timesheets::submitted, s.now);
+    s.weekdays(prev, previous, [](int) { return QList<BlockValues> { hours(8, 0, QStringLiteral("0"), {}) }; });
+    s.note(prev, blake, QStringLiteral("Stocked the cold room."), 12);
+}
+
 void SeedManager::addBenchTimesheets(Database& db, const QString& password, int count)
 {
     const QVariant manager = db.scalar(QStringLiteral("SELECT u.id FROM users u JOIN companies c ON c.id = u.company_id "

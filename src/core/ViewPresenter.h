@@ -33,6 +33,10 @@ public:
         return false;
     }
 
+protected:
+    // Each change of the view's state calls this (the stack guards against the rest of a double tap).
+    void viewStateChanged() const;
+
 private:
     friend class ViewStack;
     QVariant m_viewData;

@@ -1,6 +1,7 @@
 // Every way a request can fail below the envelope ends the same way: busy indicator closed,
 // "Service is Currently Unavailable", one fault report, nothing else changed, and the
 // server having seen the request at most once.
+#include "Settle.h"
 #include "TestHttpServer.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
@@ -59,6 +60,7 @@ private slots:
 
 private:
     void waitForReports(int expected);
+    [[nodiscard]] int reports() const { return int(m_errorLog->requestsFor(QStringLiteral("logError.php")).size()); }
 
     QNetworkAccessManager* m_network = nullptr;
     VornixMobileApp* m_app = nullptr;
@@ -93,9 +95,9 @@ void TransportFaults::cleanup()
 
 void TransportFaults::waitForReports(int expected)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(m_errorLog->requests().size(), expected, 5000);
-    QTest::qWait(200); // and no more than that
-    QCOMPARE(m_errorLog->requests().size(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(reports(), expected, 5000);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_errorLog));
+    QCOMPARE(reports(), expected);
 }
 
 void TransportFaults::faultEndsTheSameWay_data()
@@ -107,13 +109,15 @@ void TransportFaults::faultEndsTheSameWay_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<int>("dripIntervalMs");
 
     using M = TestReply::Mode;
     using F = TestReply::Framing;
     const int plain = int(Peer::Plain);
     const QByteArray xmlBody = GoodAnswer;
-    auto row = [](const char* name, int peer, const QString& setup, M mode, F framing, int status, const QByteArray& body, const QByteArray& location = {}) {
-        QTest::newRow(name) << peer << setup << int(mode) << int(framing) << status << body << location;
+    auto row = [](const char* name, int peer, const QString& setup, M mode, F framing, int status, const QByteArray& body,
+                   const QByteArray& location = {}, int dripIntervalMs = 100) {
+        QTest::newRow(name) << peer << setup << int(mode) << int(framing) << status << body << location << dripIntervalMs;
     };
     row("disconnect at start", plain, "closeAtStart", M::Answer, F::ContentLength, 200, xmlBody);
     row("disconnect after reading the request", plain, "", M::CloseAfterRequest, F::ContentLength, 200, xmlBody);
@@ -126,6 +130,8 @@ void TransportFaults::faultEndsTheSameWay_data()
     row("no response", plain, "", M::NoResponse, F::ContentLength, 200, xmlBody);
     row("stall before the headers", plain, "", M::StallBeforeHeaders, F::ContentLength, 200, xmlBody);
     row("body dripped slowly", plain, "", M::Drip, F::ContentLength, 200, xmlBody);
+    // Bytes every 50 ms keep the transfer timeout (1 s) from ever firing: only the whole-request deadline ends it.
+    row("body dripped after a prompt head", plain, "", M::DripBody, F::ContentLength, 200, xmlBody, {}, 50);
     row("never-ending body", plain, "", M::EndlessBody, F::CloseDelimited, 200, {});
     row("answer over the size cap", plain, "", M::Answer, F::ContentLength, 200, "<r>" + QByteArray(1100 * 1024, 'x') + "</r>");
     row("HTTP 500 with an HTML page", plain, "", M::Answer, F::ContentLength, 500, "<html><body><h1>Internal error</h1></body></html>");
@@ -157,6 +163,7 @@ void TransportFaults::faultEndsTheSameWay()
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, location);
+    QFETCH(int, dripIntervalMs);
 
     TestHttpServer server;
     TestHttpServer elsewhere;
@@ -189,6 +196,7 @@ void TransportFaults::faultEndsTheSameWay()
         reply.framing = TestReply::Framing(framing);
         reply.status = status;
         reply.body = body;
+        reply.dripIntervalMs = dripIntervalMs;
         if (!location.isEmpty())
             reply.extraHeaders.append({ "Location", target.toString().toLatin1() });
         return reply;
@@ -236,8 +244,8 @@ void TransportFaults::successControl()
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().first().host, QByteArray("localhost:") + QByteArray::number(server.port()));
     QVERIFY(!m_app->alert()->isOpen());
-    QTest::qWait(100);
-    QCOMPARE(m_errorLog->requests().size(), 0);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_errorLog));
+    QCOMPARE(reports(), 0);
 }
 
 void TransportFaults::reportCarriesExactlyThreeFields()
@@ -270,8 +278,8 @@ void TransportFaults::reportDroppedWithoutConfiguration()
     Screen screen(*m_app);
     screen.load(server.url(QStringLiteral("php/timesheetData.php")));
     QTRY_VERIFY(m_app->alert()->isOpen());
-    QTest::qWait(200);
-    QCOMPARE(m_errorLog->connectionCount(), 0);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_errorLog));
+    QCOMPARE(m_errorLog->connectionCount(), 1); // the later request's alone
 }
 
 void TransportFaults::reportCarriesNoSecrets()

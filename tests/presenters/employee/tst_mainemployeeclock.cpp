@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "EmployeeFixture.h"
 
 #include <QSignalSpy>
@@ -74,8 +75,10 @@ void MainEmployeeClockTest::serverClockFollowsTheServer()
     // A lost server-time answer keeps the last offset and the key.
     const QString key = f().app->authenticationKey();
     f().answers["getServerTime.php"] = "not xml";
+    const qsizetype asked = f().sent("getServerTime").size();
     pm->synchTime();
-    QTest::qWait(100);
+    QTRY_COMPARE(f().sent("getServerTime").size(), asked + 1);
+    QVERIFY(Settle::laterRequest(*f().app->requests(), f().server));
     QVERIFY(!f().alert()->isOpen());
     QCOMPARE(f().app->authenticationKey(), key);
     QCOMPARE(pm->serverTime(), QStringLiteral("9:06:01 PM"));

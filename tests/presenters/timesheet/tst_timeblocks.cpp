@@ -50,6 +50,14 @@ void TimeBlocksTest::totals_data()
     QTest::newRow("basic: the last block's") << blk("0", "0", "0", "2.00") + blk("0", "0", "0", "1.25") << "Basic" << false << "01:15";
     QTest::newRow("basic: empty total") << blk("0", "0", "0", "") << "Basic" << false << "00:00";
     QTest::newRow("basic: unreadable total") << blk("0", "0", "0", "n/a") << "Basic" << false << "00:00";
+    QTest::newRow("nan and inf parts count 0") << blk("nan", "NaN") + blk("inf", "-inf") + blk("1", "5") << "Hours" << true << "01:05";
+    QTest::newRow("beyond a billion counts 0") << blk("1e20", "-1e10") + blk("1000000001", "2") << "Hours" << true << "00:02";
+    QTest::newRow("a billion hours is read") << blk("1000000000", "0") << "Hours" << true << "1000000000:00";
+    QTest::newRow("basic: nan total") << blk("0", "0", "0", "nan") << "Basic" << false << "00:00";
+    QTest::newRow("basic: NaN total") << blk("0", "0", "0", "NaN") << "Basic" << false << "00:00";
+    QTest::newRow("basic: inf total") << blk("0", "0", "0", "inf") << "Basic" << false << "00:00";
+    QTest::newRow("basic: -inf total") << blk("0", "0", "0", "-inf") << "Basic" << false << "00:00";
+    QTest::newRow("basic: 1e20 total") << blk("0", "0", "0", "1e20") << "Basic" << false << "00:00";
 }
 
 void TimeBlocksTest::totals()

@@ -136,7 +136,7 @@ void DayRenderTest::rendersEachState()
         const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
         QVERIFY2(window.contains(box.adjusted(1, 1, -1, -1)), qPrintable(n + QStringLiteral(" outside the window")));
         if (n.endsWith(QLatin1String("Button")) || n.startsWith(QLatin1String("edit")) || n.startsWith(QLatin1String("basic"))
-            || n.startsWith(QLatin1String("note")) && n != QLatin1String("noteTitle") && n != QLatin1String("noteTA") || n.endsWith(QLatin1String("Wheel"))
+            || (n.startsWith(QLatin1String("note")) && n != QLatin1String("noteTitle") && n != QLatin1String("noteTA")) || n.endsWith(QLatin1String("Wheel"))
             || n.startsWith(QLatin1String("listRow")) || n.startsWith(QLatin1String("timeBlockRow")))
             QVERIFY2(box.height() >= 44 && box.width() >= 44, qPrintable(n + QStringLiteral(" smaller than a finger")));
     }

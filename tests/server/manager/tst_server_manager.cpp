@@ -25,6 +25,8 @@ private slots:
     void listsByStatusWithClockState();
     void onlyManagersOfTheCompany_data();
     void onlyManagersOfTheCompany();
+    void otherManagersEmployeesRefused_data();
+    void otherManagersEmployeesRefused();
     void statusChanges_data();
     void statusChanges();
     void rejectionKeepsItsReason();
@@ -33,9 +35,10 @@ private slots:
 
 private:
     // Timesheet ids of the list of a status, by employee name.
-    QHash<QString, QString> listed(const QString& status)
+    QHash<QString, QString> listed(const QString& status) { return listedBy(*m_morgan, status); }
+    static QHash<QString, QString> listedBy(Session& manager, const QString& status)
     {
-        const Answer a = m_morgan->call(QStringLiteral("getManagerTimesheetList"), { { "status", status } });
+        const Answer a = manager.call(QStringLiteral("getManagerTimesheetList"), { { "status", status } });
         QHash<QString, QString> out;
         const QStringList names = a.all("//timesheet/name");
         const QStringList ids = a.all("//timesheet/timesheetId");
@@ -106,6 +109,46 @@ void TestServerManager::onlyManagersOfTheCompany()
     QCOMPARE(a.errorStatus(), QStringLiteral("error"));
     QVERIFY(!a.text("errorMessage").isEmpty());
     QVERIFY(listed(QStringLiteral("Submitted")).contains(QStringLiteral("Alex Chen")));
+}
+
+// Two managers of one company: neither reaches the other's employees through any script.
+void TestServerManager::otherManagersEmployeesRefused_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("asker");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("employee");
+    for (const char* script : { "getTimesheetData", "getManagerTimesheetList", "managerUpdateStatus", "showValidManagerNotifications" }) {
+        QTest::addRow("%s: morgan, quinn's employee", script) << script << "morgan" << "quinn" << "Blake Owens";
+        QTest::addRow("%s: quinn, morgan's employee", script) << script << "quinn" << "morgan" << "Alex Chen";
+    }
+}
+
+void TestServerManager::otherManagersEmployeesRefused()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, asker);
+    QFETCH(QString, owner);
+    QFETCH(QString, employee);
+    Session ownerSession(*m_f, QStringLiteral("demo"), owner);
+    Session askerSession(*m_f, QStringLiteral("demo"), asker);
+    QVERIFY(ownerSession.signIn() && askerSession.signIn());
+    const QString id = listedBy(ownerSession, QStringLiteral("Submitted")).value(employee);
+    QVERIFY(!id.isEmpty());
+
+    const Answer a = askerSession.call(script,
+        { { "status", "Submitted" }, { "timesheetId", id }, { "timesheetIds[0]", id }, { "block[0][timesheetId]", id },
+            { "block[0][status]", "Approved" }, { "note", "" }, { "timezoneOffset", "0" } });
+    if (script == QLatin1String("getManagerTimesheetList")) {
+        QCOMPARE(a.errorStatus(), QStringLiteral("okay"));
+        QVERIFY(!a.all("//timesheet/name").isEmpty());
+        QVERIFY(!a.all("//timesheet/name").contains(employee));
+        QVERIFY(!a.all("//timesheet/timesheetId").contains(id));
+    } else {
+        QCOMPARE(a.errorStatus(), QStringLiteral("error"));
+        QVERIFY(!a.body.contains(employee.toUtf8()));
+    }
+    QVERIFY(listedBy(ownerSession, QStringLiteral("Submitted")).contains(employee));
 }
 
 void TestServerManager::statusChanges_data()
