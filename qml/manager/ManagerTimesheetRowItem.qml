@@ -13,6 +13,9 @@ ItemDelegate {
     required property string select
     required property int index
     property MainManagerApplicationLogic list: null
+    // Names the row to a tap in the list pane beside the open review.
+    readonly property string paneRowKey: timesheetId
+    required property string timesheetId
 
     ManagerTimesheetRow {
         id: texts

@@ -197,6 +197,9 @@ public:
 
     void onActivated(const std::optional<QVariant>& returned) override;
     bool onBack() override;
+    [[nodiscard]] QString openRowKey() const override { return m_timesheetDetailId; }
+    // The period's day with this id, as a tap on its row opens it.
+    bool openRow(const QString& dayId) override;
 
     void handleAssignmentInfo(const ServerAnswer& answer);
     void handleTimesheet(const ServerAnswer& answer);

@@ -137,11 +137,23 @@ void MainManagerApplication::itemDetail(const QVariant& record)
     if (r.isNull())
         return;
     CreationTimeManager::getInstance()->startTimer(viewStack());
+    m_openedTimesheetId = r.childText(QStringLiteral("timesheetId"));
     viewStack()->push(QStringLiteral("TimeSheetDetailView"),
         QVariantList { QVariant::fromValue(m_timesheets->records()), QVariant::fromValue(m_selectedStatus), QVariant::fromValue(r) },
         ViewStack::SlideLeft);
     m_viewState = StateDefault;
     emit changed();
+}
+
+bool MainManagerApplication::openRow(const QString& timesheetId)
+{
+    for (const XmlRecord& record : m_timesheets->records()) {
+        if (record.childText(QStringLiteral("timesheetId")) == timesheetId) {
+            itemDetail(QVariant::fromValue(record));
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainManagerApplication::setTimesheetSelection(const QString& command)
