@@ -9,7 +9,8 @@ VORNIX_PACKAGES=(
     libqt6sql6-sqlite libpugixml-dev dpkg-dev
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
-    qml6-module-qtquick-dialogs qml6-module-qtmultimedia qml6-module-qtpositioning qml6-module-qttest
+    qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtmultimedia qml6-module-qtpositioning qml6-module-qttest
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n # lupdate/lrelease, LinguistTools, Qt's own texts
     libvips-dev # only the peer of the photo benchmark (bench/photos)
 )
 

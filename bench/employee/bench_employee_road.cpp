@@ -1,7 +1,9 @@
 #include "BenchSession.h"
 
+#include "DrawnFrame.h"
 #include "ReplayClient.h"
 #include "ServerThread.h"
+#include "Spread.h"
 #include "startup/AppStartup.h"
 
 #include <QGuiApplication>
@@ -15,17 +17,20 @@
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
 
-// From the sign-in press to the employee home shown in the window with its timesheet (the first
-// frame drawn after it), against a replay of the very requests the app sent, in order, on one
-// keep-alive connection to the same loopback server. Prints the medians and (app - one frame) /
-// replay last; the goal is at most 2.
+// From the sign-in press to the first frame that draws the employee home's content (its period,
+// its status and its day rows), even mid-slide, against a replay of the very requests the app sent,
+// in order, on one keep-alive connection to the same loopback server. A warm-up sign-in first (the
+// server's first answer is slow whatever the client), then the measured runs; prints min, median
+// and max of each and last app / replay of the medians; the goal is at most 2.
 namespace {
-// The view the window's StackView shows now.
-QString shownView(QQuickWindow* window)
+bool homeDrawn(QQuickWindow* window, VornixMobileApp& vm)
 {
-    QObject* stack = window->findChild<QObject*>(QStringLiteral("viewStack"));
-    auto* item = stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
-    return item ? item->property("viewName").toString() : QString();
+    if (DrawnFrame::shownView(window) != QLatin1String("MainEmployeeApplication"))
+        return false;
+    auto* pm = vm.viewStack()->presenterOf<MainEmployeePM>(vm.viewStack()->depth() - 1);
+    QQuickItem* view = DrawnFrame::shownViewItem(window);
+    return pm && !pm->tsStatus().isEmpty() && DrawnFrame::textDrawn(view, pm->headerFromTimePeriod())
+        && DrawnFrame::textDrawn(view, pm->tsStatus().trimmed()) && DrawnFrame::rowsDrawn(view, QStringLiteral("dayList")) > 0;
 }
 }
 
@@ -40,36 +45,29 @@ int main(int argc, char* argv[])
     const QString config = writeConfig(dir, server.baseUrl());
     RequestRecorder network;
     ReplayClient replay(QHostAddress::LocalHost, server.port());
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int runs = argc > 1 ? std::max(15, std::atoi(argv[1])) : 15;
     QList<qint64> app, peer;
     qsizetype requestCount = 0;
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    for (int i = 0; i < runs; ++i) {
+    for (int i = -1; i < runs; ++i) { // run -1 warms up
         VornixMobileApp vm(&network);
         QQmlApplicationEngine engine;
         StartupOptions options;
         options.configLocation = QUrl::fromLocalFile(config);
+        options.windowSize = QSize(360, 640);
         if (!startApplication(vm, engine, options))
             return 1;
         QQuickWindow* window = mainWindow(engine);
         // Past the splash, with the login view drawn and its configuration loaded.
-        spinUntil([&] { return shownView(window) == QLatin1String("Mobile_LoginView"); });
+        spinUntil([&] { return DrawnFrame::shownView(window) == QLatin1String("Mobile_LoginView"); });
         spinUntil([] { return false; }, 1600);
         network.clear();
-        QElapsedTimer t;
-        // The road ends with the first frame drawn once the home shows its timesheet.
-        qint64 drawnUs = 0;
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-            if (drawnUs || shownView(window) != QLatin1String("MainEmployeeApplication") || vm.isBusy())
-                return;
-            auto* pm = vm.viewStack()->presenterOf<MainEmployeePM>(vm.viewStack()->depth() - 1);
-            if (pm && !pm->tsStatus().isEmpty())
-                drawnUs = t.nsecsElapsed() / 1000;
-        });
-        t.start();
-        if (!signInToHome(vm, QStringLiteral("sam")) || !spinUntil([&] { return drawnUs != 0; }, 5000))
+        DrawnFrame::Stamp stamp(window);
+        stamp.start([&] { return homeDrawn(window, vm); });
+        if (!signInToHome(vm, QStringLiteral("sam")) || !spinUntil([&] { return stamp.done(); }, 5000)) {
+            std::printf("no frame showed the home's period, status and days\n");
             return 1;
-        app.append(drawnUs);
+        }
         const QList<RecordedRequest> road = network.requests();
         requestCount = road.size();
         const ReplayResult r = replay.replay(road);
@@ -86,12 +84,15 @@ int main(int argc, char* argv[])
             if (qEnvironmentVariableIsSet("VORNIX_BENCH_VERBOSE"))
                 std::printf("  %s %.2f ms, %lld bytes\n", road.at(k).path.constData(), r.requestUs.at(k) / 1000.0, qlonglong(r.answers.at(k).size()));
         }
+        if (i < 0)
+            continue;
+        app.append(stamp.elapsedUs());
         peer.append(r.totalUs);
     }
-    const double a = medianOf(app) / 1000.0;
-    const double p = medianOf(peer) / 1000.0;
-    std::printf("sign-in to employee home shown with its timesheet: %.1f ms (median of %d)\n", a, runs);
-    std::printf("replay of the same %d requests on one keep-alive connection: %.1f ms\n", int(requestCount), p);
-    std::printf("(app - 16.7 ms) / replay, goal <= 2:\n%.2f\n", (a - 16.7) / p);
+    const Spread a = spreadOf(app, 1e-3);
+    const Spread p = spreadOf(peer, 1e-3);
+    std::printf("sign-in to the first frame drawing the home's period, status and days, %d runs after a warm-up: %s\n", runs, qPrintable(a.text()));
+    std::printf("replay of the same %d requests on one keep-alive connection: %s\n", int(requestCount), qPrintable(p.text()));
+    std::printf("app / replay (medians), goal <= 2:\n%.2f\n", a.median / p.median);
     return 0;
 }

@@ -3,17 +3,21 @@
 
 #include "startup/AppStartup.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
-// Flicks through the manager's list of 1,000 timesheets in the real (offscreen) window and times every
-// frame's work, from the window's animation step to the frame shown (rows made, laid out, drawn).
-// Prints the median and the longest frame last, in milliseconds; goal: at most 16.7.
+// Flicks through the manager's list of 1,006 timesheets in the real (offscreen) window and times every
+// frame whole: all the interface thread's work from one frame out to the next (the animation step
+// that moves the list and creates its rows, the polish, the scene taken and drawn), without the time
+// the thread waits for the next frame. Prints the median and the longest frame last, in
+// milliseconds; goal: at most 16.7.
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
@@ -41,23 +45,39 @@ int main(int argc, char* argv[])
         return 1;
     spinUntil([] { return false; }, 500);
 
+    // The thread's busy time between two frames out: from each wake-up to the next wait, summed.
     QElapsedTimer clock;
     clock.start();
-    qint64 frameStart = -1;
+    qint64 awakeSince = clock.nsecsElapsed();
+    qint64 busyNs = 0;
     QList<double> frames;
     bool measuring = false;
-    QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { frameStart = clock.nsecsElapsed(); }, Qt::DirectConnection);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, window, [&] { awakeSince = clock.nsecsElapsed(); }, Qt::DirectConnection);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, window, [&] {
+        busyNs += clock.nsecsElapsed() - awakeSince;
+        awakeSince = clock.nsecsElapsed();
+    }, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (measuring && frameStart >= 0)
-            frames.append((clock.nsecsElapsed() - frameStart) / 1e6);
-        frameStart = -1;
+        const qint64 now = clock.nsecsElapsed();
+        if (measuring)
+            frames.append((busyNs + now - awakeSince) / 1e6);
+        busyNs = 0;
+        awakeSince = now;
     }, Qt::DirectConnection);
 
-    measuring = true;
     for (int i = 0; i < 6; ++i) {
-        // Down through the list and, at the end, back up.
+        // Down through the list and, at the end, back up; the wait blocks between events, so it costs nothing.
+        QEventLoop settled;
+        QObject::connect(view, SIGNAL(movingChanged()), &settled, SLOT(quit()));
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &settled, &QEventLoop::quit);
+        deadline.start(5000);
+        measuring = true;
         QMetaObject::invokeMethod(view, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, i < 4 ? -6000 : 6000));
-        spinUntil([&] { return !view->property("moving").toBool(); }, 5000);
+        while (view->property("moving").toBool() && deadline.isActive())
+            settled.exec();
     }
     measuring = false;
     if (frames.isEmpty())

@@ -6,6 +6,9 @@
 #include <QNetworkAccessManager>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <netinet/in.h>
 #include <signal.h>
@@ -18,7 +21,11 @@
 // The server runs in a child process so its own buffers are not counted. Prints the peak growth
 // of each kind (median and worst of five fresh processes) and last the worst bounded peak over
 // the 16 MiB cap (goal at most 2): one spike is the fault this guards against, so no median hides it.
+// A run that grows past StopMiB (Qt's unbounded buffer can take gigabytes) is ended there and
+// reported as reaching it, so the bench can never take a shared machine down.
 namespace {
+constexpr double StopMiB = 300;
+
 qint64 statusKiB(const char* field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -67,8 +74,8 @@ void resetPeak()
     }
 }
 
-qint64 atFaultHwm = 0;
-qint64 beforeRss = 0;
+std::atomic<qint64> atFaultHwm = 0;
+std::atomic<qint64> beforeRss = -1;
 
 double runOnce(QNetworkAccessManager& network, quint16 port, bool chunked, qint64 readBuffer, qint64* faultCode)
 {
@@ -112,6 +119,22 @@ double measureInChild(int argc, char* argv[], quint16 port, bool chunked, qint64
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
+        // Watches from its own thread: the chunked decoder can hold the event loop while it reads.
+        std::thread watchdog([out = pipeEnds[1]] {
+            for (;;) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const qint64 before = beforeRss;
+                if (before < 0)
+                    continue;
+                const double growth = double(statusKiB("VmRSS:") - before) / 1024.0;
+                if (growth >= StopMiB) {
+                    const double stopped[3] = { growth, -1, growth };
+                    (void)!write(out, stopped, sizeof stopped);
+                    _exit(0);
+                }
+            }
+        });
+        watchdog.detach();
         QCoreApplication application(argc, argv);
         QNetworkAccessManager network;
         qint64 faultCode = 0;
@@ -162,8 +185,10 @@ int main(int argc, char* argv[])
             }
             std::sort(runs.begin(), runs.end());
             const double growth = runs.at(Runs / 2);
-            std::printf("%-15s read buffer %-9s peak growth median %6.1f MiB, max %6.1f MiB (fault %lld)\n",
-                chunked ? "chunked" : "close-delimited", readBuffer ? "64 KiB" : "unbounded", growth, runs.last(), code);
+            const bool stopped = runs.last() >= StopMiB;
+            std::printf("%-15s read buffer %-9s peak growth median %s%6.1f MiB, max %s%6.1f MiB (%s)\n", chunked ? "chunked" : "close-delimited",
+                readBuffer ? "64 KiB" : "unbounded", growth >= StopMiB ? ">=" : "", growth, stopped ? ">=" : "", runs.last(),
+                stopped ? qPrintable(QStringLiteral("stopped at %1 MiB").arg(StopMiB)) : qPrintable(QStringLiteral("fault %1").arg(code)));
             if (readBuffer)
                 bounded = std::max(bounded, runs.last());
         }

@@ -1,4 +1,5 @@
 #include "Lanczos.h"
+#include "Spread.h"
 #include "PhotoSamples.h"
 #include "VipsPeer.h"
 #include "photos/ImageResizer.h"
@@ -14,10 +15,11 @@
 #include <cstdio>
 #include <functional>
 
-// The receipt-photo pipeline on a 4000x3000 JPEG q92 (decode, fit to a 360x640 portrait screen,
-// a quarter turn, JPEG q80) against libvips in-process (vips_thumbnail to the same size, JPEG
-// q80) on the same file in the same run: median times, peak memory of each, and picture quality
-// (without the turn) against a Lanczos-3 resize of the full photo. Prints its time ratio last.
+// The receipt-photo pipeline on camera-like JPEGs q92 of 12 MP (4000x3000) and 24 MP (6000x4000)
+// (decode, fit to a 360x640 portrait screen, a quarter turn, JPEG q80) against libvips in-process
+// (vips_thumbnail to the same size, JPEG q80) on the same file in the same run, interleaved: min,
+// median and max times, peak memory of each, and picture quality (without the turn) against a
+// Lanczos-3 resize of the full photo. Prints each size's ratio and last the larger one.
 namespace {
 
 double statusMiB(const char* field)
@@ -43,12 +45,6 @@ double peakMiB(const std::function<void()>& fn)
     return statusMiB("VmHWM:");
 }
 
-double medianMs(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 const QSize screen(360, 640);
 
 QImage ours(const QString& in, bool turn)
@@ -65,24 +61,18 @@ void oursToFile(const QString& in, bool turn, const QString& out)
     photo.remove();
 }
 
-} // namespace
+struct SizeResult {
+    double ratio = 0;
+    bool ok = false;
+};
 
-int main(int argc, char* argv[])
+SizeResult runSize(const QTemporaryDir& dir, const QSize& size, int runs)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 9;
-    if (!VipsPeer::init(argv[0])) {
-        std::fprintf(stderr, "libvips did not start\n");
-        return 1;
-    }
-    QTemporaryDir dir;
-    TemporaryPhoto::setBaseDirectory(dir.path());
-    const QString in = dir.filePath(QStringLiteral("camera.jpg"));
+    const QString in = dir.filePath(QStringLiteral("camera-%1x%2.jpg").arg(size.width()).arg(size.height()));
     {
         QFile f(in);
-        if (!f.open(QIODevice::WriteOnly) || f.write(PhotoSamples::jpeg(PhotoSamples::photo({ 4000, 3000 }), 92)) <= 0)
-            return 1;
+        if (!f.open(QIODevice::WriteOnly) || f.write(PhotoSamples::jpeg(PhotoSamples::photo(size), 92)) <= 0)
+            return {};
     }
     const QByteArray vipsOut = dir.filePath(QStringLiteral("vips.jpg")).toLocal8Bit();
     const QString oursOut = dir.filePath(QStringLiteral("ours.jpg"));
@@ -113,16 +103,41 @@ int main(int argc, char* argv[])
     const QImage reference = lanczos3(QImage(in), mine.size());
     const double oursDb = PhotoSamples::psnr(mine, reference);
     const double vipsDb = theirs.size() == mine.size() ? PhotoSamples::psnr(theirs, reference) : 0;
-    VipsPeer::shutdown();
 
-    const double a = medianMs(oursMs), b = medianMs(vipsMs);
-    std::printf("picture: 4000x3000 JPEG q92 (%lld bytes), fitted to %dx%d on a %dx%d screen\n", QFile(in).size(), mine.width(),
-        mine.height(), screen.width(), screen.height());
-    std::printf("resident before either runs (Qt, libvips, fonts): %.1f MiB\n", baseline);
-    std::printf("pipeline (decode, fit, turn, JPEG q80): median %.1f ms of %d, peak RSS %.1f MiB (goal < 80)\n", a, runs, oursPeak);
-    std::printf("libvips thumbnail + JPEG q80:          median %.1f ms of %d, peak RSS %.1f MiB, %dx%d\n", b, runs, vipsPeak,
-        theirs.width(), theirs.height());
-    std::printf("PSNR against Lanczos-3: pipeline %.2f dB (goal >= 33.5), libvips %.2f dB\n", oursDb, vipsDb);
-    std::printf("pipeline / libvips time ratio (goal < 1.0)\n%.2f\n", a / b);
+    const Spread a = spreadOf(oursMs), b = spreadOf(vipsMs);
+    std::printf("picture: %dx%d JPEG q92 (%lld bytes), fitted to %dx%d on a %dx%d screen, %d runs\n", size.width(), size.height(),
+        QFile(in).size(), mine.width(), mine.height(), screen.width(), screen.height(), runs);
+    std::printf("  resident before either runs (Qt, libvips, fonts): %.1f MiB\n", baseline);
+    std::printf("  pipeline (decode, fit, turn, JPEG q80): %s, peak RSS %.1f MiB (goal < 80), %.1f MiB over the resident before\n",
+        qPrintable(a.text()), oursPeak, oursPeak - baseline);
+    std::printf("  libvips thumbnail + JPEG q80:          %s, peak RSS %.1f MiB, %.1f MiB over the resident before, %dx%d\n", qPrintable(b.text()),
+        vipsPeak, vipsPeak - baseline, theirs.width(), theirs.height());
+    std::printf("  PSNR against Lanczos-3: pipeline %.2f dB (goal >= 33.5), libvips %.2f dB\n", oursDb, vipsDb);
+    std::printf("  pipeline / libvips (medians) %.2f, goal < 0.7\n", a.median / b.median);
+    return { a.median / b.median, true };
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+    if (!VipsPeer::init(argv[0])) {
+        std::fprintf(stderr, "libvips did not start\n");
+        return 1;
+    }
+    QTemporaryDir dir;
+    TemporaryPhoto::setBaseDirectory(dir.path());
+    double worst = 0;
+    for (const QSize size : { QSize(4000, 3000), QSize(6000, 4000) }) {
+        const SizeResult r = runSize(dir, size, runs);
+        if (!r.ok)
+            return 1;
+        worst = std::max(worst, r.ratio);
+    }
+    VipsPeer::shutdown();
+    std::printf("pipeline / libvips, the larger of the two sizes (goal < 0.7)\n%.2f\n", worst);
     return 0;
 }

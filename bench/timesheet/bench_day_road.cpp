@@ -1,5 +1,7 @@
 #include "DemoServer.h"
+#include "DrawnFrame.h"
 #include "ReplayClient.h"
+#include "Spread.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <functional>
@@ -26,33 +29,26 @@
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
 
 // Two roads of the day screen in the real window against the demo server on loopback: from the tap
-// on a day row to the day screen drawn with its blocks, and from OK on an edited block of a typed
-// day to the list drawn with the saved block (the save, the assignment reload and the day reload).
-// Each is compared with the very requests it sent, replayed in order on one keep-alive connection
-// to the same server in this run. Prints the medians and (app - one frame) / replay last; goal <= 2.
+// on a day row to the first frame drawing the day screen's blocks (even mid-slide), and from OK on
+// an edited block of a typed day to the first frame drawing the list with the saved block (the
+// save, the assignment reload and the day reload). Each is compared with the very requests it
+// sent, replayed in order on one keep-alive connection to the same server in this run. A warm-up
+// round first, then the measured runs; prints min, median and max, and last the larger app /
+// replay of the two medians; goal <= 2.
 namespace {
 bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000)
 {
     QElapsedTimer t;
     t.start();
+    // Sleeps between events rather than spinning, so the wait takes no processor from what it measures.
+    QTimer wake;
+    wake.start(5);
     while (!done()) {
         if (t.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
-}
-
-QQuickItem* shownViewItem(QQuickWindow* window)
-{
-    QObject* stack = window->findChild<QObject*>(QStringLiteral("viewStack"));
-    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
-}
-
-QString shownView(QQuickWindow* window)
-{
-    QQuickItem* item = shownViewItem(window);
-    return item ? item->property("viewName").toString() : QString();
 }
 
 // The replay starts from the key the app holds now; afterwards the app holds the replay's last one.
@@ -110,15 +106,10 @@ int main(int argc, char* argv[])
     if (!startApplication(app, engine, options))
         return 1;
     QQuickWindow* window = mainWindow(engine);
-    int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
-    const auto nextFrame = [&] {
-        const int before = frames;
-        spinUntil([&] { return frames > before; }, 2000);
-    };
+    DrawnFrame::Stamp stamp(window);
 
     // Taylor's Reception: typed In/Out blocks.
-    spinUntil([&] { return shownView(window) == QLatin1String("Mobile_LoginView") && !app.isBusy(); });
+    spinUntil([&] { return DrawnFrame::shownView(window) == QLatin1String("Mobile_LoginView") && !app.isBusy(); });
     spinUntil([] { return false; }, 1600);
     auto* login = app.viewStack()->presenterOf<LoginViewPM>(0);
     login->setCompanyText(QStringLiteral("demo"));
@@ -131,7 +122,7 @@ int main(int argc, char* argv[])
     MainEmployeePM* home = nullptr;
     if (!spinUntil([&] {
             home = app.viewStack()->presenterOf<MainEmployeePM>(2);
-            return home && !app.isBusy() && !home->tsStatus().isEmpty() && shownView(window) == QLatin1String("MainEmployeeApplication");
+            return home && !app.isBusy() && !home->tsStatus().isEmpty() && DrawnFrame::shownView(window) == QLatin1String("MainEmployeeApplication");
         }))
         return 1;
     QString dayId;
@@ -144,29 +135,30 @@ int main(int argc, char* argv[])
     if (dayId.isEmpty())
         return 1;
 
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int runs = argc > 1 ? std::max(15, std::atoi(argv[1])) : 15;
     QList<qint64> openApp, openPeer, saveApp, savePeer;
     qsizetype openCount = 0, saveCount = 0;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = -1; i < runs; ++i) { // round -1 warms up
         spinUntil([] { return false; }, 300); // the home's slide settles
         network.clear();
-        QElapsedTimer t;
-        t.start();
-        home->getTimesheetDate(dayId);
         TimesheetDayDetailPM* day = nullptr;
-        const bool opened = spinUntil([&] {
+        stamp.start([&] {
             day = app.viewStack()->presenterOf<TimesheetDayDetailPM>(3);
-            QQuickItem* view = shownViewItem(window);
-            QObject* list = view ? view->findChild<QObject*>(QStringLiteral("blockList")) : nullptr;
-            return day && !app.isBusy() && shownView(window) == QLatin1String("TimesheetDayDetail") && list && list->property("count").toInt() > 0;
+            return day && !app.isBusy() && DrawnFrame::shownView(window) == QLatin1String("TimesheetDayDetail")
+                && DrawnFrame::rowsDrawn(DrawnFrame::shownViewItem(window), QStringLiteral("blockList")) > 0;
         });
-        if (!opened)
+        home->getTimesheetDate(dayId);
+        if (!spinUntil([&] { return stamp.done(); }) || !day) {
+            std::printf("no frame showed the day's blocks\n");
             return 1;
-        nextFrame();
-        openApp.append(t.nsecsElapsed() / 1000);
+        }
+        if (i >= 0)
+            openApp.append(stamp.elapsedUs());
         openCount = network.requests().size();
         if (!replayRoad(replay, app, network.requests(), openPeer))
             return 1;
+        if (i < 0)
+            openPeer.removeLast();
 
         // Edit the first block's time out: alternately 11:45am and 11:50am, so each save changes it.
         spinUntil([] { return false; }, 300);
@@ -176,31 +168,35 @@ int main(int argc, char* argv[])
         day->timeChanged(11, i % 2 == 0 ? 45 : 50, QStringLiteral("am"));
         spinUntil([] { return false; }, 100);
         network.clear();
-        t.restart();
-        day->doOk();
-        const bool saved = spinUntil([&] {
+        stamp.start([&] {
             return !app.isBusy() && day->currentState() == QLatin1String("detail") && !day->dp().isEmpty()
-                && day->dp().first().childText(QStringLiteral("checkout")) == wanted && network.requests().size() >= 3;
+                && day->dp().first().childText(QStringLiteral("checkout")) == wanted && network.requests().size() >= 3
+                && DrawnFrame::rowsDrawn(DrawnFrame::shownViewItem(window), QStringLiteral("blockList")) > 0;
         });
-        if (!saved)
+        day->doOk();
+        if (!spinUntil([&] { return stamp.done(); })) {
+            std::printf("no frame showed the saved block\n");
             return 1;
-        nextFrame();
-        saveApp.append(t.nsecsElapsed() / 1000);
+        }
+        if (i >= 0)
+            saveApp.append(stamp.elapsedUs());
         saveCount = network.requests().size();
         if (!replayRoad(replay, app, network.requests(), savePeer))
             return 1;
+        if (i < 0)
+            savePeer.removeLast();
 
         app.viewStack()->back();
-        if (!spinUntil([&] { return shownView(window) == QLatin1String("MainEmployeeApplication") && !app.isBusy(); }))
+        if (!spinUntil([&] { return DrawnFrame::shownView(window) == QLatin1String("MainEmployeeApplication") && !app.isBusy(); }))
             return 1;
     }
-    const double oa = medianOf(openApp) / 1000.0, op = medianOf(openPeer) / 1000.0;
-    const double sa = medianOf(saveApp) / 1000.0, sp = medianOf(savePeer) / 1000.0;
-    std::printf("tap on a day row to the day screen drawn with its blocks: %.1f ms; replay of its %d requests: %.1f ms; ratio %.2f\n", oa,
-        int(openCount), op, (oa - 16.7) / op);
-    std::printf("OK on an edited block to the list drawn with the saved block: %.1f ms; replay of its %d requests: %.1f ms; ratio %.2f\n", sa,
-        int(saveCount), sp, (sa - 16.7) / sp);
-    std::printf("(app - 16.7 ms) / replay, the larger of the two roads (median of %d), goal <= 2:\n%.2f\n", runs,
-        std::max((oa - 16.7) / op, (sa - 16.7) / sp));
+    const Spread oa = spreadOf(openApp, 1e-3), op = spreadOf(openPeer, 1e-3);
+    const Spread sa = spreadOf(saveApp, 1e-3), sp = spreadOf(savePeer, 1e-3);
+    std::printf("%d runs after a warm-up\n", runs);
+    std::printf("tap on a day row to the first frame drawing its blocks: %s\n  replay of its %d requests: %s; app / replay %.2f\n",
+        qPrintable(oa.text()), int(openCount), qPrintable(op.text()), oa.median / op.median);
+    std::printf("OK on an edited block to the first frame drawing the saved block: %s\n  replay of its %d requests: %s; app / replay %.2f\n",
+        qPrintable(sa.text()), int(saveCount), qPrintable(sp.text()), sa.median / sp.median);
+    std::printf("app / replay (medians), the larger of the two roads, goal <= 2:\n%.2f\n", std::max(oa.median / op.median, sa.median / sp.median));
     return 0;
 }

@@ -63,6 +63,7 @@ Item {
     // Every screen sizes itself from the window through Metrics.
     Binding { target: Metrics; property: "windowWidth"; value: shell.width }
     Binding { target: Metrics; property: "windowHeight"; value: shell.height }
+    Binding { target: Metrics; property: "textScale"; value: Appearance.textScale }
 
     // Views pushed before the shell existed are laid at once.
     Component.onCompleted: {
@@ -134,6 +135,17 @@ Item {
     }
 
     BusyOverlay {}
+
+    Snackbar {
+        id: appSnackbar
+        objectName: "appSnackbar"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Metrics.margin
+    }
+    Connections {
+        target: App
+        function onSnackbarRequested(text) { appSnackbar.show(text); }
+    }
 
     // Each open alert, fresh ones included; an Item holds each popup so it finds the window.
     Repeater {

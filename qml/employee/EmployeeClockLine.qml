@@ -14,7 +14,7 @@ Rectangle {
     property bool controlShown: true
 
     implicitHeight: Math.max(Metrics.barHeight, row.implicitHeight + 12)
-    color: "#FFF7E6"
+    color: Theme.card
 
     RowLayout {
         id: row
@@ -40,7 +40,7 @@ Rectangle {
                 width: parent.width
                 elide: Text.ElideRight
                 text: line.pm && line.pm.serverTime !== "" ? qsTr("Server time %1").arg(line.pm.serverTime) : ""
-                color: "#4B5563"
+                color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.fontSmall
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -52,7 +52,6 @@ Rectangle {
             enabled: line.pm !== null && line.pm.canClock
             text: line.pm ? line.pm.clockInOutLbl : ""
             implicitHeight: 48
-            fillColor: line.pm && line.pm.currentlyClockedIn ? "#B45309" : AppConstants.BUTTON_GRADIENT
             onClicked: line.pm.doClockInOutProcess()
         }
     }

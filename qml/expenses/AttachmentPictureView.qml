@@ -32,7 +32,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#1F2933"
+        color: Theme.onSurface
     }
     AttachmentPicture {
         id: picture

@@ -20,7 +20,7 @@ ViewBase {
         State { name: "main" }
     ]
 
-    background: Rectangle { color: "#F4F5F7" }
+    background: Rectangle { color: Theme.ground }
 
     function openRejectReason() {
         const popup = rejectComponent.createObject(Overlay.overlay, { owner: view.pm });
@@ -65,8 +65,8 @@ ViewBase {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: qsTr("No timesheets under this status.")
-                color: "#6B7280"
-                font.pixelSize: 16
+                color: Theme.onSurfaceVariant
+                font.pixelSize: Metrics.bodyLarge
             }
         }
 
@@ -85,8 +85,8 @@ ViewBase {
             Layout.fillWidth: true
             visible: view.pm !== null && view.pm.showButtonContainer && view.state === "main"
             implicitHeight: buttons.implicitHeight + 16
-            color: "white"
-            Rectangle { width: parent.width; height: 1; color: "#E5E7EB" }
+            color: Theme.card
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
 
             RowLayout {
                 id: buttons
@@ -105,7 +105,6 @@ ViewBase {
                     objectName: "approveBtn"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    fillColor: "#15803D"
                     text: qsTr("Approve")
                     onClicked: view.pm.getNotifications()
                 }

@@ -12,7 +12,7 @@ Rectangle {
     property bool listShown: false
 
     implicitHeight: column.implicitHeight
-    color: "white"
+    color: Theme.card
 
     ColumnLayout {
         id: column
@@ -34,9 +34,9 @@ Rectangle {
                 Layout.preferredHeight: 56
                 verticalAlignment: Text.AlignVCenter
                 text: bar.pm && bar.pm.timesheetSummary !== "" ? bar.pm.timesheetSummary : qsTr("Loading timesheets…")
-                font.pixelSize: 20
+                font.pixelSize: Metrics.titleLarge
                 font.bold: true
-                color: "#111827"
+                color: Theme.onSurface
                 elide: Text.ElideRight
             }
             Button {
@@ -46,7 +46,7 @@ Rectangle {
                 text: qsTr("Status \u25BE")
                 font.capitalization: Font.MixedCase
                 implicitHeight: 48
-                Material.foreground: AppConstants.BASE_BG_COLOR
+                Material.foreground: Theme.primary
                 Accessible.name: qsTr("Choose the status")
                 Accessible.role: Accessible.Button
                 onClicked: bar.pm.showSetStatus()
@@ -54,10 +54,10 @@ Rectangle {
             ToolButton {
                 objectName: "refreshButton"
                 text: "\u21BB"
-                font.pixelSize: 22
+                font.pixelSize: Metrics.titleLarge
                 implicitWidth: 48
                 implicitHeight: 48
-                Material.foreground: AppConstants.BASE_BG_COLOR
+                Material.foreground: Theme.primary
                 Accessible.name: qsTr("Refresh")
                 Accessible.role: Accessible.Button
                 onClicked: bar.pm.doRefresh()
@@ -66,7 +66,7 @@ Rectangle {
                 Layout.fillWidth: bar.width < 560
                 visible: bar.listShown
                 text: qsTr("Select:")
-                color: "#6B7280"
+                color: Theme.onSurfaceVariant
             }
             Button {
                 objectName: "selectAll"
@@ -95,7 +95,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: "#E5E7EB"
+            color: Theme.divider
         }
     }
 }

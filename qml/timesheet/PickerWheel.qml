@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import Vornix
 
-// One tumbler of a picker: rows of at least 44 px, turned by a drag, a tap on a row or the arrow keys.
+// One tumbler of a picker: rows of at least 44 px, turned by a drag or flick, a tap on a row, the
+// mouse wheel or the arrow keys.
 Tumbler {
     id: tumbler
 
@@ -48,6 +49,33 @@ Tumbler {
         if (!tumbler.syncing && !tumbler.moving)
             tumbler.chosen(tumbler.currentIndex);
     }
+    // A mouse wheel or touchpad: one row per notch, up for the row before.
+    property real wheelTurn: 0
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel => {
+            tumbler.wheelTurn += wheel.angleDelta.y !== 0 ? wheel.angleDelta.y : wheel.pixelDelta.y * 4;
+            const rows = Math.trunc(tumbler.wheelTurn / 120);
+            if (rows === 0)
+                return;
+            tumbler.wheelTurn -= rows * 120;
+            const next = tumbler.wrap ? ((tumbler.currentIndex - rows) % tumbler.count + tumbler.count) % tumbler.count
+                : Math.max(0, Math.min(tumbler.count - 1, tumbler.currentIndex - rows));
+            if (next !== tumbler.currentIndex)
+                tumbler.choose(next);
+        }
+    }
+    // A flick runs on and slows as a list does, not the path view's near-endless coast.
+    Component.onCompleted: {
+        const views = [tumbler.contentItem];
+        for (let i = 0; i < tumbler.contentItem.children.length; ++i)
+            views.push(tumbler.contentItem.children[i]);
+        for (const view of views) {
+            if (view.flickDeceleration !== undefined)
+                view.flickDeceleration = 600;
+        }
+    }
     Keys.onUpPressed: tumbler.choose((tumbler.currentIndex - 1 + tumbler.count) % tumbler.count)
     Keys.onDownPressed: tumbler.choose((tumbler.currentIndex + 1) % tumbler.count)
 
@@ -57,7 +85,7 @@ Tumbler {
             width: parent.width - 8
             height: parent.height / tumbler.visibleItemCount
             radius: 4
-            color: tumbler.activeFocus ? "#DCE6F2" : "#EEF2F7"
+            color: tumbler.activeFocus ? Theme.secondaryContainer : Theme.surfaceContainerHighest
         }
     }
     delegate: Label {
@@ -65,7 +93,7 @@ Tumbler {
         required property int index
         objectName: tumbler.objectName + "Row" + index
         text: tumbler.labelFunc(tumbler.values[index])
-        font.pixelSize: 20
+        font.pixelSize: Metrics.titleLarge
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         opacity: 1.0 - Math.abs(Tumbler.displacement) / 2

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Vornix
 
@@ -33,14 +34,37 @@ Item {
         }
         return row;
     }
+    // A wheel the user is turning keeps turning: putting it on its row would stop a flick.
     function syncWheels() {
-        hourWheel.show(state.hour - 1);
-        minuteWheel.show(picker.nearestMinuteRow(state.minute));
-        halfWheel.show(state.ampm === "AM" ? 0 : 1);
+        if (!hourWheel.moving)
+            hourWheel.show(state.hour - 1);
+        if (!minuteWheel.moving)
+            minuteWheel.show(picker.nearestMinuteRow(state.minute));
+        if (!halfWheel.moving)
+            halfWheel.show(state.ampm === "AM" ? 0 : 1);
     }
+    function startTyping() {
+        typedField.text = state.timeText;
+        typedField.refused = false;
+        picker.typing = true;
+        typedField.forceActiveFocus();
+        typedField.selectAll();
+    }
+    function finishTyping() {
+        if (!picker.typing)
+            return;
+        if (state.typeTime(typedField.text))
+            picker.typing = false;
+        else
+            typedField.refused = true;
+    }
+    // The time text is being typed in place of the wheels' reading.
+    property bool typing: false
+    // Another field or block: what was half typed belongs to the one before.
+    onCurrentTimeChanged: picker.typing = false
 
-    implicitWidth: wheels.implicitWidth
-    implicitHeight: 144
+    implicitWidth: Math.max(wheels.implicitWidth, timeRow.implicitWidth)
+    implicitHeight: timeRow.implicitHeight + 144
 
     TimePickerState {
         id: state
@@ -50,10 +74,59 @@ Item {
         }
     }
 
+    // The time as text: a tap lets the user type it.
+    Item {
+        id: timeRow
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.max(wheels.implicitWidth, 200)
+        implicitWidth: 200
+        implicitHeight: 48 + (typedHint.visible ? typedHint.implicitHeight : 0)
+
+        ItemDelegate {
+            objectName: "typedTimeText"
+            width: parent.width
+            height: 48
+            visible: !picker.typing
+            text: state.timeText
+            font.pixelSize: 20
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Type the time, now %1").arg(state.timeText)
+            onClicked: picker.startTyping()
+        }
+        TextField {
+            id: typedField
+            objectName: "typedTimeField"
+            property bool refused: false
+            width: parent.width
+            height: 48
+            visible: picker.typing
+            horizontalAlignment: TextInput.AlignHCenter
+            font.pixelSize: 20
+            inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
+            Accessible.name: qsTr("Time")
+            onTextEdited: refused = false
+            onAccepted: picker.finishTyping()
+            onActiveFocusChanged: if (!activeFocus) picker.finishTyping()
+        }
+        Label {
+            id: typedHint
+            objectName: "typedTimeHint"
+            anchors.top: typedField.bottom
+            width: parent.width
+            visible: picker.typing && typedField.refused
+            text: qsTr("Type a time like 9:30 am, 5 pm or 17:45")
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Material.color(Material.Red)
+        }
+    }
+
     RowLayout {
         id: wheels
-        anchors.centerIn: parent
-        height: parent.height
+        anchors.top: timeRow.bottom
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         PickerWheel {
             id: hourWheel
@@ -65,7 +138,7 @@ Item {
         }
         Label {
             text: ":"
-            font.pixelSize: 22
+            font.pixelSize: Metrics.titleLarge
             font.bold: true
         }
         PickerWheel {

@@ -1,12 +1,15 @@
 #include "startup/AppStartup.h"
 #include "core/VornixMobileApp.h"
+#include "language/UiLanguage.h"
 #include "tour/TourRunner.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -21,7 +24,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Vornix"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    const StartupOptions options = StartupOptions::parse(application.arguments());
+    StartupOptions options = StartupOptions::parse(application.arguments());
+    options.language = UiLanguage::choose(options.language, QLocale::system().uiLanguages());
     QNetworkAccessManager network;
     VornixMobileApp app(&network);
     app.applyStartupParameters(application.arguments());
@@ -46,12 +50,24 @@ int main(int argc, char* argv[])
         check->start(50);
     }
     if (options.reportFirstFrame) {
+        // The splash's frame, then the frame that has the login form ready beneath it, then quits.
         QQuickWindow* window = mainWindow(engine);
         QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] {
             std::fputs("first-frame\n", stdout);
             std::fflush(stdout);
-            QTimer::singleShot(0, [] { QGuiApplication::exit(0); });
         }, Qt::SingleShotConnection);
+        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&app, window] {
+            QObject* stack = window->findChild<QObject*>(QStringLiteral("viewStack"));
+            auto* login = stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+            static bool reported = false;
+            if (reported || !login || login->width() <= 0 || login->property("viewName").toString() != QLatin1String("Mobile_LoginView")
+                || app.phpPathWithoutCompany() == QLatin1String("/php/"))
+                return;
+            reported = true;
+            std::fputs("login-ready\n", stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(0, [] { QGuiApplication::exit(0); });
+        });
     }
     std::unique_ptr<TourRunner> tour;
     if (!options.tourDirectory.isEmpty()) {

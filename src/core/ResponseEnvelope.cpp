@@ -4,16 +4,18 @@
 #include "VornixMobileApp.h"
 #include "net/RequestFault.h"
 
+#include <QCoreApplication>
+
 bool ResponseEnvelope::accept(VornixMobileApp& app, const ServerAnswer& answer, Key key)
 {
     app.closeBusyCursor();
     const QString status = answer.errorStatus();
     if (status == QLatin1String("error")) {
-        app.alert()->error(answer.errorMessage(), QStringLiteral("Error!"));
+        app.alert()->error(answer.errorMessage(), QCoreApplication::translate("ResponseEnvelope", "Error!"));
         return false;
     }
     if (status == QLatin1String("warning")) {
-        app.alert()->error(answer.errorMessage(), QStringLiteral("Warning!"));
+        app.alert()->error(answer.errorMessage(), QCoreApplication::translate("ResponseEnvelope", "Warning!"));
         return false;
     }
     if (key == Key::Keep)

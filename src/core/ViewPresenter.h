@@ -25,6 +25,10 @@ public:
     // The device's Back key or the back control; false lets the stack pop the view with no value.
     virtual bool onBack() { return false; }
 
+protected:
+    // Each change of the view's state calls this (the stack guards against the rest of a double tap).
+    void viewStateChanged() const;
+
 private:
     friend class ViewStack;
     QVariant m_viewData;

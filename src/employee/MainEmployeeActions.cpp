@@ -35,7 +35,8 @@ void MainEmployeePM::handleNotifications(const ServerAnswer& answer)
     }
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
-            AlertNotificationPM::viewDataFor(notifications, QStringLiteral("Notifications"), alerts, QString()));
+            AlertNotificationPM::viewDataFor(notifications, tr("Notifications"), alerts, QString(),
+                { tr("Submit anyway"), tr("Don't submit") }));
 }
 
 void MainEmployeePM::submitTheTimesheet()
@@ -65,9 +66,9 @@ void MainEmployeePM::unsubmitTimesheetConfirm()
     notifyChanged();
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
-            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QStringLiteral(
+            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(tr(
                                                  "Do you want to unsubmit your timesheet? You will have to resubmit again for approval.")),
-                QStringLiteral("Unsubmit Timesheet")));
+                tr("Unsubmit Timesheet"), {}, {}, { tr("Unsubmit"), tr("Keep submitted") }));
 }
 
 void MainEmployeePM::deleteTimesheetConfirm()
@@ -76,9 +77,9 @@ void MainEmployeePM::deleteTimesheetConfirm()
     notifyChanged();
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
-            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QStringLiteral(
+            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(tr(
                                                  "Do you want to delete your timesheet? You will not be able to undo this operation.")),
-                QStringLiteral("Delete Timesheet")));
+                tr("Delete Timesheet"), {}, {}, { tr("Delete timesheet"), tr("Keep timesheet"), true }));
 }
 
 void MainEmployeePM::doCreateTimesheet(const QString& kind)
@@ -173,10 +174,10 @@ void MainEmployeePM::doAddNote(const QString& text)
 {
     if (noteIsBlank(text))
         return;
-    m_app.alert()->error(QStringLiteral("You are about to add a note to this timesheet. ")
-            + QStringLiteral("This action cannot be undone and the assigned manager will be able to read the note. ")
-            + QStringLiteral("Do you wish to continue?"),
-        QStringLiteral("Confirmation"), [this, guard = QPointer<MainEmployeePM>(this), text] {
+    m_app.alert()->error(tr("You are about to add a note to this timesheet. "
+                            "This action cannot be undone and the assigned manager will be able to read the note. "
+                            "Do you wish to continue?"),
+        tr("Confirmation"), [this, guard = QPointer<MainEmployeePM>(this), text] {
             if (!guard)
                 return;
             m_newNote = text;
@@ -229,7 +230,7 @@ std::optional<NoteWhen> readNoteWhen(const QString& sent)
 QString MainEmployeePM::noteDate(const QString& sent)
 {
     const auto when = readNoteWhen(sent);
-    return when ? QLocale::c().toString(when->date, QStringLiteral("ddd MMM d, yyyy")) : sent;
+    return when ? QLocale().toString(when->date, QStringLiteral("ddd MMM d, yyyy")) : sent;
 }
 
 QString MainEmployeePM::noteTime(const QString& sent)

@@ -16,10 +16,10 @@ void MainEmployeePM::checkCurrentClockIn()
     const XmlRecord clockIn = m_userDataObj.child(QStringLiteral("clockIn"));
     m_currentlyClockedIn = clockIn.childText(QStringLiteral("clockedIn")) == QLatin1String("yes");
     m_canClock = m_canEdit && m_assignmentHoursEntry.toLower() == QLatin1String("clock");
-    m_clockedInTxt = m_currentlyClockedIn ? QStringLiteral("Clocked in for ") + clockIn.childText(QStringLiteral("assignment"))
-            + QStringLiteral(" as of ") + clockIn.childText(QStringLiteral("time"))
-                                          : QStringLiteral("Touch to Clock In");
-    m_clockInOutLbl = m_currentlyClockedIn ? QStringLiteral("Clock Out") : QStringLiteral("Clock In");
+    m_clockedInTxt = m_currentlyClockedIn
+        ? tr("Clocked in for %1 as of %2").arg(clockIn.childText(QStringLiteral("assignment")), clockIn.childText(QStringLiteral("time")))
+        : tr("Touch to Clock In");
+    m_clockInOutLbl = m_currentlyClockedIn ? tr("Clock Out") : tr("Clock In");
     notifyChanged();
 }
 
@@ -133,9 +133,8 @@ void MainEmployeePM::handleEmployeeClockIn(const ServerAnswer& answer)
 {
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
-    m_app.alert()->error(QStringLiteral("You have successfully clocked in to assignment ") + answer.root.childText(QStringLiteral("assignment"))
-            + QStringLiteral("."),
-        QStringLiteral("Clock In Success"));
+    m_app.alert()->error(
+        tr("You have successfully clocked in to assignment %1.").arg(answer.root.childText(QStringLiteral("assignment"))), tr("Clock In Success"));
     getAssignmentInfo(m_currentAssignmentId);
 }
 
@@ -143,9 +142,8 @@ void MainEmployeePM::handleEmployeeClockOut(const ServerAnswer& answer)
 {
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
-    m_app.alert()->error(QStringLiteral("You have successfully clocked out from assignment ")
-            + answer.root.childText(QStringLiteral("assignment")) + QStringLiteral("."),
-        QStringLiteral("Clock Out Success"));
+    m_app.alert()->error(tr("You have successfully clocked out from assignment %1.").arg(answer.root.childText(QStringLiteral("assignment"))),
+        tr("Clock Out Success"));
     getAssignmentInfo(m_currentAssignmentId);
 }
 

@@ -270,9 +270,9 @@ void MainEmployeePM::handleTimesheet(const ServerAnswer& answer)
     const XmlRecord root = answer.root;
     m_timesheetDataObj = root;
     m_tsStatus.clear();
-    m_headerFrom = hasPeriod() ? Utils::formatDate(m_seltimeperiod.first(), QStringLiteral("EEE MM/DD/YY")) : QString();
-    m_headerTo = hasPeriod() ? Utils::formatDate(m_seltimeperiod.last(), QStringLiteral("EEE MM/DD/YY")) : QString();
-    m_headerTimePeriod = m_headerFrom + QStringLiteral(" to ") + m_headerTo;
+    m_headerFrom = hasPeriod() ? Utils::formatShownDate(m_seltimeperiod.first(), QStringLiteral("EEE MM/DD/YY")) : QString();
+    m_headerTo = hasPeriod() ? Utils::formatShownDate(m_seltimeperiod.last(), QStringLiteral("EEE MM/DD/YY")) : QString();
+    m_headerTimePeriod = tr("%1 to %2").arg(m_headerFrom, m_headerTo);
     m_newNote.clear();
     if (hasPeriod())
         m_selectedDate = m_seltimeperiod.first();
@@ -289,7 +289,7 @@ void MainEmployeePM::handleTimesheet(const ServerAnswer& answer)
         m_timesheetDetail->setRecords({});
         m_totalHours.clear();
         m_totalExpenses.clear();
-        m_tsStatus = NoTimesheetStatus;
+        m_tsStatus = tr(qUtf8Printable(NoTimesheetStatus));
         m_canEdit = false;
         m_canUnsubmit = false;
         m_showPlusIcon = true;
@@ -331,6 +331,7 @@ void MainEmployeePM::setViewState(const QString& state)
     if (m_viewState == state)
         return;
     m_viewState = state;
+    viewStateChanged();
     notifyChanged();
 }
 

@@ -60,7 +60,7 @@ public:
     static inline const QString StateDetail = QStringLiteral("detail");
     static inline const QString StateSetTime = QStringLiteral("setTime");
     static inline const QString StateShowNotes = QStringLiteral("showNotes");
-    static inline const QString NoTimesheetStatus = QStringLiteral("Touch to Create a Timesheet");
+    static inline const QString NoTimesheetStatus = QStringLiteral(QT_TR_NOOP("Touch to Create a Timesheet"));
 
     struct ProjectCategory {
         QString categoryName;

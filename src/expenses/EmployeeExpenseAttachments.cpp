@@ -21,7 +21,7 @@ void EmployeeExpensePM::doShowAttachments()
     m_form->setFormState(ExpenseForm::StateUploadPhoto);
     m_form->setAttachmentHighlighted(true);
     setViewState(StateUploadPhoto);
-    m_editLbl = QStringLiteral("Expense Attachment(s)");
+    m_editLbl = tr("Expense Attachment(s)");
     m_deletingAttachment = false;
     emit changed();
 }
@@ -72,9 +72,9 @@ void EmployeeExpensePM::deleteWhileViewing()
 {
     if (m_viewedAttachment.isNull() || !m_canEdit)
         return;
-    m_app.alert()->error(QStringLiteral("Are you sure you want to delete this attachment? "
-                                        "Once deleted, the uploaded file will be removed from the system."),
-        QStringLiteral("Confirmation"), [guard = QPointer<EmployeeExpensePM>(this)] {
+    m_app.alert()->error(tr("Are you sure you want to delete this attachment? "
+                            "Once deleted, the uploaded file will be removed from the system."),
+        tr("Confirmation"), [guard = QPointer<EmployeeExpensePM>(this)] {
             if (guard)
                 guard->doDeleteAttachment(guard->m_viewedAttachment);
         });

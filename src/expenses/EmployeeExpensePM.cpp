@@ -24,7 +24,7 @@ QString EmployeeExpensePM::title() const
     if (m_viewState == StateUploadPhoto)
         return m_editLbl;
     if (m_viewState == StateShowAttachment)
-        return QStringLiteral("Attachment");
+        return tr("Attachment");
     return m_lblBar;
 }
 
@@ -41,6 +41,7 @@ void EmployeeExpensePM::setViewState(const QString& state)
     if (m_viewState == state)
         return;
     m_viewState = state;
+    viewStateChanged();
     emit changed();
 }
 
@@ -151,8 +152,7 @@ void EmployeeExpensePM::editExpense(const QString& type, const QVariantList& dat
     m_selectedExpense = m_form->selectedExpense();
     m_hasAttachment = m_form->hasAttachment();
     assembleAttachmentList();
-    m_lblBar = m_selectedExpense.childText(QStringLiteral("isMileage")) == QLatin1String("yes") ? QStringLiteral("Mileage")
-                                                                                                 : QStringLiteral("Expense");
+    m_lblBar = m_selectedExpense.childText(QStringLiteral("isMileage")) == QLatin1String("yes") ? tr("Mileage") : tr("Expense");
     emit changed();
 }
 
@@ -189,7 +189,7 @@ bool EmployeeExpensePM::doBack()
                 m_attachmentModel->setRecords({});
                 setViewState(StateShowExpense);
                 m_form->doMoveAction(false);
-                m_lblBar = QStringLiteral("Expense");
+                m_lblBar = tr("Expense");
                 emit listStateRequested();
             }
         }

@@ -144,7 +144,7 @@ private:
     ElementListModel* m_attachmentModel;
 
     QString m_viewState = StateDefault;
-    QString m_lblBar = QStringLiteral("Expense");
+    QString m_lblBar = tr("Expense");
     QString m_editLbl;
     QString m_headerTimePeriod;
     XmlRecordList m_expenses; // every record, those marked deleted included

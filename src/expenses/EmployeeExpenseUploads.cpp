@@ -26,7 +26,7 @@ void EmployeeExpensePM::onUploadComplete(const ServerAnswer& answer)
     const XmlRecord uploaded
         = ExpenseRecords::lookup(answer.root.all(QStringLiteral("expenseAttachments/expenseAttachment")), QStringLiteral("expenseAttachmentId"), idText);
     if (!uploaded.isNull()) {
-        m_editLbl = QStringLiteral("Expense Attachment(s)");
+        m_editLbl = tr("Expense Attachment(s)");
         XmlRecordList shown = m_attachmentModel->records();
         shown.append(uploaded);
         m_attachmentModel->setRecords(shown);

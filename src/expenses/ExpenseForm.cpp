@@ -250,9 +250,9 @@ void ExpenseForm::doAttachmentClick()
         open();
         return;
     }
-    m_app.alert()->error(QStringLiteral("This expense must be saved before you can come back to add an attachment. "
-                                        "Would you like to save and continue?"),
-        QStringLiteral("Confirmation"), [guard = QPointer<ExpenseForm>(this), open] {
+    m_app.alert()->error(tr("This expense must be saved before you can come back to add an attachment. "
+                            "Would you like to save and continue?"),
+        tr("Confirmation"), [guard = QPointer<ExpenseForm>(this), open] {
             if (guard)
                 open();
         });

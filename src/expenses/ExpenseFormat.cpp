@@ -1,6 +1,7 @@
 #include "ExpenseFormat.h"
 
 #include "ExpenseMath.h"
+#include "periods/Utils.h"
 
 #include <QDate>
 #include <QLocale>
@@ -14,7 +15,7 @@ QString ExpenseFormat::rowDate(const QString& isoDate)
     if (p.size() != 3)
         return {};
     const QDate d(p[0].toInt(), p[1].toInt(), p[2].toInt());
-    return d.isValid() ? QLocale::c().toString(d, QStringLiteral("ddd MMM dd yyyy")) : QString();
+    return d.isValid() ? Utils::formatShownDate(Utils::localNoon(d), QStringLiteral("EEE MMM DD YYYY")) : QString();
 }
 
 QString ExpenseFormat::rowState(bool hasAttachment, bool canAdd, bool fromEmployee)

@@ -1,5 +1,7 @@
 #include "ExpenseMath.h"
 
+#include "periods/ReadNumber.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
@@ -18,17 +20,17 @@ std::pair<QString, QString> split(const QString& text)
 
 QString join(const QString& whole, const QString& fraction) { return withoutThousands(whole) + QLatin1Char('.') + fraction; }
 
-double readableRate(double rate) { return std::isfinite(rate) ? rate : 0.0; }
+double readableRate(double rate) { return ReadNumber::orZero(rate); }
 
 namespace {
-// Reads "12" or "-12" (blanks around allowed) as a whole number.
+// Reads "12" or "-12" (blanks around allowed) as a whole number of at most a billion.
 bool wholeNumber(const QString& text, qint64* out)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*-?\\d{1,12}\\s*$"));
     if (!re.match(text).hasMatch())
         return false;
     *out = text.trimmed().toLongLong();
-    return true;
+    return ReadNumber::readable(double(*out));
 }
 }
 
@@ -42,6 +44,7 @@ std::pair<QString, QString> milesToAmount(const QString& whole, const QString& f
     static const QRegularExpression digits(QStringLiteral("^\\d{0,9}$"));
     const QString frac = fraction.trimmed();
     __int128 den = 1;
+    // The magnitude; the whole part's sign is put back at the end, so it holds for the fraction too.
     __int128 num = negative ? -miles : miles;
     if (digits.match(frac).hasMatch()) {
         for (int i = 0; i < frac.size(); ++i)
@@ -86,7 +89,7 @@ bool toHundredths(const QString& text, qint64* out)
     const QString frac = m.captured(3).leftJustified(2, QLatin1Char('0'));
     const qint64 v = m.captured(2).toLongLong() * 100 + frac.toLongLong();
     *out = m.captured(1).isEmpty() ? v : -v;
-    return true;
+    return ReadNumber::readable(double(v) / 100.0);
 }
 
 } // namespace ExpenseMath

@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
 
 FrameTicks* FrameTicks::forWindow(QQuickWindow* window)
 {
@@ -37,4 +40,34 @@ FrameTicks* FrameTicks::ofMainWindow()
             return forWindow(quick);
     }
     return nullptr;
+}
+
+void FrameTicks::afterNextFrameDrawn(QObject* near, QObject* context, std::function<void()> fn)
+{
+    FrameTicks* ticks = near ? of(near) : nullptr;
+    if (!ticks)
+        ticks = ofMainWindow();
+    // One run whichever comes first: the frame or the fallback.
+    auto once = std::make_shared<std::function<void()>>(std::move(fn));
+    QPointer<QTimer> fallback = new QTimer(context);
+    fallback->setSingleShot(true);
+    auto run = [once, fallback] {
+        if (fallback)
+            fallback->deleteLater();
+        if (!*once)
+            return;
+        const std::function<void()> f = std::move(*once);
+        *once = nullptr;
+        f();
+    };
+    connect(fallback, &QTimer::timeout, context, run);
+    if (!ticks) {
+        fallback->start(0);
+        return;
+    }
+    fallback->start(FallbackMs);
+    // A tick before the layout update belongs to a frame taken before the call.
+    connect(ticks, &FrameTicks::layoutUpdated, context, [ticks, context, run] {
+        connect(ticks, &FrameTicks::tick, context, run, Qt::SingleShotConnection);
+    }, Qt::SingleShotConnection);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QQuickWindow;
 
@@ -16,6 +17,13 @@ public:
     [[nodiscard]] static FrameTicks* of(QObject* watched);
     // The ticks of the application's first Qt Quick window, null before there is one.
     [[nodiscard]] static FrameTicks* ofMainWindow();
+
+    // Runs fn once the next frame is drawn: the first tick after the next layout update, so what
+    // changed before the call is on screen. The ticks are those of near (see of()), else of the main
+    // window; without either, or when no frame comes within FallbackMs (a hidden window), fn runs
+    // anyway. Nothing runs once context is gone.
+    static constexpr int FallbackMs = 250;
+    static void afterNextFrameDrawn(QObject* near, QObject* context, std::function<void()> fn);
 
 signals:
     // The window has brought the layout of its items up to date for the coming frame.

@@ -4,13 +4,15 @@
 
 namespace
 {
+QString shown(const QString& english) { return QCoreApplication::translate("LoginForm", english.toUtf8().constData()); }
+
 QString companyErrors(const QString& company)
 {
     if (company.trimmed().isEmpty())
-        return LoginForm::CompanyMissing;
+        return shown(LoginForm::CompanyMissing);
     // The company becomes part of the host name: anything but one label could name another host.
     if (!LoginForm::isHostLabel(company))
-        return LoginForm::CompanyInvalid;
+        return shown(LoginForm::CompanyInvalid);
     return {};
 }
 }
@@ -32,9 +34,9 @@ QString LoginForm::loginErrors(const QString& company, const QString& username, 
 {
     QString messages;
     if (username.isEmpty())
-        messages += UsernameMissing;
+        messages += shown(UsernameMissing);
     if (password.isEmpty())
-        messages += PasswordMissing;
+        messages += shown(PasswordMissing);
     return messages + companyErrors(company);
 }
 
@@ -42,7 +44,7 @@ QString LoginForm::forgotErrors(const QString& company, const QString& username)
 {
     QString messages;
     if (username.isEmpty())
-        messages += UsernameMissing;
+        messages += shown(UsernameMissing);
     return messages + companyErrors(company);
 }
 

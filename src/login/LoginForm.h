@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The sign-in form's checks and the texts derived from the company and the server paths.
 namespace LoginForm
 {
-inline const QString UsernameMissing = QStringLiteral("Please enter your Username.\n");
-inline const QString PasswordMissing = QStringLiteral("Please enter your Password.\n");
-inline const QString CompanyMissing = QStringLiteral("Please enter your Company.");
-inline const QString CompanyInvalid = QStringLiteral("Please enter a valid Company name (letters, digits and hyphens only).");
+// The English texts; the form shows them in the user's language.
+inline const QString UsernameMissing = QStringLiteral(QT_TRANSLATE_NOOP("LoginForm", "Please enter your Username.\n"));
+inline const QString PasswordMissing = QStringLiteral(QT_TRANSLATE_NOOP("LoginForm", "Please enter your Password.\n"));
+inline const QString CompanyMissing = QStringLiteral(QT_TRANSLATE_NOOP("LoginForm", "Please enter your Company."));
+inline const QString CompanyInvalid = QStringLiteral(QT_TRANSLATE_NOOP("LoginForm", "Please enter a valid Company name (letters, digits and hyphens only)."));
 
 // True for one DNS host label: ASCII letters, digits and inner hyphens, 1 to 63 characters.
 [[nodiscard]] bool isHostLabel(const QString& text);

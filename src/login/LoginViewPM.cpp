@@ -8,6 +8,7 @@
 #include "core/VornixMobileApp.h"
 #include "net/FormFields.h"
 #include "net/RequestClient.h"
+#include "net/RequestFault.h"
 #include "core/ResponseEnvelope.h"
 #include "net/ScriptCatalogue.h"
 #include "periods/Utils.h"
@@ -17,9 +18,9 @@
 
 namespace
 {
-const QString ServerPathError
-    = QStringLiteral("There was an error getting the server path configuration. Please refresh the page to reload and "
-                     "contact technical support if the issue is not resolved.");
+const char* const ServerPathError
+    = QT_TRANSLATE_NOOP("LoginViewPM", "There was an error getting the server path configuration. Please refresh the page to reload and "
+                                       "contact technical support if the issue is not resolved.");
 
 QUrl scriptUrl(const QString& phpPath, const QString& request)
 {
@@ -121,7 +122,7 @@ void LoginViewPM::handleConfigData(const ServerAnswer& answer)
     m_app.setPhpPath(domain);
     m_app.setPhpPathWithoutCompany(domain);
     if (domain.isEmpty())
-        m_app.alert()->error(ServerPathError, QStringLiteral("Server Path Error"));
+        m_app.alert()->error(tr(ServerPathError), tr("Server Path Error"));
     const QString errorUrl = domain + answer.root.childText(QStringLiteral("errorphp"));
     m_app.setErrorPHPPath(errorUrl);
     m_app.setErrorPHPPathWithoutCompany(errorUrl);
@@ -139,7 +140,7 @@ void LoginViewPM::showFreshError(const QString& message)
         if (!alert->isOpen())
             alert->deleteLater();
     });
-    alert->error(message, QStringLiteral("Error"));
+    alert->error(message, tr("Error"));
 }
 
 void LoginViewPM::doLogin()
@@ -188,7 +189,14 @@ void LoginViewPM::checkLogin(const ServerAnswer& answer)
     // Whatever the answer, the presenter's copy of the password is not kept past it.
     const auto forget = qScopeGuard([this] { m_password.clear(); });
     m_app.closeBusyCursor();
-    const QString result = answer.root.anywhere(QStringLiteral("loginresults")).text();
+    const XmlRecord results = answer.root.anywhere(QStringLiteral("loginresults"));
+    if (results.isNull()) {
+        // Not a sign-in answer (a page of another server): Login would otherwise do nothing at all.
+        m_app.handleRequestFault(RequestFault { answer.url, RequestFault::BadDocumentCode, QStringLiteral("Sign-in answer without loginresults"),
+            QStringLiteral("root element ") + answer.root.name(), answer.raw });
+        return;
+    }
+    const QString result = results.text();
     if (result == QLatin1String("no")) {
         showFreshError(answer.errorMessage());
         Utils::setToDefault(m_app);
@@ -274,7 +282,7 @@ void LoginViewPM::doForgotPassword()
 
 void LoginViewPM::handleForgotPassword(const QByteArray& answer)
 {
-    m_app.alert()->error(LoginForm::stripForgotAnswer(QString::fromUtf8(answer)), QStringLiteral("Info"));
+    m_app.alert()->error(LoginForm::stripForgotAnswer(QString::fromUtf8(answer)), tr("Info"));
 }
 
 std::optional<Login> LoginViewPM::operateOnLocalStorage(bool write, const Login& record)

@@ -1,11 +1,13 @@
 #include "ExpenseTotal.h"
 
+#include "periods/ReadNumber.h"
+
 #include <QRegularExpression>
 
 std::optional<qint64> ExpenseTotal::cents(const QString& amount)
 {
-    // A sign, an optional "$", the whole part (plain or grouped by thousands) and up to two decimals.
-    static const QRegularExpression money(QStringLiteral(R"(^\s*(-?)\$?(\d{1,3}(?:,\d{3})+|\d+)?(?:\.(\d{0,2}))?\s*$)"));
+    // A sign, an optional "$", the whole part (plain or grouped by thousands) and decimals.
+    static const QRegularExpression money(QStringLiteral(R"(^\s*(-?)\$?(\d{1,3}(?:,\d{3})+|\d+)?(?:\.(\d*))?\s*$)"));
     const QRegularExpressionMatch m = money.match(amount);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
         return std::nullopt;
@@ -13,10 +15,11 @@ std::optional<qint64> ExpenseTotal::cents(const QString& amount)
     QString whole = m.captured(2);
     whole.remove(QLatin1Char(','));
     const qint64 units = whole.isEmpty() ? 0 : whole.toLongLong(&ok);
-    if (!ok || units > qint64(1) << 50)
+    if (!ok || !ReadNumber::readable(double(units)))
         return std::nullopt;
-    const QString fraction = (m.captured(3) + QStringLiteral("00")).left(2);
-    const qint64 value = units * 100 + fraction.toInt();
+    const QString decimals = m.captured(3) + QStringLiteral("000");
+    // Cents with the third decimal rounding half up (away from zero for a refund).
+    const qint64 value = units * 100 + decimals.left(2).toInt() + (decimals.at(2) >= QLatin1Char('5') ? 1 : 0);
     return m.captured(1).isEmpty() ? value : -value;
 }
 

@@ -55,8 +55,8 @@ void MainManagerApplication::onActivated(const std::optional<QVariant>& returned
 
 bool MainManagerApplication::onBack()
 {
-    // The manager's home is the first view after sign-in: leaving it is signing out.
-    m_app.doLogOut();
+    // The manager's home is the first view after sign-in: leaving it is signing out, never by accident.
+    m_app.askToLogOut();
     return true;
 }
 
@@ -178,7 +178,7 @@ void MainManagerApplication::handleTimesheetList(const ServerAnswer& answer)
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
     m_timesheets->setRecords(answer.root.all(QStringLiteral("timesheets/timesheet")));
-    m_timesheetSummary = statusTitle() + QStringLiteral(" (") + QString::number(m_timesheets->rowCount()) + QStringLiteral(")");
+    m_timesheetSummary = tr("%1 (%2)").arg(statusTitle(), QString::number(m_timesheets->rowCount()));
     m_viewState = StateMain;
     m_showButtonContainer = false;
     emit changed();

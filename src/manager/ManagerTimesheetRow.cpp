@@ -47,8 +47,8 @@ void ManagerTimesheetRow::refill()
     if (!m_record.isNull()) {
         m_name = m_record.childText(QStringLiteral("name"));
         m_assignment = m_record.childText(QStringLiteral("assignmentTitle"));
-        m_period = MainManagerApplication::formatPeriodDate(m_record.childText(QStringLiteral("startDate"))) + QStringLiteral(" - ")
-            + MainManagerApplication::formatPeriodDate(m_record.childText(QStringLiteral("endDate")));
+        m_period = tr("%1 - %2").arg(MainManagerApplication::formatPeriodDate(m_record.childText(QStringLiteral("startDate"))),
+            MainManagerApplication::formatPeriodDate(m_record.childText(QStringLiteral("endDate"))));
         m_regHours = m_record.childText(QStringLiteral("regularHours"));
         m_otHours = m_record.childText(QStringLiteral("overtimeHours"));
         m_expenses = m_record.childText(QStringLiteral("billableExpenses"));
@@ -56,11 +56,11 @@ void ManagerTimesheetRow::refill()
         const QString clockedIn = m_record.childText(QStringLiteral("clockedIn"));
         const QString when = m_record.childText(QStringLiteral("clockedTimeFormatted"));
         if (clockStatus && clockedIn == QLatin1String("yes")) {
-            m_clockText = QStringLiteral("Last Clocked In at: ") + when;
+            m_clockText = tr("Last Clocked In at: %1").arg(when);
             m_currentlyClockedIn = true;
             m_state = StateClock;
         } else if (clockStatus && clockedIn == QLatin1String("no")) {
-            m_clockText = QStringLiteral("Last Clocked Out at: ") + when;
+            m_clockText = tr("Last Clocked Out at: %1").arg(when);
             m_state = StateClock;
         }
     }

@@ -1,8 +1,11 @@
 #include "ManagerViewBase.h"
 
 #include "core/VornixMobileApp.h"
+#include "notifications/AlertNotificationPM.h"
 #include "net/RequestClient.h"
 #include "net/ScriptCatalogue.h"
+
+#include <QCoreApplication>
 
 ManagerViewBase::ManagerViewBase(VornixMobileApp& app, QObject* parent)
     : ViewPresenter(parent)
@@ -26,6 +29,8 @@ ApprovalCheck ApprovalCheck::fromAnswer(const XmlRecord& root)
 
 QVariantList ApprovalCheck::viewData() const
 {
-    return { QVariantList { QVariant::fromValue(alerts), QStringLiteral("Alerts") },
-        QVariantList { QVariant::fromValue(notifications), QStringLiteral("Notifications") } };
+    return { QVariantList { QVariant::fromValue(alerts), QCoreApplication::translate("ApprovalCheck", "Alerts") },
+        QVariantList { QVariant::fromValue(notifications), QCoreApplication::translate("ApprovalCheck", "Notifications") },
+        AlertNotificationPM::labelData({ QCoreApplication::translate("ApprovalCheck", "Approve anyway"),
+            QCoreApplication::translate("ApprovalCheck", "Don't approve") }) };
 }

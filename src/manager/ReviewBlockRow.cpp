@@ -48,25 +48,25 @@ ReviewBlockRow::Texts ReviewBlockRow::textsFor(
     if (clockEntry && simplified) {
         if (a("totalHoursWithLunch").isEmpty())
             return t;
-        t.hoursLbl = a("checkin") + QStringLiteral(" to ") + a("checkout");
+        t.hoursLbl = tr("%1 to %2").arg(a("checkin"), a("checkout"));
         if (!lunch.isEmpty())
-            t.serviceLbl = QStringLiteral(" with ") + lunch + QStringLiteral(" lunch");
+            t.serviceLbl = tr(" with %1 lunch").arg(lunch);
     } else if (clockEntry) {
         if (a("checkin").isEmpty())
             return t;
-        t.hoursLbl = a("type") + QStringLiteral(" Hours: ") + a("checkin") + QStringLiteral(" - ") + a("checkout") + QLatin1Char('\n');
+        t.hoursLbl = tr("%1 Hours: %2 - %3").arg(a("type"), a("checkin"), a("checkout")) + QLatin1Char('\n');
         fillProjects(t, a("projectData"), categories);
-        t.serviceLbl = QStringLiteral("Service Type: ") + a("type");
+        t.serviceLbl = tr("Service Type: %1").arg(a("type"));
     } else if (entryType == QLatin1String("Hours") && simplified) {
         t.hoursLbl = a("time");
         if (!lunch.isEmpty())
-            t.hoursLbl += QStringLiteral(" with ") + lunch + QStringLiteral(" lunch");
+            t.hoursLbl += tr(" with %1 lunch").arg(lunch);
     } else if (entryType == QLatin1String("Hours")) {
         if (a("time").isEmpty())
             return t;
-        t.hoursLbl = a("type") + QStringLiteral(" Hours : ") + a("time") + QLatin1Char('\n');
+        t.hoursLbl = tr("%1 Hours : %2").arg(a("type"), a("time")) + QLatin1Char('\n');
         fillProjects(t, a("projectData"), categories);
-        t.serviceLbl = QStringLiteral("Service Type: ") + a("type");
+        t.serviceLbl = tr("Service Type: %1").arg(a("type"));
     }
     return t;
 }

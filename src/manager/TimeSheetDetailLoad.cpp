@@ -36,8 +36,8 @@ void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
 
     m_headerFrom = formatDate(true);
     m_headerTo = formatDate(false);
-    m_headerTimePeriod = m_headerFrom + QStringLiteral(" to ") + m_headerTo;
-    m_title = m_assignment.childText(QStringLiteral("fullname")) + QStringLiteral(" Timesheet Details");
+    m_headerTimePeriod = tr("%1 to %2").arg(m_headerFrom, m_headerTo);
+    m_title = tr("%1 Timesheet Details").arg(m_assignment.childText(QStringLiteral("fullname")));
 
     m_entryType = m_assignment.childText(QStringLiteral("assignmentHourEntry"));
     m_showClockColumns = m_entryType != QLatin1String("Hours");

@@ -28,13 +28,13 @@ bool TimeSheetDetailView::canDecide() const
 QString TimeSheetDetailView::formatPeriodDate(const QString& dateText)
 {
     const QDate d = QDate::fromString(dateText.trimmed(), Qt::ISODate);
-    return d.isValid() ? Utils::formatDate(Utils::localNoon(d), QStringLiteral("EEE MM/DD/YY")) : dateText;
+    return d.isValid() ? Utils::formatShownDate(Utils::localNoon(d), QStringLiteral("EEE MM/DD/YY")) : dateText;
 }
 
 QString TimeSheetDetailView::formatTimeDate(const QString& dateText)
 {
     const QDate d = QDate::fromString(dateText.trimmed(), Qt::ISODate);
-    return d.isValid() ? Utils::formatDate(Utils::localNoon(d), QStringLiteral("EEE MMM DD")) : dateText;
+    return d.isValid() ? Utils::formatShownDate(Utils::localNoon(d), QStringLiteral("EEE MMM DD")) : dateText;
 }
 
 QString TimeSheetDetailView::formatDate(bool start) const
@@ -125,7 +125,7 @@ void TimeSheetDetailView::getTimesheetDate(const XmlRecord& day)
 
 void TimeSheetDetailView::doShowNote(const XmlRecord& block)
 {
-    m_app.alert()->error(block.attribute(QStringLiteral("note")), QStringLiteral("Note Detail"));
+    m_app.alert()->error(block.attribute(QStringLiteral("note")), tr("Note Detail"));
 }
 
 void TimeSheetDetailView::viewNotes()
@@ -146,7 +146,7 @@ void TimeSheetDetailView::doAddNote(const QString& text)
 {
     if (noteIsBlank(text))
         return;
-    m_app.alert()->error(NoteQuestion, QStringLiteral("Confirmation"), [guard = QPointer<TimeSheetDetailView>(this), text] {
+    m_app.alert()->error(tr(qUtf8Printable(NoteQuestion)), tr("Confirmation"), [guard = QPointer<TimeSheetDetailView>(this), text] {
         if (!guard)
             return;
         guard->m_newNote = text;

@@ -48,10 +48,10 @@ public:
     static inline const QString StateExpense = QStringLiteral("showExpense");
     static inline const QString StateAttachments = QStringLiteral("showAttachmentList");
     static inline const QString StatePhoto = QStringLiteral("showPhoto");
-    static inline const QString InitialTitle = QStringLiteral("Timesheet Details");
-    static inline const QString NoteQuestion = QStringLiteral(
+    static inline const QString InitialTitle = QStringLiteral(QT_TR_NOOP("Timesheet Details"));
+    static inline const QString NoteQuestion = QStringLiteral(QT_TR_NOOP(
         "You are about to add a note to this timesheet. This action cannot be undone and the employee will be able to read the note. "
-        "Do you wish to continue?");
+        "Do you wish to continue?"));
 
     explicit TimeSheetDetailView(VornixMobileApp& app, QObject* parent = nullptr);
 
@@ -153,7 +153,7 @@ private:
     qint64 m_currentTimesheetId = 0;
     QString m_assignmentName;
     QString m_viewState = StateDefault;
-    QString m_title = InitialTitle;
+    QString m_title = tr(qUtf8Printable(InitialTitle));
     QString m_headerTimePeriod, m_headerFrom, m_headerTo;
     XmlRecord m_totals;
     XmlRecord m_assignment;

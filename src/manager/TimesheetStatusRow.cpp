@@ -1,8 +1,7 @@
 #include "TimesheetStatusRow.h"
 
 #include "SetTimesheetStatusView.h"
-
-#include <QTimer>
+#include "instruments/FrameTicks.h"
 
 TimesheetStatusRow::TimesheetStatusRow(QObject* parent)
     : QObject(parent)
@@ -32,8 +31,8 @@ void TimesheetStatusRow::doClick()
         return;
     m_highlighted = true;
     emit changed();
-    // One frame at 60 Hz: the highlight is on screen before the filter slides away.
-    QTimer::singleShot(16, this, [view = m_view, record = m_record] {
+    // The highlight is on screen before the filter slides away.
+    FrameTicks::afterNextFrameDrawn(parent(), this, [view = m_view, record = m_record] {
         if (view)
             view->selectTimesheetStatus(true, QVariant::fromValue(record));
     });

@@ -27,9 +27,9 @@ QObject* CalendarDateField::dataProvider() const
 
 QStringList CalendarDateField::monthNames()
 {
-    return { QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"), QStringLiteral("April"),
-        QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December") };
+    // Only shown: the title of the month calendar.
+    return { tr("January"), tr("February"), tr("March"), tr("April"), tr("May"), tr("June"), tr("July"), tr("August"), tr("September"),
+        tr("October"), tr("November"), tr("December") };
 }
 
 QList<QDateTime> CalendarDateField::selectedDates() const
@@ -123,7 +123,8 @@ void CalendarDateField::build(const QDateTime& date)
 
 void CalendarDateField::updateTitle()
 {
-    const QString title = monthNames().at(m_list->month()) + QLatin1Char(' ') + QStringLiteral("%1").arg(m_list->year(), 4, 10, QLatin1Char('0'));
+    //: The month calendar's title: month name, year.
+    const QString title = tr("%1 %2").arg(monthNames().at(m_list->month()), QStringLiteral("%1").arg(m_list->year(), 4, 10, QLatin1Char('0')));
     if (title == m_title)
         return;
     m_title = title;

@@ -11,8 +11,8 @@ CalendarIList::CalendarIList(QObject* parent)
 
 QStringList CalendarIList::daysOfWeek()
 {
-    return { QStringLiteral("Su"), QStringLiteral("Mo"), QStringLiteral("Tu"), QStringLiteral("We"), QStringLiteral("Th"),
-        QStringLiteral("Fr"), QStringLiteral("Sa") };
+    // Only shown: the headers of the month grid.
+    return { tr("Su"), tr("Mo"), tr("Tu"), tr("We"), tr("Th"), tr("Fr"), tr("Sa") };
 }
 
 qint64 CalendarIList::dayOfMS()

@@ -57,6 +57,8 @@ public:
 
     // Letters YYYY YY MM MMM DD EEE; names are English whatever the device language.
     [[nodiscard]] static QString formatDate(const QDateTime& d, const QString& pattern = QStringLiteral("MM DD YYYY"));
+    // The same pattern for a date that is only shown: month and weekday names in the default locale's language.
+    [[nodiscard]] static QString formatShownDate(const QDateTime& d, const QString& pattern);
     // The day as requests carry it: "Sat Jan 5 2013".
     [[nodiscard]] static QString periodEndText(const QDateTime& d);
 };

@@ -1,6 +1,8 @@
 // Date and time texts of Utils: the shared date formatter and the 12-hour time reader.
 #include "Utils.h"
 
+#include "ReadNumber.h"
+
 #include <QHash>
 #include <QLocale>
 #include <QTime>
@@ -12,7 +14,7 @@ namespace {
 // of patterns are formatted over and over while lists scroll.
 class DateFormatter {
 public:
-    QString format(const QDate& d, const QString& pattern)
+    QString format(const QDate& d, const QString& pattern, const QLocale& names)
     {
         auto it = m_compiled.find(pattern);
         if (it == m_compiled.end())
@@ -30,7 +32,7 @@ public:
                 out += QStringLiteral("%1").arg(std::abs(d.year()) % 100, 2, 10, QLatin1Char('0'));
                 break;
             case Kind::MonthName:
-                out += m_english.monthName(d.month(), QLocale::ShortFormat);
+                out += capitalised(names.monthName(d.month(), QLocale::ShortFormat));
                 break;
             case Kind::Month2:
                 out += QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
@@ -39,7 +41,7 @@ public:
                 out += QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0'));
                 break;
             case Kind::WeekdayName:
-                out += m_english.dayName(d.dayOfWeek(), QLocale::ShortFormat);
+                out += capitalised(names.dayName(d.dayOfWeek(), QLocale::ShortFormat));
                 break;
             }
         }
@@ -85,7 +87,14 @@ private:
         return tokens;
     }
 
-    const QLocale m_english { QLocale::English, QLocale::UnitedStates };
+    // Spanish names are lower case; at the head of a label they are written as the English ones.
+    static QString capitalised(QString name)
+    {
+        if (!name.isEmpty())
+            name[0] = name.at(0).toUpper();
+        return name;
+    }
+
     QHash<QString, QList<Token>> m_compiled;
 };
 
@@ -95,21 +104,21 @@ DateFormatter& sharedFormatter()
     return formatter;
 }
 
-// A number read the way a loosely typed runtime reads it; unreadable text gives 0.
-double readNumber(QStringView text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
-}
-
 } // namespace
 
 QString Utils::formatDate(const QDateTime& d, const QString& pattern)
 {
     if (!d.isValid())
         return {};
-    return sharedFormatter().format(d.toLocalTime().date(), pattern);
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return sharedFormatter().format(d.toLocalTime().date(), pattern, english);
+}
+
+QString Utils::formatShownDate(const QDateTime& d, const QString& pattern)
+{
+    if (!d.isValid())
+        return {};
+    return sharedFormatter().format(d.toLocalTime().date(), pattern, QLocale());
 }
 
 void Utils::setTime(QDateTime& d, const QString& text)
@@ -119,7 +128,7 @@ void Utils::setTime(QDateTime& d, const QString& text)
     const int colon = text.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return;
-    const int hour = static_cast<int>(std::trunc(readNumber(QStringView(text).left(colon))));
+    const int hour = static_cast<int>(std::trunc(ReadNumber::orZero(QStringView(text).left(colon))));
     const QStringView rest = QStringView(text).mid(colon + 1);
 
     int hours = 0;
@@ -127,11 +136,11 @@ void Utils::setTime(QDateTime& d, const QString& text)
     const int am = rest.indexOf(QLatin1String("am"), 0, Qt::CaseInsensitive);
     if (am >= 0) {
         hours = hour == 12 ? 0 : hour;
-        minutes = static_cast<int>(std::trunc(readNumber(rest.left(am))));
+        minutes = static_cast<int>(std::trunc(ReadNumber::orZero(rest.left(am))));
     } else {
         hours = hour == 12 ? 12 : hour + 12;
         const int pm = rest.indexOf(QLatin1String("pm"), 0, Qt::CaseInsensitive);
-        minutes = pm >= 0 ? static_cast<int>(std::trunc(readNumber(rest.left(pm)))) : 0;
+        minutes = pm >= 0 ? static_cast<int>(std::trunc(ReadNumber::orZero(rest.left(pm)))) : 0;
     }
 
     const QDateTime local = d.toLocalTime();

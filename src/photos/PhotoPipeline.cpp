@@ -2,6 +2,7 @@
 
 #include "ImageResizer.h"
 #include "PhotoDecoder.h"
+#include "PhotoUpload.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -49,7 +50,7 @@ bool PhotoPipeline::encode(const QImage& picture, const QDateTime& when)
             QString reason;
             TemporaryPhoto photo = TemporaryPhoto::write(picture, when, 80, &reason);
             if (photo.isNull())
-                return Outcome { {}, {}, QStringLiteral("Unable to upload file.") };
+                return Outcome { {}, {}, PhotoUpload::cannotStartMessage() };
             return Outcome { {}, photo, {} };
         },
         nullptr);

@@ -59,7 +59,7 @@ void PhotoRoad::listen(PhotoSource* source)
     connect(source, &PhotoSource::picked, this, &PhotoRoad::receiveFile);
     connect(source, &PhotoSource::bytesPicked, this, &PhotoRoad::receiveBytes);
     // Cancelling a source changes nothing.
-    connect(source, &PhotoSource::failed, this, [this](const QString& message) { m_app.alert()->error(message, QStringLiteral("Error")); });
+    connect(source, &PhotoSource::failed, this, [this](const QString& message) { m_app.alert()->error(message, tr("Error")); });
 }
 
 void PhotoRoad::prepareSources()
@@ -109,8 +109,10 @@ void PhotoRoad::selectAttachment()
         start(m_gallery);
     else if (camera)
         start(m_camera);
-    else
+    else if (m_chooser && m_chooser->isAvailable())
         start(m_chooser);
+    else
+        m_app.alert()->error(tr("Pictures cannot be added on this device: it has no camera and no file chooser."), tr("Error"));
 }
 
 void PhotoRoad::setPopup(bool open)
@@ -161,7 +163,7 @@ void PhotoRoad::receiveBytes(const QByteArray& bytes)
     QString reason;
     TemporaryPhoto copy = TemporaryPhoto::writeBytes(bytes, Clock::instance().now(), &reason);
     if (copy.isNull()) {
-        m_app.alert()->error(PhotoUpload::cannotStartMessage(), QStringLiteral("Error"));
+        m_app.alert()->error(PhotoUpload::cannotStartMessage(), tr("Error"));
         return;
     }
     receiveFile(copy.filePath(), true);
@@ -186,7 +188,7 @@ void PhotoRoad::onFailed(const QString& message)
         m_decodingCopy.clear();
     }
     m_app.closeBusyCursor();
-    m_app.alert()->error(message, QStringLiteral("Error"));
+    m_app.alert()->error(message, tr("Error"));
 }
 
 void PhotoRoad::rotate()

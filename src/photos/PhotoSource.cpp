@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QCameraDevice>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMediaDevices>
 #include <QStandardPaths>
 #include <QTimer>
@@ -26,12 +28,24 @@ bool QmlPickerSource::isAvailable() const
     case Kind::Camera:
         return !QMediaDevices::videoInputs().isEmpty();
     case Kind::Gallery:
-        return !QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).isEmpty()
+        return fileDialogAvailable() && !QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).isEmpty()
             && QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).exists();
     case Kind::FileChooser:
-        return true;
+        return fileDialogAvailable();
     }
     return false;
+}
+
+bool QmlPickerSource::fileDialogAvailable()
+{
+    // Without a native dialog, Qt Quick's own file dialog needs the folder list model; a missing
+    // module makes the dialog fail silently (or crash) on open.
+    static const bool available = [] {
+        const QString imports = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+        return QFileInfo::exists(imports + QStringLiteral("/QtQuick/Dialogs/qmldir"))
+            && QFileInfo::exists(imports + QStringLiteral("/Qt/labs/folderlistmodel/qmldir"));
+    }();
+    return available;
 }
 
 QUrl QmlPickerSource::folder() const

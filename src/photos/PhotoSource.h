@@ -45,6 +45,8 @@ public:
     [[nodiscard]] bool isOpen() const { return m_open; }
     // The pictures folder for the gallery and the chooser.
     [[nodiscard]] QUrl folder() const;
+    // Whether the file dialog of the gallery and the chooser can be shown at all.
+    [[nodiscard]] static bool fileDialogAvailable();
 
     // A chosen file (a URL from the dialog, or the camera's saved file).
     Q_INVOKABLE void deliver(const QUrl& file);

@@ -8,9 +8,9 @@
 
 #include <QFile>
 
-QString PhotoUpload::uploadErrorMessage() { return QStringLiteral("Error occurred when trying to upload an attachment."); }
+QString PhotoUpload::uploadErrorMessage() { return tr("Error occurred when trying to upload an attachment."); }
 
-QString PhotoUpload::cannotStartMessage() { return QStringLiteral("Unable to upload file."); }
+QString PhotoUpload::cannotStartMessage() { return tr("Unable to upload file."); }
 
 PhotoUpload::PhotoUpload(VornixMobileApp& app, QObject* parent)
     : QObject(parent)
@@ -57,7 +57,7 @@ bool PhotoUpload::start(const QString& serverPath, TemporaryPhoto photo, const E
     if (data.isEmpty() || !url.isValid() || !m_upload->start(url, part, fields)) {
         m_photo.remove();
         m_app.closeBusyCursor();
-        m_app.alert()->error(cannotStartMessage(), QStringLiteral("Error"));
+        m_app.alert()->error(cannotStartMessage(), tr("Error"));
         emit finished(false);
         return false;
     }
@@ -89,5 +89,5 @@ void PhotoUpload::onAnswer(const ServerAnswer& answer)
 void PhotoUpload::onFault(const RequestFault&)
 {
     end(false);
-    m_app.alert()->error(uploadErrorMessage(), QStringLiteral("Error"));
+    m_app.alert()->error(uploadErrorMessage(), tr("Error"));
 }

@@ -11,11 +11,18 @@ class VornixMobileApp;
 struct StartupOptions {
     QUrl configLocation = QUrl(QStringLiteral("qrc:/Vornix/data/data2.xml"));
     bool selfTest = false;
-    // Prints "first-frame" when the first frame is on screen, then quits (start-up benchmark).
+    // Prints "first-frame" at the first frame (the splash), "login-ready" at the first frame with the
+    // login form ready beneath it, then quits (start-up benchmark).
     bool reportFirstFrame = false;
     QString tourDirectory;
     // --window-size WxH, for tours and benchmarks.
     QSize windowSize;
+    // --language es|en; main fills it from the system when the command line does not say. Empty is English.
+    QString language;
+    // --theme light|dark|system: the colour scheme.
+    QString theme = QStringLiteral("light");
+    // --text-scale F: the factor of the type scale; 0 when not given.
+    qreal textScale = 0;
 
     static StartupOptions parse(const QStringList& arguments);
 };

@@ -76,7 +76,7 @@ void TimesheetDayDetailPM::touchField(const QString& field)
         setState(inOut ? StateInOut : StateClocks);
         const bool in = field == TimeIn;
         m_show = Picker::Time;
-        m_pickerCaption = in ? QStringLiteral("Set Time In") : QStringLiteral("Set Time Out");
+        m_pickerCaption = in ? tr("Set Time In") : tr("Set Time Out");
         const QDateTime fallback = defaultTime(inOut ? (in ? 8 : 17) : -1);
         m_pickerTime = TimeBlocks::timeOnto(fallback, m_selectedTime.childText(in ? QStringLiteral("checkin") : QStringLiteral("checkout")));
         // Loading the time picker writes the loaded time back in the picker's form.
@@ -85,35 +85,35 @@ void TimesheetDayDetailPM::touchField(const QString& field)
     } else if (field == WorkingHour || field == Lunch || field == Regular || field == Overtime || field == Doubletime) {
         m_show = Picker::Duration;
         if (field == WorkingHour) {
-            m_pickerCaption = QStringLiteral("Set Working Hour");
+            m_pickerCaption = tr("Set Working Hour");
             m_pickerHour = TimeBlocks::number(m_selectedTime.childText(QStringLiteral("hours")));
             m_pickerMinute = TimeBlocks::number(m_selectedTime.childText(QStringLiteral("minutes")));
         } else if (field == Lunch) {
-            m_pickerCaption = QStringLiteral("Set Lunch Time");
+            m_pickerCaption = tr("Set Lunch Time");
             m_pickerHour = TimeBlocks::number(m_selectedTime.childText(QStringLiteral("lunchHours")));
             m_pickerMinute = TimeBlocks::number(m_selectedTime.childText(QStringLiteral("lunchMinutes")));
         } else if (field == Regular) {
-            m_pickerCaption = QStringLiteral("Set Basic Regular Hour");
+            m_pickerCaption = tr("Set Basic Regular Hour");
             m_pickerHour = m_basic.regularHours;
             m_pickerMinute = m_basic.regularMinutes;
         } else if (field == Overtime) {
-            m_pickerCaption = QStringLiteral("Set Basic Overtime Hour");
+            m_pickerCaption = tr("Set Basic Overtime Hour");
             m_pickerHour = m_basic.overtimeHours;
             m_pickerMinute = m_basic.overtimeMinutes;
         } else {
-            m_pickerCaption = QStringLiteral("Set Basic Doubletime Hour");
+            m_pickerCaption = tr("Set Basic Doubletime Hour");
             m_pickerHour = m_basic.doubletimeHours;
             m_pickerMinute = m_basic.doubletimeMinutes;
         }
     } else if (field == HourType) {
         m_show = Picker::List;
-        m_pickerCaption = QStringLiteral("Set Hour Type");
+        m_pickerCaption = tr("Set Hour Type");
         m_pickerList = m_hourTypes;
         m_pickerListRole = QStringLiteral("type");
         m_pickerListRow = Utils::lookupIndexXML(m_hourTypes->records(), QStringLiteral("id"), m_selectedTime.childText(QStringLiteral("type")));
     } else if (category > 0 && category <= m_categories.size()) {
         m_show = Picker::List;
-        m_pickerCaption = category == 1 ? QStringLiteral("Set Project") : QStringLiteral("Set Project %1").arg(category);
+        m_pickerCaption = category == 1 ? tr("Set Project") : tr("Set Project %1").arg(category);
         auto* projects = m_categories.at(category - 1).projects;
         m_pickerList = projects;
         m_pickerListRole = QStringLiteral("projectName");
@@ -203,6 +203,7 @@ void TimesheetDayDetailPM::doOk()
 void TimesheetDayDetailPM::doCancel()
 {
     m_doAdd = false;
+    m_placeTypedOnOk = false;
     if (m_simpleEntry || m_dp->blocks().isEmpty()) {
         closeScreen();
         return;

@@ -8,7 +8,7 @@ namespace {
 
 QString lunchMinutes(const XmlRecord& b)
 {
-    return QString::number(TimeBlocks::number(b.childText(QStringLiteral("lunchHours"))) * 60
+    return QString::number(qint64(TimeBlocks::number(b.childText(QStringLiteral("lunchHours")))) * 60
         + TimeBlocks::number(b.childText(QStringLiteral("lunchMinutes"))));
 }
 

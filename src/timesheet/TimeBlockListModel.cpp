@@ -34,22 +34,22 @@ QString TimeBlockListModel::rowText(const XmlRecord& b, const Context& c)
     const QString checkin = b.childText(QStringLiteral("checkin"));
     const QString checkout = b.childText(QStringLiteral("checkout"));
     const bool lunch = !b.childText(QStringLiteral("lunchHours")).isEmpty();
-    const QString lunchSuffix = QStringLiteral(" with ") + b.childText(QStringLiteral("lunchTime")) + QStringLiteral(" lunch");
+    const QString lunchSuffix = tr(" with %1 lunch").arg(b.childText(QStringLiteral("lunchTime")));
     const XmlRecord hourType = Utils::lookupXML(c.hourTypes, QStringLiteral("id"), b.childText(QStringLiteral("type")));
     const QString typeName = hourType.childText(QStringLiteral("type"));
     const bool times = c.entryType == TimeBlocks::InOut || c.entryType == TimeBlocks::Clock;
     const bool hours = c.entryType == TimeBlocks::Hours;
     if (c.simpleEntry && times)
-        return checkin + QStringLiteral(" to ") + checkout + (lunch ? lunchSuffix : QString());
+        return tr("%1 to %2").arg(checkin, checkout) + (lunch ? lunchSuffix : QString());
     if (c.simpleEntry && hours)
         return b.childText(QStringLiteral("hours")) + QLatin1Char(':') + minutesText(b)
-            + (c.canShowLunch && lunch ? lunchSuffix : QStringLiteral(" hour(s)"));
+            + (c.canShowLunch && lunch ? lunchSuffix : tr(" hour(s)"));
     // A typed row names its hour type; without one it shows nothing.
     if (hourType.isNull())
         return {};
     if (hours)
-        return typeName + QStringLiteral(" Hours: ") + b.childText(QStringLiteral("hours")) + QLatin1Char(':') + minutesText(b);
-    return typeName + QStringLiteral(" Hours: \n") + checkin + QStringLiteral(" - ") + checkout;
+        return tr("%1 Hours: %2").arg(typeName, b.childText(QStringLiteral("hours")) + QLatin1Char(':') + minutesText(b));
+    return tr("%1 Hours: \n%2 - %3").arg(typeName, checkin, checkout);
 }
 
 int TimeBlockListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_blocks.size()); }

@@ -1,5 +1,6 @@
 #include "TimeBlocks.h"
 
+#include "periods/ReadNumber.h"
 #include "periods/Utils.h"
 
 #include <QRegularExpression>
@@ -13,9 +14,7 @@ bool isBasic(const QString& entryType) { return entryType.compare(Basic, Qt::Cas
 
 int number(const QString& text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? int(std::trunc(v)) : 0;
+    return int(std::trunc(ReadNumber::orZero(text)));
 }
 
 XmlRecordList allBlocks(const XmlRecord& day)
@@ -46,33 +45,28 @@ XmlRecordList visibleBlocks(const XmlRecord& day, const QString& entryType)
     return out;
 }
 
-int totalMinutes(const XmlRecordList& visible, const QString& entryType, bool simpleEntry)
+qint64 totalMinutes(const XmlRecordList& visible, const QString& entryType, bool simpleEntry)
 {
-    int total = 0;
+    qint64 total = 0;
     for (const XmlRecord& b : visible) {
         if (isBasic(entryType)) {
-            bool ok = false;
-            const double decimal = b.childText(QStringLiteral("totalHoursWithLunch")).trimmed().toDouble(&ok);
-            if (!ok || !std::isfinite(decimal)) {
-                total = 0;
-                continue;
-            }
+            const double decimal = ReadNumber::orZero(b.childText(QStringLiteral("totalHoursWithLunch")));
             const double rounded = std::round(decimal * 100.0) / 100.0;
             const double whole = std::trunc(rounded);
-            total = int(whole) * 60 + int(std::lround(std::round((rounded - whole) * 100.0) / 100.0 * 60.0));
+            total = qint64(whole) * 60 + std::llround(std::round((rounded - whole) * 100.0) / 100.0 * 60.0);
             continue;
         }
         if (!simpleEntry && b.childText(QStringLiteral("type")) != QLatin1String("0"))
             continue;
-        total += number(b.childText(QStringLiteral("hours"))) * 60 + number(b.childText(QStringLiteral("minutes")));
+        total += qint64(number(b.childText(QStringLiteral("hours")))) * 60 + number(b.childText(QStringLiteral("minutes")));
     }
     return total;
 }
 
-QString totalText(int minutes)
+QString totalText(qint64 minutes)
 {
-    const int h = minutes / 60;
-    const int m = std::abs(minutes % 60);
+    const qint64 h = minutes / 60;
+    const qint64 m = std::abs(minutes % 60);
     return QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
 }
 

@@ -26,9 +26,9 @@ inline const QString Basic = QStringLiteral("Basic");
 
 // The day's total in minutes: the last basic block's decimal total, or hours and minutes summed
 // (on typed days only over blocks of hour type "0").
-[[nodiscard]] int totalMinutes(const XmlRecordList& visible, const QString& entryType, bool simpleEntry);
+[[nodiscard]] qint64 totalMinutes(const XmlRecordList& visible, const QString& entryType, bool simpleEntry);
 // Hours with at least two digits, ":" and two-digit minutes.
-[[nodiscard]] QString totalText(int minutes);
+[[nodiscard]] QString totalText(qint64 minutes);
 
 // A time of day in the block's form: 12-hour hour without leading zero, ":mm", "am" or "pm";
 // midnight is written 0:00am.

@@ -1,6 +1,7 @@
 #include "TimePickerState.h"
 
 #include "TimeBlocks.h"
+#include "TypedTime.h"
 
 TimePickerState::TimePickerState(QObject* parent)
     : QObject(parent)
@@ -42,6 +43,17 @@ void TimePickerState::chooseHalf(const QString& ampm)
         h += 12;
     setHourMinute(h, m_time.time().minute());
 }
+
+bool TimePickerState::typeTime(const QString& typed)
+{
+    const std::optional<QTime> time = TypedTime::parse(typed);
+    if (!time)
+        return false;
+    setHourMinute(time->hour(), time->minute());
+    return true;
+}
+
+QString TimePickerState::timeText() const { return QString::number(m_hour) + QLatin1Char(':') + minuteLblFunc(m_minute) + QLatin1Char(' ') + m_ampm; }
 
 int TimePickerState::adjustedHour(int hourOfDay) { return TimeBlocks::adjustedHour(hourOfDay); }
 

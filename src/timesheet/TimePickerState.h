@@ -13,6 +13,7 @@ class TimePickerState : public QObject {
     Q_PROPERTY(int minute READ minute NOTIFY timeChange)
     Q_PROPERTY(QString ampm READ ampm NOTIFY timeChange)
     Q_PROPERTY(int hourOfDay READ hourOfDay NOTIFY timeChange)
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeChange)
 public:
     explicit TimePickerState(QObject* parent = nullptr);
 
@@ -23,11 +24,16 @@ public:
     [[nodiscard]] int minute() const { return m_minute; }
     [[nodiscard]] QString ampm() const { return m_ampm; }
     [[nodiscard]] int hourOfDay() const { return m_time.time().hour(); }
+    // The time as the wheels show it, "9:05 AM".
+    [[nodiscard]] QString timeText() const;
 
     // The wheels: hour 1 to 12 within the half-day shown, minute, and "AM" or "PM".
     Q_INVOKABLE void chooseHour(int hour12);
     Q_INVOKABLE void chooseMinute(int minute);
     Q_INVOKABLE void chooseHalf(const QString& ampm);
+    // A typed time counts as a turn of the wheels; text that reads as no time changes nothing
+    // and gives false.
+    Q_INVOKABLE bool typeTime(const QString& typed);
 
     Q_INVOKABLE [[nodiscard]] static int adjustedHour(int hourOfDay);
     Q_INVOKABLE [[nodiscard]] static QString minuteLblFunc(int minute);

@@ -76,7 +76,7 @@ public:
     [[nodiscard]] bool canAdd() const { return m_canAdd; }
     [[nodiscard]] bool simpleEntry() const { return m_simpleEntry; }
     [[nodiscard]] bool canShowLunch() const { return m_canShowLunch; }
-    [[nodiscard]] int hours() const { return m_totalMinutes / 60; }
+    [[nodiscard]] int hours() const { return int(m_totalMinutes / 60); }
     [[nodiscard]] QString hoursWorked() const { return m_hoursWorked; }
     [[nodiscard]] QString editLbl() const { return m_editLbl; }
     [[nodiscard]] QString selectedDay() const { return m_selectedDay; }
@@ -180,6 +180,8 @@ private:
     void closeScreen();
     void clearPickers();
     void appendEditedBlock();
+    void keepTypedBlock();
+    void placeTypedBlock();
     void selectProjectsOf(const XmlRecord& block);
     [[nodiscard]] QDateTime defaultTime(int hour) const;
     [[nodiscard]] bool isClockEntry() const;
@@ -201,7 +203,7 @@ private:
     bool m_canAdd = false;
     bool m_simpleEntry = false;
     bool m_canShowLunch = false;
-    int m_totalMinutes = 0;
+    qint64 m_totalMinutes = 0;
     QString m_hoursWorked = QStringLiteral("00:00");
     QString m_editLbl;
     QString m_selectedDay;
@@ -222,7 +224,10 @@ private:
     bool m_doAdd = false;
     bool m_deleteTimeBlock = false;
     bool m_firstLoad = false;
-    bool m_detailAfterReload = false;
+    // The day is reloaded after a refused save; an open editor keeps its typed block.
+    bool m_reloadAfterRefusal = false;
+    // The block being edited is a copy of what the user typed, to go into the day at the next OK.
+    bool m_placeTypedOnOk = false;
 
     QString m_currentField;
     Picker m_show = Picker::None;

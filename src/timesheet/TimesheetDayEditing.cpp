@@ -21,6 +21,7 @@ void TimesheetDayDetailPM::doEditTime(const XmlRecord& block)
 {
     m_selectedTime = block;
     m_doAdd = false;
+    m_placeTypedOnOk = false;
     m_deleteTimeBlock = false;
     clearPickers();
     if (m_assignmentEntry == TimeBlocks::InOut || m_assignmentEntry == TimeBlocks::Clock) {
@@ -50,7 +51,7 @@ void TimesheetDayDetailPM::selectProjectsOf(const XmlRecord& block)
 {
     for (int k = 0; k < 3; ++k) {
         m_selectProject[k] = XmlRecord();
-        m_selectedProjectName[k] = QStringLiteral("None");
+        m_selectedProjectName[k] = tr("None");
     }
     const XmlRecordList ids = block.all(QStringLiteral("projectIds/projectId"));
     for (int i = 0; i < qMin(3, int(ids.size())); ++i) {
@@ -106,7 +107,8 @@ void TimesheetDayDetailPM::appendEditedBlock()
     // The edited block joins the day document, so the list and the save see it.
     XmlRecord data = m_timesheet.child(QStringLiteral("data"));
     pugi::xml_node added;
-    if (!data.isNull()) {
+    if (!data.isNull() && m_dp->blocks().isEmpty()) {
+        // The add edited a copy of the day's one empty block: the copy takes its place.
         added = data.node().parent().insert_copy_after(m_selectedTime.node(), data.node());
         data.node().parent().remove_child(data.node());
         added.set_name("data");
@@ -114,16 +116,55 @@ void TimesheetDayDetailPM::appendEditedBlock()
         XmlRecord blocks = m_timesheet.child(QStringLiteral("blocks"));
         if (blocks.isNull())
             blocks = m_timesheet.appendChild(QStringLiteral("blocks"));
+        if (!data.isNull()) {
+            // The day's one shown block stays beside the new one, so the save sends both.
+            blocks.node().append_copy(data.node()).set_name("block");
+            m_timesheet.node().remove_child(data.node());
+        }
         added = blocks.node().append_copy(m_selectedTime.node());
         added.set_name("block");
     }
     m_selectedTime = XmlRecord(m_timesheet.document(), added);
 }
 
+void TimesheetDayDetailPM::keepTypedBlock()
+{
+    const bool editorOpen = m_currentState != StateDetail && m_currentState != StateDefault;
+    if (!editorOpen || m_selectedTime.isNull() || !m_selectedTime.childText(QStringLiteral("deleted")).isEmpty()) {
+        // Nothing typed to keep: a deletion mark or a note goes with the old day.
+        m_selectedTime = XmlRecord();
+        m_doAdd = false;
+        m_placeTypedOnOk = false;
+        return;
+    }
+    // The typed block belonged to the old day: the editor holds a copy of its own.
+    m_selectedTime = m_selectedTime.deepCopy();
+    m_doAdd = false;
+    m_placeTypedOnOk = true;
+}
+
+void TimesheetDayDetailPM::placeTypedBlock()
+{
+    const QString id = m_selectedTime.childText(QStringLiteral("employeecheckinId"));
+    if (!id.isEmpty()) {
+        for (const XmlRecord& server : TimeBlocks::allBlocks(m_timesheet)) {
+            if (server.childText(QStringLiteral("employeecheckinId")) != id)
+                continue;
+            pugi::xml_node at = server.node();
+            pugi::xml_node typed = at.parent().insert_copy_after(m_selectedTime.node(), at);
+            typed.set_name(at.name());
+            at.parent().remove_child(at);
+            m_selectedTime = XmlRecord(m_timesheet.document(), typed);
+            return;
+        }
+    }
+    appendEditedBlock();
+}
+
 void TimesheetDayDetailPM::doDeleteTimeConfirm(const XmlRecord& block)
 {
     m_selectedTime = block;
-    m_app.alert()->error(QStringLiteral("Are you sure you wish to delete this block of time?"), QStringLiteral("Delete Time Block"),
+    m_app.alert()->error(tr("Are you sure you wish to delete this block of time?"), tr("Delete Time Block"),
         [guard = QPointer<TimesheetDayDetailPM>(this)] {
             if (guard)
                 guard->doDeleteTime();
@@ -145,13 +186,16 @@ void TimesheetDayDetailPM::doDeleteTime()
 
 void TimesheetDayDetailPM::doSetTimeSimple()
 {
-    if (m_doAdd) {
+    if (std::exchange(m_placeTypedOnOk, false)) {
+        placeTypedBlock();
+        m_doAdd = false;
+    } else if (m_doAdd) {
         appendEditedBlock();
         m_doAdd = false;
     }
     rebuildList();
     if (m_dp->blocks().isEmpty()) {
-        m_app.alert()->error(QStringLiteral("There is not enough data to save."), QStringLiteral("Error"));
+        m_app.alert()->error(tr("There is not enough data to save."), tr("Error"));
         return;
     }
     handleUpdateTimesheetDetail(m_dp->blocks());
@@ -182,7 +226,7 @@ QString TimesheetDayDetailPM::noteTitleFor(const QVariant& block, const QString&
     const QDate d(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
     if (!d.isValid())
         return previous;
-    return QStringLiteral("Block Note for \n") + Utils::formatDate(Utils::localNoon(d), QStringLiteral("EEE MM/DD/YYYY"));
+    return tr("Block Note for \n%1").arg(Utils::formatShownDate(Utils::localNoon(d), QStringLiteral("EEE MM/DD/YYYY")));
 }
 
 QString TimesheetDayDetailPM::noteOf(const QVariant& block) { return block.value<XmlRecord>().childText(QStringLiteral("note")); }

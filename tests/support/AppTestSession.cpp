@@ -24,6 +24,8 @@ QQuickWindow* AppTestSession::startWindow(VornixMobileApp& app, QQmlApplicationE
     StartupOptions options;
     options.configLocation = QUrl::fromLocalFile(configPath);
     options.windowSize = size;
+    // The render tests run once more in Spanish (tests/CMakeLists.txt).
+    options.language = qEnvironmentVariable("VORNIX_TEST_LANGUAGE");
     if (!startApplication(app, engine, options))
         return nullptr;
     QQuickWindow* window = mainWindow(engine);

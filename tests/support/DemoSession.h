@@ -58,7 +58,7 @@ public:
         QVERIFY2(m_server->start(0, m_dir->filePath(QStringLiteral("server"))), qPrintable(m_server->errorString()));
         const QString config = AppTestSession::writeConfig(m_dir->path(), QStringLiteral("http://localhost:%1/php/").arg(m_server->port()));
         QVERIFY(!config.isEmpty());
-        m_app = std::make_unique<VornixMobileApp>(&m_network);
+        m_app = std::make_unique<VornixMobileApp>(m_useNetwork ? m_useNetwork : &m_network);
         m_app->setConfigLocation(QUrl::fromLocalFile(config));
         registerViews(*m_app);
         m_app->viewStack()->push(QStringLiteral("Mobile_LoginView"), {}, ViewStack::NoTransition);
@@ -78,6 +78,9 @@ public:
     void typeLogin(const QString& user) { DemoSignIn::typeLogin(*m_app, user); }
     MainEmployeePM* signInAsEmployee(const QString& user, int row) { return DemoSignIn::asEmployee(*m_app, user, row); }
 
+    // The app's network for the next start, when the test watches what is sent.
+    void useNetwork(QNetworkAccessManager* network) { m_useNetwork = network; }
+
     // The server goes away mid-session, as when it is stopped halfway.
     void stopServer() { m_server.reset(); }
 
@@ -87,6 +90,7 @@ public:
 
 private:
     QNetworkAccessManager m_network;
+    QNetworkAccessManager* m_useNetwork = nullptr;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<DemoServer> m_server;
     std::unique_ptr<VornixMobileApp> m_app;

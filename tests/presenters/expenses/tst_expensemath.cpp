@@ -38,6 +38,17 @@ void ExpenseMathTest::milesToAmount_data()
     QTest::newRow("thousands separator") << "1,234" << "" << 0.5 << "617" << "00";
     QTest::newRow("unreadable rate counts 0") << "12" << "5" << std::numeric_limits<double>::quiet_NaN() << "0" << "00";
     QTest::newRow("long trip") << "123456" << "75" << 0.58 << "71604" << "92";
+    QTest::newRow("nan miles") << "nan" << "" << 1.0 << "0" << "00";
+    QTest::newRow("NaN miles") << "NaN" << "5" << 1.0 << "0" << "00";
+    QTest::newRow("inf miles") << "inf" << "" << 1.0 << "0" << "00";
+    QTest::newRow("-inf miles") << "-inf" << "" << 1.0 << "0" << "00";
+    QTest::newRow("nan fraction ignored") << "2" << "nan" << 1.0 << "2" << "00";
+    QTest::newRow("miles beyond a billion") << "1000000001" << "" << 0.5 << "0" << "00";
+    QTest::newRow("a billion miles") << "1000000000" << "" << 0.5 << "500000000" << "00";
+    QTest::newRow("inf rate counts 0") << "12" << "" << std::numeric_limits<double>::infinity() << "0" << "00";
+    QTest::newRow("-inf rate counts 0") << "12" << "" << -std::numeric_limits<double>::infinity() << "0" << "00";
+    QTest::newRow("rate beyond a billion counts 0") << "12" << "" << 1e20 << "0" << "00";
+    QTest::newRow("negative miles carry the sign to the fraction") << "-10" << "5" << 1.0 << "-10" << "50";
 }
 
 void ExpenseMathTest::milesToAmount()

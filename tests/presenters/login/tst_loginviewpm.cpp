@@ -73,6 +73,8 @@ private slots:
     void signInSendsExactFields();
     void lateConfigurationKeepsTheCompany();
     void adminStaysWithKeyAndImageBase();
+    void answerWithoutLoginResults_data();
+    void answerWithoutLoginResults();
     void uncheckedRememberMeDeletesFile();
     void refusedSignInRestoresPaths();
     void assignmentsChooseTheView_data();
@@ -353,6 +355,40 @@ void LoginViewPMTest::adminStaysWithKeyAndImageBase()
     QCOMPARE(m_server->requests().size(), 1);
     QVERIFY(openAlerts(*m_app).isEmpty());
     QCOMPARE(LoginStorage::read(), (Login { "acme", "ada" }));
+}
+
+void LoginViewPMTest::answerWithoutLoginResults_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("an HTML page") << QByteArray("<html><body></body></html>") << true;
+    QTest::newRow("an envelope alone") << QByteArray("<response>" + okay + "<authenticationKey>K1</authenticationKey></response>") << true;
+    // A sign-in answer with a result that is neither yes nor no keeps its quiet road.
+    QTest::newRow("another result") << QByteArray("<response>" + okay + "<loginresults>maybe</loginresults></response>") << false;
+}
+
+void LoginViewPMTest::answerWithoutLoginResults()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, fault);
+    startView();
+    m_answers.insert(QStringLiteral("login.php"), answer);
+    fillForm(QStringLiteral("acme"), QStringLiteral("ada"), QStringLiteral("pw"), true);
+    m_pm->doLogin();
+    QTRY_COMPARE(m_server->requestsFor(QStringLiteral("login.php")).size(), 1);
+    QTRY_VERIFY(!m_app->isBusy());
+    if (fault) {
+        QTRY_COMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 1);
+        QCOMPARE(openAlerts(*m_app).size(), 1);
+        QCOMPARE(m_app->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    } else {
+        // The answer is handled at once when the busy indicator closes.
+        QVERIFY(openAlerts(*m_app).isEmpty());
+        QCOMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 0);
+    }
+    QVERIFY(m_app->authenticationKey().isEmpty());
+    QCOMPARE(m_app->viewStack()->depth(), 1);
+    QVERIFY(!LoginStorage::read().has_value());
 }
 
 void LoginViewPMTest::uncheckedRememberMeDeletesFile()

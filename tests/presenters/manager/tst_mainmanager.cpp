@@ -1,6 +1,7 @@
 #include "ManagerFixture.h"
 #include "core/AppConstants.h"
 #include "instruments/CreationTimeManager.h"
+#include "instruments/FrameTicks.h"
 #include "manager/ManagerTimesheetRow.h"
 #include "manager/SetTimesheetStatusView.h"
 #include "manager/TimeSheetDetailView.h"
@@ -290,19 +291,36 @@ void MainManagerTest::statusFilterHandsBackOnlyATouchedStatus()
     f().settle();
     QCOMPARE(filter->timesheetStatuses().size(), 1);
     const XmlRecord chosenBefore = f().list_->selectedStatus();
-    TimesheetStatusRow row;
+    // The row's ticks stand for its window's frames.
+    FrameTicks ticks;
+    TimesheetStatusRow row(&ticks);
     row.setView(filter);
     row.setRecordValue(QVariant::fromValue(filter->timesheetStatuses().value(0)));
     QVERIFY(row.current());
     f().server.clear();
     row.doClick();
     QVERIFY(row.highlighted());
-    QCOMPARE(stack->currentView(), QStringLiteral("SetTimesheetStatusView")); // the choice waits a frame
-    QTRY_COMPARE(stack->currentView(), QStringLiteral("MainManagerApplication"));
+    QCoreApplication::processEvents();
+    emit ticks.tick(); // a frame taken before the touch: the highlight is not in it
+    QCOMPARE(stack->currentView(), QStringLiteral("SetTimesheetStatusView"));
+    emit ticks.layoutUpdated();
+    QCOMPARE(stack->currentView(), QStringLiteral("SetTimesheetStatusView"));
+    emit ticks.tick(); // the frame that draws the highlight
+    QCOMPARE(stack->currentView(), QStringLiteral("MainManagerApplication"));
     f().settle();
     QCOMPARE(f().scripts(), (QStringList { "getManagerTimesheetStatuses", "getManagerTimesheetList" }));
     QVERIFY(f().list_->selectedStatus() != chosenBefore);
     QCOMPARE(f().list_->statusTitle(), QStringLiteral("Waiting"));
+
+    // A window that draws no frame (hidden) still gets the choice.
+    f().list_->showSetStatus();
+    filter = stack->presenterOf<SetTimesheetStatusView>(2);
+    FrameTicks silent;
+    TimesheetStatusRow unseen(&silent);
+    unseen.setView(filter);
+    unseen.setRecordValue(QVariant::fromValue(filter->timesheetStatuses().value(0)));
+    unseen.doClick();
+    QTRY_COMPARE(stack->currentView(), QStringLiteral("MainManagerApplication"));
 }
 
 void MainManagerTest::openingATimesheet()

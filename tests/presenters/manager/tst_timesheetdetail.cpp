@@ -72,7 +72,17 @@ void TimeSheetDetailTest::expenseTotal_data()
     QTest::newRow("thousands without $") << QStringList { "1,234.50" } << qint64(123450) << "1234.5";
     QTest::newRow("millions") << QStringList { "$1,234,567.01" } << qint64(123456701) << "1234567.01";
     QTest::newRow("one decimal") << QStringList { "0.5", ".25" } << qint64(75) << "0.75";
-    QTest::newRow("not amounts add nothing") << QStringList { "abc", "", "$", "1,23.00", "12.345", "3.00" } << qint64(300) << "3.00";
+    QTest::newRow("not amounts add nothing") << QStringList { "abc", "", "$", "1,23.00", "1,2,3", "3.00" } << qint64(300) << "3.00";
+    QTest::newRow("nan and inf add nothing") << QStringList { "nan", "NaN", "inf", "-inf", "1e20", "2.00" } << qint64(200) << "2.00";
+    QTest::newRow("beyond a billion adds nothing") << QStringList { "1000000001", "-1,000,000,001", "1.00" } << qint64(100) << "1.00";
+    QTest::newRow("a billion is an amount") << QStringList { "1,000,000,000" } << qint64(100000000000) << "1000000000.00";
+    QTest::newRow("three decimals round half up") << QStringList { "12.345" } << qint64(1235) << "12.35";
+    QTest::newRow("three decimals round down") << QStringList { "12.344", "0.0049" } << qint64(1234) << "12.34";
+    QTest::newRow("a refund rounds away from zero") << QStringList { "-1.005" } << qint64(-101) << "-1.01";
+    // Each is off in binary: summed as doubles and cut to cents they lose a cent.
+    QTest::newRow("0.29") << QStringList { "0.29" } << qint64(29) << "0.29";
+    QTest::newRow("1,234.57") << QStringList { "1,234.57" } << qint64(123457) << "1234.57";
+    QTest::newRow("tenths that add to a whole") << QStringList { "0.1", "0.2", "0.7", "4.35" } << qint64(535) << "5.35";
     QTest::newRow("a refund") << QStringList { "-2.50", "10.00" } << qint64(750) << "7.5";
     QTest::newRow("nothing") << QStringList {} << qint64(0) << "0.00";
 }
@@ -272,10 +282,10 @@ void TimeSheetDetailTest::decisionFields_data()
 {
     QTest::addColumn<QString>("reason"); // null: approve
     QTest::addColumn<QStringList>("fields");
-    const QStringList head { "block[0][timesheetId]", "block[0][status]", "authenticationKey", "username", "password", "isMobileApp" };
-    QTest::newRow("approve") << QString() << (head + QStringList { "timezoneOffset" });
-    QTest::newRow("reject") << QStringLiteral("  Monday needs a client. ") << (head + QStringList { "note", "timezoneOffset" });
-    QTest::newRow("reject without a reason") << QStringLiteral("") << (head + QStringList { "note", "timezoneOffset" });
+    const QStringList head { "block[0][timesheetId]", "block[0][status]", "authenticationKey", "username", "password" };
+    QTest::newRow("approve") << QString() << (head + QStringList { "timezoneOffset", "isMobileApp" });
+    QTest::newRow("reject") << QStringLiteral("  Monday needs a client. ") << (head + QStringList { "note", "timezoneOffset", "isMobileApp" });
+    QTest::newRow("reject without a reason") << QStringLiteral("") << (head + QStringList { "note", "timezoneOffset", "isMobileApp" });
 }
 
 void TimeSheetDetailTest::decisionFields()

@@ -84,19 +84,23 @@ private slots:
     {
         QTest::addColumn<bool>("camera");
         QTest::addColumn<bool>("gallery");
+        QTest::addColumn<bool>("chooser");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("both: the source popup") << true << true << "popup";
-        QTest::newRow("gallery only: the gallery") << false << true << "gallery";
-        QTest::newRow("camera only: the camera") << true << false << "camera";
-        QTest::newRow("neither: the file chooser") << false << false << "chooser";
+        QTest::newRow("both: the source popup") << true << true << true << "popup";
+        QTest::newRow("gallery only: the gallery") << false << true << true << "gallery";
+        QTest::newRow("camera only: the camera") << true << false << true << "camera";
+        QTest::newRow("neither: the file chooser") << false << false << true << "chooser";
+        QTest::newRow("nothing at all: a message") << false << false << false << "message";
     }
     void sourceByAvailability()
     {
         QFETCH(bool, camera);
         QFETCH(bool, gallery);
+        QFETCH(bool, chooser);
         QFETCH(QString, opens);
         m_camera->setAvailable(camera);
         m_gallery->setAvailable(gallery);
+        m_chooser->setAvailable(chooser);
         m_camera->setPath({});
         m_gallery->setPath({});
         m_chooser->setPath({});
@@ -106,6 +110,10 @@ private slots:
         QCOMPARE(m_camera->starts(), opens == "camera" ? 1 : 0);
         QCOMPARE(m_gallery->starts(), opens == "gallery" ? 1 : 0);
         QCOMPARE(m_chooser->starts(), opens == "chooser" ? 1 : 0);
+        // A tap never does nothing: with no source at all, a message says why.
+        QCOMPARE(m_app->alert()->isOpen(), opens == "message");
+        if (opens == "message")
+            QVERIFY(m_app->alert()->msg().contains("no camera and no file chooser"));
         // A cancelled source changes nothing.
         QTest::qWait(20);
         QVERIFY(m_host->calls.isEmpty());

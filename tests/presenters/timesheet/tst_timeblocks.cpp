@@ -20,6 +20,8 @@ private slots:
     void pickerWheels_data();
     void pickerWheels();
     void labelsAndMidnight();
+    void typedTime_data();
+    void typedTime();
 };
 
 namespace {
@@ -48,6 +50,14 @@ void TimeBlocksTest::totals_data()
     QTest::newRow("basic: the last block's") << blk("0", "0", "0", "2.00") + blk("0", "0", "0", "1.25") << "Basic" << false << "01:15";
     QTest::newRow("basic: empty total") << blk("0", "0", "0", "") << "Basic" << false << "00:00";
     QTest::newRow("basic: unreadable total") << blk("0", "0", "0", "n/a") << "Basic" << false << "00:00";
+    QTest::newRow("nan and inf parts count 0") << blk("nan", "NaN") + blk("inf", "-inf") + blk("1", "5") << "Hours" << true << "01:05";
+    QTest::newRow("beyond a billion counts 0") << blk("1e20", "-1e10") + blk("1000000001", "2") << "Hours" << true << "00:02";
+    QTest::newRow("a billion hours is read") << blk("1000000000", "0") << "Hours" << true << "1000000000:00";
+    QTest::newRow("basic: nan total") << blk("0", "0", "0", "nan") << "Basic" << false << "00:00";
+    QTest::newRow("basic: NaN total") << blk("0", "0", "0", "NaN") << "Basic" << false << "00:00";
+    QTest::newRow("basic: inf total") << blk("0", "0", "0", "inf") << "Basic" << false << "00:00";
+    QTest::newRow("basic: -inf total") << blk("0", "0", "0", "-inf") << "Basic" << false << "00:00";
+    QTest::newRow("basic: 1e20 total") << blk("0", "0", "0", "1e20") << "Basic" << false << "00:00";
 }
 
 void TimeBlocksTest::totals()
@@ -191,6 +201,54 @@ void TimeBlocksTest::labelsAndMidnight()
     QCOMPARE(TimeBlocks::blockTime(QTime(0, 0)), QStringLiteral("0:00am"));
     QCOMPARE(TimeBlocks::blockTime(QTime(12, 5)), QStringLiteral("12:05pm"));
     QCOMPARE(TimeBlocks::pickerTime(12, 0, QStringLiteral("AM")), QStringLiteral("12:00am"));
+}
+
+void TimeBlocksTest::typedTime_data()
+{
+    QTest::addColumn<QString>("typed");
+    // An invalid time: the picker keeps 14:07 and answers false.
+    QTest::addColumn<QTime>("to");
+    const QTime kept;
+    QTest::newRow("h:mm pm") << "9:30 pm" << QTime(21, 30);
+    QTest::newRow("h:mm am, no space") << "9:30am" << QTime(9, 30);
+    QTest::newRow("any case") << "9:30 Pm" << QTime(21, 30);
+    QTest::newRow("upper, no space") << "11:05AM" << QTime(11, 5);
+    QTest::newRow("hour only") << "7pm" << QTime(19, 0);
+    QTest::newRow("hour only, space") << "7 am" << QTime(7, 0);
+    QTest::newRow("12 am is midnight") << "12am" << QTime(0, 0);
+    QTest::newRow("12:15 pm is after noon") << "12:15 pm" << QTime(12, 15);
+    QTest::newRow("24-hour morning, not read as pm") << "9:30" << QTime(9, 30);
+    QTest::newRow("24-hour two digits") << "17:45" << QTime(17, 45);
+    QTest::newRow("24-hour midnight") << "0:00" << QTime(0, 0);
+    QTest::newRow("24-hour leading zero") << "09:05" << QTime(9, 5);
+    QTest::newRow("outer blanks") << "  8:15 am " << QTime(8, 15);
+    QTest::newRow("bare hour without half") << "9" << kept;
+    QTest::newRow("13 pm") << "13pm" << kept;
+    QTest::newRow("0 am") << "0am" << kept;
+    QTest::newRow("minute 60") << "9:60" << kept;
+    QTest::newRow("hour 24") << "24:00" << kept;
+    QTest::newRow("one-digit minute") << "9:5 pm" << kept;
+    QTest::newRow("dot") << "9.30" << kept;
+    QTest::newRow("two spaces") << "9:30  pm" << kept;
+    QTest::newRow("letters only") << "noon" << kept;
+    QTest::newRow("a only") << "9a" << kept;
+    QTest::newRow("seconds") << "9:30:00" << kept;
+    QTest::newRow("empty") << "" << kept;
+}
+
+void TimeBlocksTest::typedTime()
+{
+    QFETCH(QString, typed);
+    QFETCH(QTime, to);
+    TimePickerState p;
+    p.setCurrentTime(QDateTime(QDate(2015, 1, 5), QTime(14, 7)));
+    QSignalSpy announced(&p, &TimePickerState::timeChange);
+    QCOMPARE(p.typeTime(typed), to.isValid());
+    QCOMPARE(p.currentTime().time(), to.isValid() ? to : QTime(14, 7));
+    QCOMPARE(p.currentTime().date(), QDate(2015, 1, 5));
+    QCOMPARE(announced.size(), to.isValid() ? 1 : 0);
+    if (to.isValid())
+        QCOMPARE(p.timeText(), QStringLiteral("%1:%2 %3").arg(TimeBlocks::adjustedHour(to.hour())).arg(to.minute(), 2, 10, QLatin1Char('0')).arg(to.hour() < 12 ? "AM" : "PM"));
 }
 
 QTEST_GUILESS_MAIN(TimeBlocksTest)

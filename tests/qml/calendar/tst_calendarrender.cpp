@@ -184,9 +184,10 @@ void CalendarRenderTest::rendersMonthWithMarks()
     const QColor today = sample(7 + 10);
     QVERIFY2(today.red() > 120 && today.green() < 40 && today.blue() < 60, qPrintable(today.name()));
     const QColor period = sample(7 + 23);
-    QVERIFY2(period.blue() > period.red() + 30, qPrintable(period.name()));
     const QColor plain = sample(7 + 31);
     QVERIFY2(plain.red() > 230 && plain.green() > 230 && plain.blue() > 230, qPrintable(plain.name()));
+    // The period's days take the brand's container tint: a red cast, plainly apart from a plain day.
+    QVERIFY2(period.red() > period.green() + 20 && period.green() < plain.green() - 20, qPrintable(period.name()));
     QCOMPARE(cellAt(7)->height(), size.width() < 768 ? 25.0 : 50.0);
     m_app->applyWindowWidth(768);
 }

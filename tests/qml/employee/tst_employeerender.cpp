@@ -272,7 +272,7 @@ void EmployeeRenderTest::approvedTimesheetKeepsNoActionBand()
     QTRY_VERIFY(!shown(item(QStringLiteral("timesheetActions"))));
     // The status shows its own label and colour, and the panel gives the buttons' room back.
     QQuickItem* status = item(QStringLiteral("tsStatus"));
-    QCOMPARE(status->property("text").toString(), QStringLiteral("Approved"));
+    QCOMPARE(status->property("text").toString(), QCoreApplication::translate("StatusStyle", "Approved"));
     QVERIFY(status->property("color").value<QColor>() != QColor(QStringLiteral("#1565C0")));
     QVERIFY(panel->height() <= inProgress - 40);
     m_pm->changePeriod(1);

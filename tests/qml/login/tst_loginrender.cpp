@@ -190,7 +190,7 @@ void LoginRenderTest::enterInPasswordSignsInOneFrameLater()
     QVERIFY(m_app->openAlerts().isEmpty());
     QTRY_COMPARE(m_app->openAlerts().size(), 1);
     auto* alert = qobject_cast<Mobile_LoggingAlert*>(m_app->openAlerts().first());
-    QCOMPARE(alert->msg(), QStringLiteral("Please enter your Company."));
+    QCOMPARE(alert->msg(), QCoreApplication::translate("LoginForm", "Please enter your Company."));
     // The alert is found by its title, its message read as it is.
     QQuickItem* content = nullptr;
     QTRY_VERIFY((content = findItem(m_window->contentItem(), QStringLiteral("dialogContent"))) && shown(content));
@@ -198,8 +198,8 @@ void LoginRenderTest::enterInPasswordSignsInOneFrameLater()
     QCOMPARE(dialog->role(), QAccessible::Dialog);
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Error"));
     QAccessibleInterface* message = QAccessible::queryAccessibleInterface(findItem(content, QStringLiteral("alertMessage")));
-    QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Please enter your Company."));
-    QCOMPARE(QAccessible::queryAccessibleInterface(findItem(content, QStringLiteral("alertOk")))->text(QAccessible::Name), QStringLiteral("OK"));
+    QCOMPARE(message->text(QAccessible::Name), QCoreApplication::translate("LoginForm", "Please enter your Company."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(findItem(content, QStringLiteral("alertOk")))->text(QAccessible::Name), QCoreApplication::translate("AlertPopup", "OK"));
     alert->doOK();
     QTRY_VERIFY(m_app->openAlerts().isEmpty());
 }
@@ -242,7 +242,7 @@ void LoginRenderTest::passwordReadsBackMasked()
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::EditableText);
-    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Password"));
+    QCOMPARE(a->text(QAccessible::Name), QCoreApplication::translate("Mobile_LoginView", "Password"));
     QVERIFY(a->state().passwordEdit);
     QVERIFY(a->state().editable);
     // Nothing a program on the accessibility bus reads gives the typed text back.

@@ -191,6 +191,12 @@ void ManagerRenderTest::rendersEachScreen()
     }
     if (screen == QLatin1String("showPhoto"))
         QTRY_COMPARE(item(QStringLiteral("attachmentPicture"))->property("status").toInt(), 2); // Ready
+    if (screen == QLatin1String("showExpense")) {
+        // The rows arrive after the list was made: the empty message must not stay above them.
+        QQuickItem* list = item(QStringLiteral("reviewExpenseList"));
+        QVERIFY(findItem(list, QStringLiteral("expenseRows"))->property("count").toInt() > 0);
+        QVERIFY(!shown(findItem(list, QStringLiteral("noExpenseMessage"))));
+    }
 }
 
 void ManagerRenderTest::tickingARowShowsTheButtons()

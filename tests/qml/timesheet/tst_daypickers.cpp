@@ -4,6 +4,7 @@
 #include "DemoServer.h"
 #include "login/LoginStorage.h"
 #include "periods/Clock.h"
+#include "timesheet/TimePickerState.h"
 
 #include <QAccessible>
 #include <QNetworkAccessManager>
@@ -33,6 +34,7 @@ private slots:
     void timePickerAndList();
     void durationPickerAndNote_data();
     void durationPickerAndNote();
+    void typedTimeWheelAndFlick();
 
 private:
     [[nodiscard]] bool tap(const QString& name);
@@ -229,6 +231,66 @@ void DayPickersTest::durationPickerAndNote()
     s.settle();
     QCOMPARE(s.day->dp().value(0).childText(QStringLiteral("note")), QStringLiteral("Dock 4"));
     QTRY_VERIFY(shown(s.item(QStringLiteral("noteMark"))));
+}
+
+void DayPickersTest::typedTimeWheelAndFlick()
+{
+    openFirstBlock(QStringLiteral("taylor"), 0, QSize(360, 640), 3);
+    QTRY_VERIFY(wheelSettled(QStringLiteral("hourWheel")));
+    QCOMPARE(s.day->timeInText(), QStringLiteral("8:30am"));
+
+    // Typed: a 12-hour time; then one that reads as no time keeps it, with a hint.
+    QCOMPARE(s.item(QStringLiteral("typedTimeText"))->property("text").toString(), QStringLiteral("8:30 AM"));
+    QVERIFY(tap(QStringLiteral("typedTimeText")));
+    QTRY_VERIFY(s.item(QStringLiteral("typedTimeField"))->hasActiveFocus());
+    typeText(QStringLiteral("5:15 pm"));
+    QTest::keyClick(s.window, Qt::Key_Return);
+    QCOMPARE(s.day->timeInText(), QStringLiteral("5:15pm"));
+    QTRY_VERIFY(wheelSettled(QStringLiteral("hourWheel")));
+    QCOMPARE(s.item(QStringLiteral("hourWheel"))->property("currentIndex").toInt(), 4);
+    QCOMPARE(s.item(QStringLiteral("halfWheel"))->property("currentIndex").toInt(), 1);
+    QVERIFY(!shown(s.item(QStringLiteral("typedTimeField"))));
+    QVERIFY(tap(QStringLiteral("typedTimeText")));
+    typeText(QStringLiteral("9.30"));
+    QTest::keyClick(s.window, Qt::Key_Return);
+    QTRY_VERIFY(shown(s.item(QStringLiteral("typedTimeHint"))));
+    QCOMPARE(s.day->timeInText(), QStringLiteral("5:15pm"));
+    // 24-hour: "9:30" is the morning.
+    QTest::keyClick(s.window, Qt::Key_A, Qt::ControlModifier);
+    typeText(QStringLiteral("9:30"));
+    QTest::keyClick(s.window, Qt::Key_Return);
+    QCOMPARE(s.day->timeInText(), QStringLiteral("9:30am"));
+    QVERIFY(!shown(s.item(QStringLiteral("typedTimeHint"))));
+
+    // The mouse wheel: one notch down is the next hour, two up the hour before the last.
+    QQuickItem* hours = s.item(QStringLiteral("hourWheel"));
+    const QPointF at = box(hours).center();
+    const auto turn = [&](int notches) {
+        QWheelEvent e(at, s.window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+            false);
+        QCoreApplication::sendEvent(s.window, &e);
+    };
+    turn(-1);
+    QCOMPARE(s.day->timeInText(), QStringLiteral("10:30am"));
+    turn(2);
+    QCOMPARE(s.day->timeInText(), QStringLiteral("8:30am"));
+    QTRY_VERIFY(wheelSettled(QStringLiteral("hourWheel")));
+
+    // A flick of the minutes: the wheel runs on after the finger has left, and the time follows it.
+    QQuickItem* minutes = s.item(QStringLiteral("minuteWheel"));
+    const QRectF b = box(minutes);
+    const QPoint start = b.center().toPoint() + QPoint(0, int(b.height() / 3));
+    QTest::mousePress(s.window, Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 6; ++i)
+        QTest::mouseMove(s.window, start - QPoint(0, 12 * i), 8);
+    QTest::mouseRelease(s.window, Qt::LeftButton, {}, start - QPoint(0, 72), 8);
+    QVERIFY(minutes->property("moving").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(wheelSettled(QStringLiteral("minuteWheel")), 8000);
+    const int minute = minutes->property("currentIndex").toInt();
+    // The finger went a row and a half; the momentum carries it well beyond.
+    const qreal fingerRows = 72 / (b.height() / 3);
+    QVERIFY2((minute - 30 + 60) % 60 >= fingerRows + 3, qPrintable(QString::number(minute)));
+    QCOMPARE(s.day->timeInText(), QStringLiteral("8:%1am").arg(TimePickerState::minuteLblFunc(minute)));
 }
 
 QTEST_MAIN(DayPickersTest)

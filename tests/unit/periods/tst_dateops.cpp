@@ -69,6 +69,11 @@ void DateOpsTest::setTime_data()
     QTest::newRow("no marker counts as afternoon, minutes dropped") << "9:30" << QTime(21, 0, 42, 123);
     QTest::newRow("unreadable hour counts as 0") << "x:15am" << QTime(0, 15, 42, 123);
     QTest::newRow("fractional hour cut") << "9.7:10am" << QTime(9, 10, 42, 123);
+    QTest::newRow("nan hour counts as 0") << "nan:15am" << QTime(0, 15, 42, 123);
+    QTest::newRow("NaN minutes count as 0") << "9:NaNam" << QTime(9, 0, 42, 123);
+    QTest::newRow("inf hour counts as 0") << "inf:20am" << QTime(0, 20, 42, 123);
+    QTest::newRow("-inf minutes count as 0") << "3:-infpm" << QTime(15, 0, 42, 123);
+    QTest::newRow("hour beyond a billion counts as 0") << "1e20:05am" << QTime(0, 5, 42, 123);
     QTest::newRow("empty") << "" << before;
     QTest::newRow("no colon") << "930am" << before;
     QTest::newRow("hour past the day keeps the date") << "13:00pm" << before;
