@@ -29,6 +29,8 @@ class DetailPresenter : public ViewPresenter {
 public:
     static inline int innerPanels = 0;
     static inline VornixMobileApp* askOn = nullptr;
+    static inline bool holdsInput = false;
+    [[nodiscard]] bool holdsUnsavedInput() const override { return holdsInput; }
     bool onBack() override
     {
         if (askOn) {
@@ -58,6 +60,8 @@ private slots:
     void backThenRow();
     void questionKeepsTheDetail_data();
     void questionKeepsTheDetail();
+    void unsavedInputAsksBeforeBack_data() { questionKeepsTheDetail_data(); }
+    void unsavedInputAsksBeforeBack();
 
 private:
     void openPair(const QString& list, const QString& detail);
@@ -82,6 +86,7 @@ void SideBySideRoadTest::init()
     connect(m_panes.get(), &SideBySide::backRequested, stack, &ViewStack::back);
     DetailPresenter::innerPanels = 0;
     DetailPresenter::askOn = nullptr;
+    DetailPresenter::holdsInput = false;
 }
 
 void SideBySideRoadTest::cleanup()
@@ -180,6 +185,23 @@ void SideBySideRoadTest::questionKeepsTheDetail()
     // Staying keeps the detail and drops the tap; leaving goes on to the row.
     QCOMPARE(m_list->opened, leave ? QStringList { QStringLiteral("2") } : QStringList());
     QCOMPARE(m_app->viewStack()->depth(), 3);
+    QCOMPARE(m_app->viewStack()->topPresenter() == first.data(), !leave);
+}
+
+void SideBySideRoadTest::unsavedInputAsksBeforeBack()
+{
+    QFETCH(bool, leave);
+    openPair(QStringLiteral("MainEmployeeApplication"), QStringLiteral("TimesheetDayDetail"));
+    QPointer<ViewPresenter> first = m_app->viewStack()->topPresenter();
+    DetailPresenter::holdsInput = true;
+    QSignalSpy backs(m_panes.get(), &SideBySide::backRequested);
+    m_panes->tapRow(QStringLiteral("2"));
+    QVERIFY(m_app->alert()->isOpen());
+    QCOMPARE(backs.size(), 0);
+    leave ? m_app->alert()->doOK() : m_app->alert()->doDecline();
+    QTRY_VERIFY(!m_panes->rowPending());
+    QCOMPARE(backs.size(), leave ? 1 : 0);
+    QCOMPARE(m_list->opened, leave ? QStringList { QStringLiteral("2") } : QStringList());
     QCOMPARE(m_app->viewStack()->topPresenter() == first.data(), !leave);
 }
 
