@@ -70,7 +70,7 @@ ItemDelegate {
                     font.pixelSize: Metrics.bodyLarge
                     font.bold: true
                     color: Theme.onSurface
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
                 Label {
                     objectName: "periodLbl"
@@ -119,7 +119,7 @@ ItemDelegate {
                 font.pixelSize: Metrics.bodyMedium
                 font.bold: true
                 color: texts.currentlyClockedIn ? Theme.success : Theme.error
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
 

@@ -1,3 +1,4 @@
+#include "RenderShot.h"
 #include "core/VornixMobileApp.h"
 #include "periods/CalendarDateField.h"
 #include "periods/Clock.h"
@@ -167,8 +168,7 @@ void CalendarRenderTest::rendersMonthWithMarks()
 
     const QImage shot = m_window->grabWindow();
     QCOMPARE(shot.size(), size * m_window->devicePixelRatio());
-    const QString dir = qEnvironmentVariable("VORNIX_CALENDAR_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/calendar-%2x%3.png").arg(dir).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(shot, m_window, QStringLiteral("calendar-%1x%2").arg(size.width()).arg(size.height())));
 
     // 7 headers, then 28 Dec 2014 onwards: 7 Jan is today, 11 to 24 Jan the b2 period, 28 Jan outside it.
     QCOMPARE(cellAt(0)->property("label").toString(), QStringLiteral("Su"));
