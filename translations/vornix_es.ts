@@ -1703,6 +1703,17 @@
     </message>
 </context>
 <context>
+    <name>SideBySide</name>
+    <message>
+        <source>Leave the block you are editing? Your changes to it are not saved.</source>
+        <translation>¿Dejar el bloque que está editando? Sus cambios no se guardan.</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+</context>
+<context>
     <name>VornixMobileApp</name>
     <message>
         <source>Do you want to log out?</source>
