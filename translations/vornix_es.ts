@@ -291,7 +291,7 @@
     <name>EmployeeClockLine</name>
     <message>
         <source>Server time %1</source>
-        <translation>Hora del servidor %1</translation>
+        <translation>Servidor: %1</translation>
     </message>
 </context>
 <context>
@@ -839,7 +839,7 @@
     </message>
     <message>
         <source>Select:</source>
-        <translation>Seleccionar:</translation>
+        <translation>Elegir:</translation>
     </message>
     <message>
         <source>All</source>
@@ -866,11 +866,11 @@
     </message>
     <message>
         <source>Last Clocked In at: %1</source>
-        <translation>Última entrada marcada: %1</translation>
+        <translation>Última entrada: %1</translation>
     </message>
     <message>
         <source>Last Clocked Out at: %1</source>
-        <translation>Última salida marcada: %1</translation>
+        <translation>Última salida: %1</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1311,7 @@
     </message>
     <message>
         <source>Copy the previous period&apos;s hours</source>
-        <translation>Copiar las horas del período anterior</translation>
+        <translation>Copiar horas del período anterior</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -17,9 +17,11 @@ Button {
     font.underline: kind === "flat"
     font.capitalization: Font.MixedCase
     implicitHeight: Metrics.touchTarget
-    implicitWidth: Math.max(88, contentItem.implicitWidth + leftPadding + rightPadding)
-    leftPadding: 16
-    rightPadding: 16
+    implicitWidth: Math.max(88, contentItem.implicitWidth + 32)
+    // A text wider than the button (Spanish runs longer) takes the padding first, then a smaller font.
+    readonly property bool tight: contentItem.implicitWidth + 32 > width
+    leftPadding: tight ? 6 : 16
+    rightPadding: tight ? 6 : 16
     Accessible.role: Accessible.Button
     Accessible.name: text
 
@@ -41,6 +43,8 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(button.font.pixelSize * 0.75)
         Accessible.ignored: true
     }
 }

@@ -38,6 +38,9 @@ Rectangle {
             Label {
                 objectName: "serverTime"
                 width: parent.width
+                // A narrow column (the tablet's, a longer button label) takes the time to a second line.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 text: line.pm && line.pm.serverTime !== "" ? qsTr("Server time %1").arg(line.pm.serverTime) : ""
                 color: "#4B5563"
