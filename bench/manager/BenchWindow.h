@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 // Runs the event loop until done() holds or the deadline passes.
@@ -18,10 +19,13 @@ inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000)
 {
     QElapsedTimer t;
     t.start();
+    // Sleeps between events rather than spinning, so the wait takes no processor from what it measures.
+    QTimer wake;
+    wake.start(5);
     while (!done()) {
         if (t.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

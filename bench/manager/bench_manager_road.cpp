@@ -21,6 +21,7 @@
 // tap to the first frame out after it), is deducted from the app. A warm-up road first, then the
 // measured runs; prints min, median and max of each, each arm's ratio, and last the largest of
 // the three ratios over its goal (<= 2 at 6 rows, <= 1.5 at 106 and 1,006).
+// Usage: bench_manager_road [runs] [added timesheets of each arm, default 0 100 1000]
 namespace {
 struct Arm {
     int rows = 0;
@@ -122,8 +123,15 @@ int main(int argc, char* argv[])
     QStandardPaths::setTestModeEnabled(true);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     const int runs = argc > 1 ? std::max(15, std::atoi(argv[1])) : 15;
+    // Further arguments choose the arms by the timesheets added to the demo's own (for a profile of one).
+    QList<int> arms { 0, 100, 1000 };
+    if (argc > 2) {
+        arms.clear();
+        for (int k = 2; k < argc; ++k)
+            arms.append(std::atoi(argv[k]));
+    }
     double worst = 0;
-    for (const int extra : { 0, 100, 1000 }) {
+    for (const int extra : arms) {
         const std::optional<Arm> arm = runArm(extra, runs);
         if (!arm)
             return 1;

@@ -13,6 +13,9 @@ ItemDelegate {
     required property string select
     required property int index
     property MainManagerApplicationLogic list: null
+    // Names the row to a tap in the list pane beside the open review.
+    readonly property string paneRowKey: timesheetId
+    required property string timesheetId
 
     ManagerTimesheetRow {
         id: texts
@@ -27,12 +30,12 @@ ItemDelegate {
     onClicked: row.list.itemDetail(row.record)
 
     background: Rectangle {
-        color: row.select === "true" ? "#EEF4FB" : (row.down ? "#F3F4F6" : "white")
+        color: row.select === "true" ? Theme.selectedRow : (row.down ? Theme.cardPressed : Theme.card)
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#E5E7EB"
+            color: Theme.divider
         }
     }
 
@@ -64,23 +67,23 @@ ItemDelegate {
                     objectName: "nameLbl"
                     Layout.fillWidth: true
                     text: texts.nameLbl
-                    font.pixelSize: 16
+                    font.pixelSize: Metrics.bodyLarge
                     font.bold: true
-                    color: "#111827"
+                    color: Theme.onSurface
                     elide: Text.ElideRight
                 }
                 Label {
                     objectName: "periodLbl"
                     text: texts.periodLbl
-                    font.pixelSize: 13
-                    color: "#374151"
+                    font.pixelSize: Metrics.bodyMedium
+                    color: Theme.onSurfaceVariant
                 }
             }
             Label {
                 objectName: "assignmentLbl"
                 Layout.fillWidth: true
                 text: texts.assignmentLbl
-                color: "#4B5563"
+                color: Theme.onSurfaceVariant
                 elide: Text.ElideRight
             }
             Flow {
@@ -90,22 +93,22 @@ ItemDelegate {
                     objectName: "regHoursLbl"
                     rightPadding: 12
                     text: qsTr("Regular %1").arg(texts.regHoursLbl)
-                    font.pixelSize: 13
-                    color: "#374151"
+                    font.pixelSize: Metrics.bodyMedium
+                    color: Theme.onSurfaceVariant
                 }
                 Label {
                     objectName: "otHoursLbl"
                     rightPadding: 12
                     text: qsTr("Overtime %1").arg(texts.otHoursLbl)
-                    font.pixelSize: 13
-                    color: "#374151"
+                    font.pixelSize: Metrics.bodyMedium
+                    color: Theme.onSurfaceVariant
                 }
                 Label {
                     objectName: "expensesLbl"
                     rightPadding: 12
                     text: qsTr("Expenses %1").arg(texts.expensesLbl)
-                    font.pixelSize: 13
-                    color: "#374151"
+                    font.pixelSize: Metrics.bodyMedium
+                    color: Theme.onSurfaceVariant
                 }
             }
             Label {
@@ -113,18 +116,18 @@ ItemDelegate {
                 Layout.fillWidth: true
                 visible: texts.clockLineShown
                 text: texts.clockText
-                font.pixelSize: 13
+                font.pixelSize: Metrics.bodyMedium
                 font.bold: true
-                color: texts.currentlyClockedIn ? "#15803D" : "#B91C1C"
-                elide: Text.ElideRight
+                color: texts.currentlyClockedIn ? Theme.success : Theme.error
+                wrapMode: Text.Wrap
             }
         }
 
         Label {
             Layout.rightMargin: 12
             text: "\u203A"
-            font.pixelSize: 24
-            color: "#9CA3AF"
+            font.pixelSize: Metrics.headlineSmall
+            color: Theme.outline
         }
     }
 }

@@ -25,28 +25,28 @@ ItemDelegate {
     onClicked: texts.doClick()
 
     background: Rectangle {
-        color: texts.highlighted ? AppConstants.HIGHLIGHT_COLOR : (row.down ? "#F3F4F6" : "white")
+        color: texts.highlighted ? Theme.highlight : (row.down ? Theme.cardPressed : Theme.card)
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#E5E7EB"
+            color: Theme.divider
         }
     }
     contentItem: RowLayout {
         Label {
             Layout.fillWidth: true
             text: texts.titleLbl
-            font.pixelSize: 17
+            font.pixelSize: Metrics.titleMedium
             font.bold: texts.current
-            color: texts.highlighted ? "white" : "#111827"
+            color: texts.highlighted ? Theme.onHighlight : Theme.onSurface
             elide: Text.ElideRight
         }
         Label {
             visible: texts.current
             text: "\u2713"
-            font.pixelSize: 20
-            color: texts.highlighted ? "white" : AppConstants.BASE_BG_COLOR
+            font.pixelSize: Metrics.titleLarge
+            color: texts.highlighted ? Theme.onHighlight : Theme.primary
         }
     }
 }
