@@ -338,6 +338,10 @@
         <source>Server time %1</source>
         <translation>Hora del servidor %1</translation>
     </message>
+    <message>
+        <source>On the clock for %1</source>
+        <translation>Entrada marcada hace %1</translation>
+    </message>
 </context>
 <context>
     <name>EmployeeExpensePM</name>

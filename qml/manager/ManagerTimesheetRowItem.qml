@@ -70,7 +70,7 @@ ItemDelegate {
                     font.pixelSize: Metrics.bodyLarge
                     font.bold: true
                     color: Theme.onSurface
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
                 Label {
                     objectName: "periodLbl"
