@@ -36,14 +36,14 @@
     </message>
 </context>
 <context>
-    <name>AlertNotificationView</name>
-    <message>
-        <source>Decline</source>
-        <translation>Rechazar</translation>
-    </message>
+    <name>AlertNotificationPM</name>
     <message>
         <source>Accept</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
     </message>
 </context>
 <context>
@@ -58,6 +58,25 @@
     </message>
 </context>
 <context>
+    <name>AppTextField</name>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+</context>
+<context>
     <name>ApprovalCheck</name>
     <message>
         <source>Alerts</source>
@@ -66,6 +85,14 @@
     <message>
         <source>Notifications</source>
         <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Approve anyway</source>
+        <translation>Aprobar de todos modos</translation>
+    </message>
+    <message>
+        <source>Don&apos;t approve</source>
+        <translation>No aprobar</translation>
     </message>
 </context>
 <context>
@@ -85,6 +112,13 @@
     <message>
         <source>This expense has no attachments.</source>
         <translation>Este gasto no tiene archivos adjuntos.</translation>
+    </message>
+</context>
+<context>
+    <name>AttachmentPicture</name>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>No se pudo cargar la imagen.</translation>
     </message>
 </context>
 <context>
@@ -234,6 +268,13 @@
     </message>
 </context>
 <context>
+    <name>CancelButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>DayBlockEditor</name>
     <message>
         <source>This day cannot be changed.</source>
@@ -292,6 +333,10 @@
     <message>
         <source>Server time %1</source>
         <translation>Hora del servidor %1</translation>
+    </message>
+    <message>
+        <source>On the clock for %1</source>
+        <translation>Entrada marcada hace %1</translation>
     </message>
 </context>
 <context>
@@ -795,12 +840,52 @@
         <source>Touch to Create a Timesheet</source>
         <translation>Toque para crear una hoja de horas</translation>
     </message>
+    <message>
+        <source>Submit anyway</source>
+        <translation>Enviar de todos modos</translation>
+    </message>
+    <message>
+        <source>Don&apos;t submit</source>
+        <translation>No enviar</translation>
+    </message>
+    <message>
+        <source>Unsubmit</source>
+        <translation>Retirar envío</translation>
+    </message>
+    <message>
+        <source>Keep submitted</source>
+        <translation>Mantener enviada</translation>
+    </message>
+    <message>
+        <source>Delete timesheet</source>
+        <translation>Eliminar hoja de horas</translation>
+    </message>
+    <message>
+        <source>Keep timesheet</source>
+        <translation>Conservar hoja de horas</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
 </context>
 <context>
     <name>MainManagerApplication</name>
     <message>
         <source>Timesheets</source>
         <translation>Hojas de horas</translation>
+    </message>
+    <message>
+        <source>The timesheets could not be loaded.</source>
+        <translation>No se pudieron cargar las hojas de horas.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>No timesheets under this status.</source>
@@ -905,6 +990,14 @@
     <message>
         <source>Service is Currently Unavailable</source>
         <translation>El servicio no está disponible en este momento</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1693,17 @@
     <message>
         <source>Cancel the upload</source>
         <translation>Cancelar la carga</translation>
+    </message>
+</context>
+<context>
+    <name>VornixMobileApp</name>
+    <message>
+        <source>Do you want to log out?</source>
+        <translation>¿Desea cerrar sesión?</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Cerrar sesión</translation>
     </message>
 </context>
 </TS>

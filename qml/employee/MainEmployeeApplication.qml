@@ -224,6 +224,8 @@ ViewBase {
                                 view.pm.getTimesheetDate(timesheetdetailId);
                         }
                         required property string timesheetdetailId
+                        // Names the row to a tap in the list pane beside the open day.
+                        readonly property string paneRowKey: timesheetdetailId
                     }
                     Label {
                         anchors.centerIn: parent

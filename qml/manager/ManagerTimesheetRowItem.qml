@@ -13,6 +13,9 @@ ItemDelegate {
     required property string select
     required property int index
     property MainManagerApplicationLogic list: null
+    // Names the row to a tap in the list pane beside the open review.
+    readonly property string paneRowKey: timesheetId
+    required property string timesheetId
 
     ManagerTimesheetRow {
         id: texts
@@ -67,7 +70,7 @@ ItemDelegate {
                     font.pixelSize: Metrics.bodyLarge
                     font.bold: true
                     color: Theme.onSurface
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
                 Label {
                     objectName: "periodLbl"
@@ -116,7 +119,7 @@ ItemDelegate {
                 font.pixelSize: Metrics.bodyMedium
                 font.bold: true
                 color: texts.currentlyClockedIn ? Theme.success : Theme.error
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
 

@@ -9,6 +9,7 @@
 #include "periods/Utils.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -105,6 +106,18 @@ void MainEmployeePM::getTimesheetDate(const QString& dayId)
 {
     m_timesheetDetailId = dayId;
     send(QStringLiteral("getTimesheetDay"), EmployeeRequests::timesheetDay(m_app, dayId), &MainEmployeePM::handleTimesheetDay);
+}
+
+bool MainEmployeePM::openRow(const QString& dayId)
+{
+    if (!m_listenersReady || m_app.isBusy())
+        return false;
+    const XmlRecordList days = timesheetDetail();
+    const bool listed = std::any_of(days.cbegin(), days.cend(),
+        [&dayId](const XmlRecord& day) { return day.childText(QStringLiteral("timesheetdetailId")) == dayId; });
+    if (listed)
+        getTimesheetDate(dayId);
+    return listed;
 }
 
 void MainEmployeePM::handleTimesheetDay(const ServerAnswer& answer)

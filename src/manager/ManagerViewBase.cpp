@@ -16,10 +16,11 @@ ManagerViewBase::ManagerViewBase(VornixMobileApp& app, QObject* parent)
 
 void ManagerViewBase::copyServerPath() { m_phpPath = m_app.phpPath(); }
 
-void ManagerViewBase::send(const QString& request, const FormFields& fields, std::function<void(const ServerAnswer&)> handler)
+void ManagerViewBase::send(const QString& request, const FormFields& fields, std::function<void(const ServerAnswer&)> handler,
+    std::function<void(const RequestFault&)> onFault)
 {
     m_app.showBusyCursor();
-    m_app.requests()->post(QUrl(m_phpPath + ScriptCatalogue::scriptFor(request)), fields, this, handler);
+    m_app.requests()->post(QUrl(m_phpPath + ScriptCatalogue::scriptFor(request)), fields, this, handler, onFault);
 }
 
 ApprovalCheck ApprovalCheck::fromAnswer(const XmlRecord& root)

@@ -581,6 +581,11 @@ void EmployeePopupsTest::popupsFitTheWindow()
     QCOMPARE(dialog->role(), QAccessible::Dialog);
     const QString title = shot == QLatin1String("note") ? QStringLiteral("Add Note") : shot == QLatin1String("project") ? QStringLiteral("Projects") : QStringLiteral("Hour Type");
     QCOMPARE(dialog->text(QAccessible::Name), title);
+    // The popup's own item, which the accessibility bus shows around the content, carries the title too.
+    QAccessibleInterface* outer = QAccessible::queryAccessibleInterface(p->property("contentItem").value<QQuickItem*>()->parentItem());
+    QVERIFY(outer);
+    QVERIFY(outer->role() != QAccessible::NoRole);
+    QCOMPARE(outer->text(QAccessible::Name), title);
     for (const char* spinnerName : { "hourTypeSpinner", "projectSpinner" }) {
         QQuickItem* spinner = in(p, QString::fromLatin1(spinnerName));
         if (!spinner || !shown(spinner))

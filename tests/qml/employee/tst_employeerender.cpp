@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "DesignChecks.h"
 #include "QuickItems.h"
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
@@ -42,6 +43,7 @@ class EmployeeRenderTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup() { DesignChecks::useScheme(false); }
     void rendersEachState_data();
     void rendersEachState();
     void clockLineActsOnlyWhileClockingIsAllowed();
@@ -103,16 +105,18 @@ void EmployeeRenderTest::rendersEachState_data()
     QTest::addColumn<int>("assignment");
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<bool>("dark");
     const QStringList base { "employeeName", "periodText", "tsStatus", "totalHours", "totalExpenses", "calendarTab", "notesTab", "backButton" };
-    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
-        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
-        QTest::newRow(tag + " hours detail") << size << 0 << "detail" << base + QStringList { "previousPeriod", "nextPeriod", "submitButton", "deleteButton" };
-        QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" };
-        QTest::newRow(tag + " hours notes") << size << 0 << "showNotes" << base + QStringList { "notesList", "addNoteButton" };
-        QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" };
+    for (const bool dark : { false, true })
+    for (const QSize size : DesignChecks::sizes()) {
+        const QByteArray tag = DesignChecks::tag(size, dark).chopped(1);
+        QTest::newRow(tag + " hours detail") << size << 0 << "detail" << base + QStringList { "previousPeriod", "nextPeriod", "submitButton", "deleteButton" } << dark;
+        QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" } << dark;
+        QTest::newRow(tag + " hours notes") << size << 0 << "showNotes" << base + QStringList { "notesList", "addNoteButton" } << dark;
+        QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" } << dark;
         // Declining a confirmation with the calendar open comes back to the open calendar.
         QTest::newRow(tag + " hours calendar after return") << size << 0 << "setTimeAfterReturn"
-                                                            << base + QStringList { "calendar", "nextPeriod", "submitButton" };
+                                                            << base + QStringList { "calendar", "nextPeriod", "submitButton" } << dark;
     }
 }
 
@@ -122,6 +126,8 @@ void EmployeeRenderTest::rendersEachState()
     QFETCH(int, assignment);
     QFETCH(QString, state);
     QFETCH(QStringList, controls);
+    QFETCH(bool, dark);
+    DesignChecks::useScheme(dark);
     m_demo.window()->resize(size);
     openAssignment(assignment);
     if (state == QLatin1String("setTime")) {
@@ -146,7 +152,9 @@ void EmployeeRenderTest::rendersEachState()
     QVERIFY(view);
     QCOMPARE(view->state(), shownState);
     const QImage shot = m_demo.window()->grabWindow();
-    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("employee-%1-%2-%3x%4").arg(assignment).arg(state).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("employee-%1-%2-%3x%4%5").arg(assignment).arg(state).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
+    const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     const QRectF window(QPointF(0, 0), QSizeF(size));
     for (const QString& name : controls) {
         QQuickItem* control = item(name);
@@ -169,13 +177,18 @@ void EmployeeRenderTest::rendersEachState()
             QVERIFY2(!spoken.trimmed().isEmpty() && !spoken.contains(QLatin1Char('<')), qPrintable(name + QStringLiteral(": ") + spoken));
         }
     }
-    // The marked tab takes the accent colour, the others their rest colours.
+    // The marked tab takes the accent colour, the others their rest colours (dark: their counterparts,
+    // the accent still apart from the rest).
     const QString marked = shownState == QLatin1String("setTime") ? QStringLiteral("calendar") : state == QLatin1String("showNotes") ? QStringLiteral("notes") : QString();
+    const QColor rest = item(QStringLiteral("expensesTabBackground"))->property("color").value<QColor>();
     for (const QString& tab : { QStringLiteral("calendar"), QStringLiteral("expenses"), QStringLiteral("notes") }) {
         QQuickItem* bg = item(tab + QStringLiteral("TabBackground"));
         QVERIFY(bg);
-        const QColor expected = tab == marked ? AppConstants::ACCENT_COLOR : AppConstants::HIGHLIGHT_COLOR;
-        QCOMPARE(bg->property("color").value<QColor>(), expected);
+        const QColor colour = bg->property("color").value<QColor>();
+        if (!dark)
+            QCOMPARE(colour, tab == marked ? AppConstants::ACCENT_COLOR : AppConstants::HIGHLIGHT_COLOR);
+        else if (tab == marked)
+            QVERIFY(colour != rest);
     }
     if (state == QLatin1String("detail") && assignment == 0)
         QVERIFY(!shown(item(QStringLiteral("clockLine"))));

@@ -242,7 +242,17 @@ void LoginRenderTest::passwordReadsBackMasked()
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::EditableText);
-    QCOMPARE(a->text(QAccessible::Name), QCoreApplication::translate("Mobile_LoginView", "Password"));
+    const QString name = QCoreApplication::translate("Mobile_LoginView", "Password");
+    QCOMPARE(a->text(QAccessible::Name), name);
+    // Once Qt's attached object has learnt it is a password field (as in the running app, read
+    // over the accessibility bus) it hides its name; the field keeps its name.
+    QObject* attached = nullptr;
+    for (QObject* child : field->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            attached = child;
+    QVERIFY(attached);
+    attached->setProperty("passwordEdit", true);
+    QCOMPARE(a->text(QAccessible::Name), name);
     QVERIFY(a->state().passwordEdit);
     QVERIFY(a->state().editable);
     // Nothing a program on the accessibility bus reads gives the typed text back.

@@ -29,10 +29,15 @@ private slots:
     void picturesAreServedOnlyByTheirName();
 
 private:
-    static QByteArray jpeg(int w = 60, int h = 80)
+    static QByteArray jpeg(int w = 60, int h = 80, bool noisy = false)
     {
         QImage img(w, h, QImage::Format_RGB32);
         img.fill(QColor(200, 180, 150));
+        // Noise makes the coded picture most of the file, so a cut lands inside it.
+        for (int y = 0; noisy && y < h; ++y) {
+            for (int x = 0; x < w; ++x)
+                img.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+        }
         QByteArray bytes;
         QBuffer b(&bytes);
         b.open(QIODevice::WriteOnly);
@@ -130,6 +135,9 @@ void TestServerAttachments::refusedUploadsChangeNothing_data()
     const QString onlyJpeg = "Only JPEG pictures can be attached.";
     QTest::newRow("png named .jpg") << png << "" << "Sat Mar 15 2025" << true << onlyJpeg;
     QTest::newRow("text named .jpg") << QByteArray("hello, not a picture") << "" << "Sat Mar 15 2025" << true << onlyJpeg;
+    const QByteArray whole = jpeg(400, 300, true);
+    QTest::newRow("jpeg cut at 40%") << whole.left(whole.size() * 4 / 10) << "" << "Sat Mar 15 2025" << true << onlyJpeg;
+    QTest::newRow("jpeg without its last two bytes") << whole.chopped(2) << "" << "Sat Mar 15 2025" << true << onlyJpeg;
     QTest::newRow("jpeg start, garbage after") << QByteArray("\xff\xd8\xff\xe0garbage") << "" << "Sat Mar 15 2025" << true << onlyJpeg;
     QTest::newRow("empty file") << QByteArray() << "" << "Sat Mar 15 2025" << true << "No picture arrived with the upload. Please try again.";
     QTest::newRow("no file part") << jpeg() << "" << "Sat Mar 15 2025" << false << "No picture arrived with the upload. Please try again.";
