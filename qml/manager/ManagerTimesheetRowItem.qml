@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Vornix
 
 // One waiting timesheet: tick box, who, which assignment and period, hours, expenses and the clock line.
-ItemDelegate {
+// Plain items laid out by hand: the list makes one for every row it shows, often at once.
+RowButton {
     id: row
 
     required property var record
@@ -20,13 +19,12 @@ ItemDelegate {
         record: row.record
     }
 
-    padding: 0
     implicitHeight: content.implicitHeight + 20
     Accessible.name: qsTr("%1, %2, %3").arg(texts.nameLbl).arg(texts.assignmentLbl).arg(texts.periodLbl)
-    Accessible.role: Accessible.Button
     onClicked: row.list.itemDetail(row.record)
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: row.select === "true" ? "#EEF4FB" : (row.down ? "#F3F4F6" : "white")
         Rectangle {
             anchors.bottom: parent.bottom
@@ -36,95 +34,95 @@ ItemDelegate {
         }
     }
 
-    contentItem: RowLayout {
-        spacing: 4
+    TickBox {
+        objectName: "rowCheck"
+        y: 2
+        checked: row.select === "true"
+        Accessible.name: qsTr("Select %1").arg(texts.nameLbl)
+        onToggled: wanted => texts.processTimesheetCheck(wanted)
+    }
 
-        CheckBox {
-            objectName: "rowCheck"
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 2
-            implicitWidth: 48
-            implicitHeight: 48
-            checked: row.select === "true"
-            Accessible.name: qsTr("Select %1").arg(texts.nameLbl)
-            Accessible.role: Accessible.CheckBox
-            onToggled: texts.processTimesheetCheck(checked)
-        }
+    Column {
+        id: content
+        x: Metrics.touchTarget + 4
+        y: 10
+        width: row.width - x - 4 - arrow.width - arrow.anchors.rightMargin
+        spacing: 2
 
-        ColumnLayout {
-            id: content
-            Layout.fillWidth: true
-            Layout.topMargin: 10
-            Layout.bottomMargin: 10
-            spacing: 2
-
-            RowLayout {
-                Layout.fillWidth: true
-                Label {
-                    objectName: "nameLbl"
-                    Layout.fillWidth: true
-                    text: texts.nameLbl
-                    font.pixelSize: 16
-                    font.bold: true
-                    color: "#111827"
-                    elide: Text.ElideRight
-                }
-                Label {
-                    objectName: "periodLbl"
-                    text: texts.periodLbl
-                    font.pixelSize: 13
-                    color: "#374151"
-                }
-            }
+        Item {
+            width: parent.width
+            height: Math.max(nameLbl.implicitHeight, periodLbl.implicitHeight)
             Label {
-                objectName: "assignmentLbl"
-                Layout.fillWidth: true
-                text: texts.assignmentLbl
-                color: "#4B5563"
-                elide: Text.ElideRight
-            }
-            Flow {
-                Layout.fillWidth: true
-                spacing: 2
-                Label {
-                    objectName: "regHoursLbl"
-                    rightPadding: 12
-                    text: qsTr("Regular %1").arg(texts.regHoursLbl)
-                    font.pixelSize: 13
-                    color: "#374151"
-                }
-                Label {
-                    objectName: "otHoursLbl"
-                    rightPadding: 12
-                    text: qsTr("Overtime %1").arg(texts.otHoursLbl)
-                    font.pixelSize: 13
-                    color: "#374151"
-                }
-                Label {
-                    objectName: "expensesLbl"
-                    rightPadding: 12
-                    text: qsTr("Expenses %1").arg(texts.expensesLbl)
-                    font.pixelSize: 13
-                    color: "#374151"
-                }
-            }
-            Label {
-                objectName: "clockLine"
-                Layout.fillWidth: true
-                visible: texts.clockLineShown
-                text: texts.clockText
-                font.pixelSize: 13
+                id: nameLbl
+                objectName: "nameLbl"
+                width: parent.width - periodLbl.width - 4
+                text: texts.nameLbl
+                font.pixelSize: 16
                 font.bold: true
-                color: texts.currentlyClockedIn ? "#15803D" : "#B91C1C"
+                color: "#111827"
                 elide: Text.ElideRight
             }
+            Label {
+                id: periodLbl
+                objectName: "periodLbl"
+                anchors.right: parent.right
+                anchors.verticalCenter: nameLbl.verticalCenter
+                text: texts.periodLbl
+                font.pixelSize: 13
+                color: "#374151"
+            }
         }
-
         Label {
-            Layout.rightMargin: 12
-            text: "\u203A"
-            font.pixelSize: 24
-            color: "#9CA3AF"
+            objectName: "assignmentLbl"
+            width: parent.width
+            text: texts.assignmentLbl
+            color: "#4B5563"
+            elide: Text.ElideRight
         }
+        Flow {
+            width: parent.width
+            spacing: 2
+            Label {
+                objectName: "regHoursLbl"
+                rightPadding: 12
+                text: qsTr("Regular %1").arg(texts.regHoursLbl)
+                font.pixelSize: 13
+                color: "#374151"
+            }
+            Label {
+                objectName: "otHoursLbl"
+                rightPadding: 12
+                text: qsTr("Overtime %1").arg(texts.otHoursLbl)
+                font.pixelSize: 13
+                color: "#374151"
+            }
+            Label {
+                objectName: "expensesLbl"
+                rightPadding: 12
+                text: qsTr("Expenses %1").arg(texts.expensesLbl)
+                font.pixelSize: 13
+                color: "#374151"
+            }
+        }
+        Label {
+            objectName: "clockLine"
+            width: parent.width
+            visible: texts.clockLineShown
+            text: texts.clockText
+            font.pixelSize: 13
+            font.bold: true
+            color: texts.currentlyClockedIn ? "#15803D" : "#B91C1C"
+            elide: Text.ElideRight
+        }
+    }
+
+    Label {
+        id: arrow
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\u203A"
+        font.pixelSize: 24
+        color: "#9CA3AF"
     }
 }
