@@ -1,4 +1,5 @@
 import QtQuick
+import Vornix
 
 // A list row that acts as one button, drawn with plain items: a Material ItemDelegate costs a
 // control, its ripple and its content and background items for every row created. Users put the

@@ -1,4 +1,5 @@
 import QtQuick
+import Vornix
 
 // A tick box drawn with plain items, for rows made by the hundred (a Material CheckBox builds its
 // indicator, ripple and label for each). 48 px square to touch; Tab reaches it and Space ticks it.
