@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Logout</source>
-        <translation>Cerrar sesión</translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -36,14 +36,14 @@
     </message>
 </context>
 <context>
-    <name>AlertNotificationView</name>
-    <message>
-        <source>Decline</source>
-        <translation>Rechazar</translation>
-    </message>
+    <name>AlertNotificationPM</name>
     <message>
         <source>Accept</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
     </message>
 </context>
 <context>
@@ -58,6 +58,25 @@
     </message>
 </context>
 <context>
+    <name>AppTextField</name>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+</context>
+<context>
     <name>ApprovalCheck</name>
     <message>
         <source>Alerts</source>
@@ -66,6 +85,14 @@
     <message>
         <source>Notifications</source>
         <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Approve anyway</source>
+        <translation>Aprobar de todos modos</translation>
+    </message>
+    <message>
+        <source>Don&apos;t approve</source>
+        <translation>No aprobar</translation>
     </message>
 </context>
 <context>
@@ -164,7 +191,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>The month calendar's title: month name, year.</extracomment>
+        <extracomment>The month calendar&apos;s title: month name, year.</extracomment>
         <translation>%1 de %2</translation>
     </message>
 </context>
@@ -231,6 +258,13 @@
     <message>
         <source>Take the picture</source>
         <translation>Tomar la foto</translation>
+    </message>
+</context>
+<context>
+    <name>CancelButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -445,6 +479,54 @@
         <source>Year</source>
         <translation>Año</translation>
     </message>
+    <message>
+        <source>Jan</source>
+        <translation>Ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dic</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseDetailView</name>
@@ -494,15 +576,15 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation>Importe</translation>
+        <translation>Monto</translation>
     </message>
     <message>
         <source>Amount, whole part</source>
-        <translation>Importe, parte entera</translation>
+        <translation>Monto, parte entera</translation>
     </message>
     <message>
         <source>Amount, cents</source>
-        <translation>Importe, centavos</translation>
+        <translation>Monto, centavos</translation>
     </message>
     <message>
         <source>Billable</source>
@@ -697,7 +779,7 @@
     </message>
     <message>
         <source>Clocked in for %1 as of %2</source>
-        <translation>Entrada marcada en %1 desde las %2</translation>
+        <translation>Entrada marcada en %1 desde %2</translation>
     </message>
     <message>
         <source>Touch to Clock In</source>
@@ -747,12 +829,44 @@
         <source>Touch to Create a Timesheet</source>
         <translation>Toque para crear una hoja de horas</translation>
     </message>
+    <message>
+        <source>Submit anyway</source>
+        <translation>Enviar de todos modos</translation>
+    </message>
+    <message>
+        <source>Don&apos;t submit</source>
+        <translation>No enviar</translation>
+    </message>
+    <message>
+        <source>Unsubmit</source>
+        <translation>Retirar envío</translation>
+    </message>
+    <message>
+        <source>Keep submitted</source>
+        <translation>Mantener enviada</translation>
+    </message>
+    <message>
+        <source>Delete timesheet</source>
+        <translation>Eliminar hoja de horas</translation>
+    </message>
+    <message>
+        <source>Keep timesheet</source>
+        <translation>Conservar hoja de horas</translation>
+    </message>
 </context>
 <context>
     <name>MainManagerApplication</name>
     <message>
         <source>Timesheets</source>
         <translation>Hojas de horas</translation>
+    </message>
+    <message>
+        <source>The timesheets could not be loaded.</source>
+        <translation>No se pudieron cargar las hojas de horas.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>No timesheets under this status.</source>
@@ -857,6 +971,14 @@
     <message>
         <source>Service is Currently Unavailable</source>
         <translation>El servicio no está disponible en este momento</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1108,10 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be added on this device: it has no camera and no file chooser.</source>
+        <translation>No se pueden agregar fotos en este dispositivo: no tiene cámara ni selector de archivos.</translation>
     </message>
 </context>
 <context>
@@ -1135,7 +1261,7 @@
     </message>
     <message>
         <source>%1 Hours: %2 - %3</source>
-        <translation>Horas %1: %2 - %3</translation>
+        <translation>%1: %2 - %3</translation>
     </message>
     <message>
         <source>Service Type: %1</source>
@@ -1143,7 +1269,7 @@
     </message>
     <message>
         <source>%1 Hours : %2</source>
-        <translation>Horas %1: %2</translation>
+        <translation>%1: %2 h</translation>
     </message>
 </context>
 <context>
@@ -1153,7 +1279,7 @@
         <translation>No se ingresó tiempo</translation>
     </message>
     <message>
-        <source>Show the block's note</source>
+        <source>Show the block&apos;s note</source>
         <translation>Mostrar la nota del bloque</translation>
     </message>
 </context>
@@ -1258,7 +1384,7 @@
         <translation>Hoja de horas en blanco</translation>
     </message>
     <message>
-        <source>Copy the previous period's hours</source>
+        <source>Copy the previous period&apos;s hours</source>
         <translation>Copiar las horas del período anterior</translation>
     </message>
     <message>
@@ -1316,12 +1442,12 @@
     </message>
     <message>
         <source>%1 Hours: %2</source>
-        <translation>Horas %1: %2</translation>
+        <translation>%1: %2 h</translation>
     </message>
     <message>
         <source>%1 Hours: 
 %2 - %3</source>
-        <translation>Horas %1: 
+        <translation>%1: 
 %2 - %3</translation>
     </message>
 </context>
@@ -1356,7 +1482,19 @@
     </message>
     <message>
         <source>AM or PM</source>
-        <translation>a. m. o p. m.</translation>
+        <translation>AM o PM</translation>
+    </message>
+    <message>
+        <source>Type the time, now %1</source>
+        <translation>Escriba la hora, ahora %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Type a time like 9:30 am, 5 pm or 17:45</source>
+        <translation>Escriba una hora como 9:30 am, 5 pm o 17:45</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1531,10 @@
         <source>You are about to add a note to this timesheet. This action cannot be undone and the employee will be able to read the note. Do you wish to continue?</source>
         <translation>Está a punto de agregar una nota a esta hoja de horas. Esta acción no se puede deshacer y el empleado podrá leer la nota. ¿Desea continuar?</translation>
     </message>
+    <message>
+        <source>%1 Timesheet Details</source>
+        <translation>Hoja de horas de %1</translation>
+    </message>
 </context>
 <context>
     <name>TimesheetDayDetail</name>
@@ -1402,7 +1544,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Total %1</source>
@@ -1501,6 +1643,13 @@
     </message>
 </context>
 <context>
+    <name>TourSteps</name>
+    <message>
+        <source>This is how the app shows a message.</source>
+        <translation>Así muestra la aplicación un mensaje.</translation>
+    </message>
+</context>
+<context>
     <name>UploadProgressPopup</name>
     <message>
         <source>Uploading the picture…</source>
@@ -1525,6 +1674,17 @@
     <message>
         <source>Cancel the upload</source>
         <translation>Cancelar la carga</translation>
+    </message>
+</context>
+<context>
+    <name>VornixMobileApp</name>
+    <message>
+        <source>Do you want to log out?</source>
+        <translation>¿Desea cerrar sesión?</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Cerrar sesión</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,6 @@ ItemDelegate {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#d8d8d8"
+        color: Theme.outlineVariant
     }
 }

@@ -47,7 +47,7 @@ Item {
         id: titleBar
         width: parent.width
         height: 48
-        color: AppConstants.BASE_BG_COLOR
+        color: Theme.header
 
         AbstractButton {
             id: previous
@@ -71,7 +71,7 @@ Item {
             objectName: "monthTitle"
             anchors.centerIn: parent
             text: skin.field.title
-            color: "white"
+            color: Theme.onHeader
             font.pixelSize: Metrics.fontTitle
             font.bold: true
             Accessible.role: Accessible.StaticText

@@ -32,7 +32,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: cell.isHeader
-        color: AppConstants.ACCENT_COLOR
+        color: Theme.accent
     }
 
     // The in-period mark: a band running through the days of the period. Opaque and one pixel
@@ -43,7 +43,7 @@ Item {
         anchors.bottomMargin: 2
         anchors.rightMargin: -1
         visible: cell.inPeriod
-        color: cell.inMonth ? Qt.tint("white", Qt.rgba(0.13, 0.47, 0.74, 0.3)) : Qt.tint("white", Qt.rgba(0.13, 0.47, 0.74, 0.14))
+        color: cell.inMonth ? Theme.periodDay : Theme.periodDayOutside
     }
 
     // The today mark.
@@ -53,7 +53,7 @@ Item {
         height: width
         radius: width / 2
         visible: cell.today
-        color: AppConstants.HIGHLIGHT_COLOR
+        color: Theme.highlight
     }
 
     Label {
@@ -61,7 +61,7 @@ Item {
         text: cell.label
         font.pixelSize: Math.max(10, Math.min(16, cell.height * 0.4))
         font.bold: cell.isHeader || cell.today
-        color: cell.isHeader || cell.today ? "white" : (cell.inMonth ? "#212121" : "#A0A0A0")
+        color: cell.isHeader || cell.today ? Theme.onHeader : (cell.inMonth ? Theme.onSurface : Theme.outline)
     }
 
     TapHandler {

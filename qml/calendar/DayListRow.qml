@@ -22,14 +22,14 @@ RowButton {
 
     Rectangle {
         anchors.fill: parent
-        color: row.down ? "#E5E7EB" : "white"
+        color: row.down ? Theme.cardPressed : Theme.card
         Rectangle {
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.leftMargin: Metrics.margin
             anchors.right: parent.right
             height: 1
-            color: "#E5E7EB"
+            color: Theme.divider
         }
     }
 

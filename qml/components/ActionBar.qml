@@ -9,11 +9,11 @@ ToolBar {
 
     property ViewBase view: null
 
-    Material.foreground: "white"
+    Material.foreground: Theme.onSurface
     // Its own fill: the style's shadowed one is lost on the software renderer.
     background: Rectangle {
-        implicitHeight: Metrics.tablet ? 56 : 48
-        color: AppConstants.BASE_BG_COLOR
+        implicitHeight: Metrics.tablet ? 64 : Metrics.compact ? 48 : 56
+        color: Theme.surfaceContainer
     }
     visible: view ? view.showActionBar : false
 
@@ -26,15 +26,24 @@ ToolBar {
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: !bar.view ? null : bar.view.navigationContent ? bar.view.navigationContent : bar.view.showBackButton ? backButton : null
         }
-        // Centred on the bar whatever the two areas hold.
-        Label {
+        // Centred on the bar whatever the two areas hold; a title too long for one line of the
+        // title style takes two of a smaller one.
+        TextMetrics {
+            id: oneLine
+            font.pixelSize: Metrics.titleLarge
+            text: bar.view ? bar.view.title : ""
+        }
+        ElidedLabel {
+            objectName: "actionBarTitle"
             anchors.centerIn: parent
             width: parent.width - 2 * Math.max(navigation.width, actions.width) - 8
             text: bar.view ? bar.view.title : ""
-            elide: Label.ElideRight
-            font.pixelSize: Metrics.fontTitle
+            color: Theme.onSurface
+            font.pixelSize: oneLine.advanceWidth <= width ? Metrics.titleLarge : Metrics.titleMedium
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: 0.95
             Accessible.role: Accessible.TitleBar
-            Accessible.name: text
             horizontalAlignment: Qt.AlignHCenter
             verticalAlignment: Qt.AlignVCenter
         }
@@ -49,20 +58,11 @@ ToolBar {
     Component {
         id: backButton
 
-        ToolButton {
-            id: back
+        IconButton {
             objectName: "backButton"
-            implicitWidth: 48
-            implicitHeight: 48
             // The same chevron as the period and month arrows.
-            contentItem: Image {
-                source: "../../assets/images/calendar-next.png"
-                mirror: true
-                fillMode: Image.Pad
-                opacity: back.pressed ? 0.6 : 1.0
-            }
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Back")
+            chevron: "left"
+            name: qsTr("Back")
             onClicked: bar.view.goBack()
         }
     }
@@ -70,15 +70,10 @@ ToolBar {
     Component {
         id: logoutButton
 
-        ToolButton {
+        AppButton {
             objectName: "logoutButton"
+            kind: "text"
             text: qsTr("Logout")
-            font.capitalization: Font.MixedCase
-            font.pixelSize: Metrics.fontBody
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Logout")
-            implicitHeight: 48
-            implicitWidth: Math.max(64, implicitContentWidth + 24)
             onClicked: App.doLogOut()
         }
     }

@@ -2,44 +2,63 @@ import QtQuick
 import QtQuick.Controls
 import Vornix
 
-// The app's one button: filled (the main action), outlined, or flat (a text link), always in the
-// case its text is written in, at least 48 px high, drawing its own fill so every renderer shows it.
+// The app's one button, by emphasis: "filled" for the one main action of a screen, "tonal" or
+// "outlined" for secondary ones, "text" for tertiary ones (Cancel, links). `destructive` draws it in
+// the error colour (delete, reject). Written in the case of its text, at least 48 px high, drawing
+// its own fill so every renderer shows it.
 Button {
     id: button
 
-    // "filled", "outlined" or "flat".
+    // "filled", "tonal", "outlined" or "text" ("flat" is read as "text").
     property string kind: "filled"
-    property color fillColor: AppConstants.BUTTON_GRADIENT
-    property color textColor: kind === "filled" ? "white" : fillColor
+    property bool destructive: false
 
-    font.pixelSize: Metrics.fontBody
-    font.bold: kind !== "flat"
-    font.underline: kind === "flat"
+    readonly property bool textKind: kind === "text" || kind === "flat"
+    readonly property color fillColor: destructive ? Theme.error : Theme.primary
+    readonly property color textColor: !enabled ? Theme.onSurface
+                                       : kind === "filled" ? (destructive ? Theme.onError : Theme.onPrimary)
+                                       : kind === "tonal" ? (destructive ? Theme.onErrorContainer : Theme.onSecondaryContainer)
+                                       : fillColor
+
+    font.pixelSize: Metrics.labelLarge
     font.capitalization: Font.MixedCase
-    implicitHeight: Metrics.touchTarget
-    implicitWidth: Math.max(88, contentItem.implicitWidth + leftPadding + rightPadding)
-    leftPadding: 16
-    rightPadding: 16
+    implicitHeight: Math.max(Metrics.touchTarget, contentItem.implicitHeight + 16)
+    implicitWidth: Math.max(textKind ? 64 : 88, contentItem.implicitWidth + leftPadding + rightPadding)
+    leftPadding: textKind ? 12 : 24
+    rightPadding: textKind ? 12 : 24
     Accessible.role: Accessible.Button
     Accessible.name: text
 
     background: Rectangle {
-        implicitWidth: 88
+        implicitWidth: 64
         implicitHeight: 40
         y: (button.height - height) / 2
         height: Math.min(button.height, Math.max(40, button.height - 8))
-        radius: 4
-        color: button.kind === "filled" ? (!button.enabled ? "#D1D5DB" : button.down ? Qt.darker(button.fillColor, 1.2) : button.fillColor)
-                                        : (button.down ? "#E5E7EB" : button.kind === "flat" ? "transparent" : "white")
+        radius: height / 2
+        color: !button.enabled ? (button.kind === "filled" || button.kind === "tonal" ? Theme.surfaceContainerHighest : "transparent")
+             : button.kind === "filled" ? button.fillColor
+             : button.kind === "tonal" ? (button.destructive ? Theme.errorContainer : Theme.secondaryContainer)
+             : "transparent"
         border.width: button.kind === "outlined" ? 1 : 0
-        border.color: "#9CA3AF"
+        border.color: button.enabled ? (button.destructive ? Theme.error : Theme.outline) : Theme.outlineVariant
+
+        // The pressed state layer over any fill.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.pressedLayer
+            visible: button.down
+        }
     }
     contentItem: Label {
         text: button.text
         font: button.font
-        color: !button.enabled ? "#6B7280" : button.textColor
+        color: button.textColor
+        opacity: button.enabled ? 1 : 0.38
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         Accessible.ignored: true
     }

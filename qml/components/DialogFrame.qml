@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vornix
 
-// A modal dialog sized to its content: a title window, a body that scrolls once the window is too
-// short for it, and a row of buttons at the end. Centred, or placed topOffset from the top while it
+// A Material 3 dialog sized to its content: its title (and the close control where it has one) at
+// the top, a body that scrolls once the window is too short for it, and its actions at the bottom
+// right. Centred, or placed topOffset from the top while it
 // fits there. Put the body's items as children; put the buttons in `buttons`.
 Popup {
     id: dialog
@@ -19,7 +20,8 @@ Popup {
     property real topOffset: -1
     // False lets the body fill the room left (a body that holds its own scrolling list).
     property bool scrollBody: true
-    // The title window's close control; closes by default.
+    // The corner's close control, and what it does (closes by default); Escape does the same.
+    property bool closable: true
     signal closeClicked()
     onCloseClicked: close()
 
@@ -37,12 +39,22 @@ Popup {
     y: parent ? Math.round(topOffset >= 0 ? Math.max(margin, Math.min(topOffset, parent.height - margin - height))
                                           : (parent.height - height) / 2) : 0
 
+    Overlay.modal: Rectangle {
+        color: Theme.scrim
+    }
     // Without the style's shadow layer, which the software renderer leaves blank.
     background: Rectangle {
-        color: "white"
-        radius: 6
-        border.color: "#C8CDD3"
+        color: Theme.surfaceContainerHigh
+        radius: 28
     }
+
+    // The popup's own item is a dialog on the accessibility bus as well: it carries the title too.
+    function nameForScreenReaders() {
+        if (dialog.contentItem && dialog.contentItem.parent)
+            dialog.contentItem.parent.Accessible.name = dialog.title;
+    }
+    onTitleChanged: nameForScreenReaders()
+    Component.onCompleted: nameForScreenReaders()
 
     // A screen reader finds the dialog by its title.
     contentItem: ColumnLayout {
@@ -54,6 +66,7 @@ Popup {
         TitleWindow {
             Layout.fillWidth: true
             title: dialog.title
+            closable: dialog.closable
             onCloseClicked: dialog.closeClicked()
         }
         Flickable {
@@ -82,13 +95,15 @@ Popup {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
             visible: scroller.interactive
-            color: "#E5E7EB"
+            color: Theme.outlineVariant
         }
         RowLayout {
             id: buttonRow
             Layout.alignment: Qt.AlignRight
-            Layout.fillWidth: true
-            Layout.margins: Metrics.gap
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: Metrics.gap
+            Layout.bottomMargin: 16
             spacing: Metrics.gap
             visible: children.length > 0
         }

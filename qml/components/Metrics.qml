@@ -13,15 +13,31 @@ QtObject {
     readonly property bool wide: windowWidth >= 600
     // Short windows (phone landscape): bars and gaps shrink so content keeps its room.
     readonly property bool compact: windowHeight < 480
-    readonly property real scale: tablet ? 1.2 : 1.0
+    // The factor of the type scale: larger type on a tablet (never smaller than on a phone), times
+    // the user's text scale (--text-scale), which the shell writes.
+    property real textScale: 1.0
+    readonly property real scale: (tablet ? 1.2 : 1.0) * textScale
 
-    // Type sizes in pixels.
-    readonly property int fontCaption: Math.round(12 * scale)
-    readonly property int fontSmall: Math.round(13 * scale)
+    // The Material 3 type scale, in pixels. Views name a style, never a size.
+    readonly property int displaySmall: Math.round(36 * scale)
+    readonly property int headlineMedium: Math.round(28 * scale)
+    readonly property int headlineSmall: Math.round(24 * scale)
+    readonly property int titleLarge: Math.round(22 * scale)
+    readonly property int titleMedium: Math.round(16 * scale)
+    readonly property int titleSmall: Math.round(14 * scale)
+    readonly property int bodyLarge: Math.round(16 * scale)
+    readonly property int bodyMedium: Math.round(14 * scale)
+    readonly property int bodySmall: Math.round(12 * scale)
+    readonly property int labelLarge: Math.round(14 * scale)
+    readonly property int labelMedium: Math.round(12 * scale)
+    readonly property int labelSmall: Math.round(11 * scale)
+    // The app's older names for the same styles.
+    readonly property int fontCaption: bodySmall
+    readonly property int fontSmall: bodyMedium
     readonly property int fontBody: Math.round(15 * scale)
-    readonly property int fontLarge: Math.round(16 * scale)
+    readonly property int fontLarge: titleMedium
     readonly property int fontTitle: Math.round(18 * scale)
-    readonly property int fontHeadline: Math.round(22 * scale)
+    readonly property int fontHeadline: headlineSmall
 
     // Spacing: gaps between items and the margin at a screen's edges.
     readonly property int gapSmall: tablet ? 6 : 4
@@ -31,8 +47,13 @@ QtObject {
     // The smallest touch target, and the usual height of buttons, rows and bars.
     readonly property int touchMinimum: 44
     readonly property int touchTarget: 48
-    readonly property int rowHeight: tablet ? 56 : 48
+    // Heights grow with the text scale so two lines of larger type still fit.
+    readonly property int rowHeight: Math.round((tablet ? 56 : 48) * Math.max(1, textScale))
     readonly property int barHeight: compact ? 48 : tablet ? 64 : 56
+    // A fixed height of the layout (a row 70 high) as a minimum that grows with the text.
+    function grown(height: real): real {
+        return Math.round(height * Math.max(1, textScale));
+    }
 
     // Widths: a readable text column, and the largest dialog.
     readonly property int readableWidth: 680

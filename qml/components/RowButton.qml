@@ -46,6 +46,6 @@ Item {
         visible: row.activeFocus
         color: "transparent"
         border.width: 2
-        border.color: AppConstants.BASE_BG_COLOR
+        border.color: Theme.primary
     }
 }

@@ -23,7 +23,7 @@ Rectangle {
     width: Math.min(parent ? parent.width - 2 * Metrics.margin : 320, Math.max(200, text.implicitWidth + 2 * Metrics.margin), 560)
     height: Math.max(Metrics.touchTarget, text.implicitHeight + 2 * Metrics.gap)
     radius: 4
-    color: "#323232"
+    color: Theme.inverseSurface
     opacity: shown ? 1 : 0
     visible: opacity > 0
     z: 10
@@ -43,8 +43,8 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         text: bar.message
         textFormat: Text.PlainText
-        color: "white"
-        font.pixelSize: Metrics.fontBody
+        color: Theme.inverseOnSurface
+        font.pixelSize: Metrics.bodyMedium
         wrapMode: Text.Wrap
         Accessible.ignored: true
     }

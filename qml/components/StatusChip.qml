@@ -11,8 +11,8 @@ Rectangle {
     implicitWidth: label.implicitWidth + 20
     implicitHeight: Math.max(28, label.implicitHeight + 8)
     radius: height / 2
-    color: StatusStyle.tint(status)
-    border.color: StatusStyle.color(status)
+    color: Theme.statusTint(status)
+    border.color: Theme.statusColor(status)
     border.width: 1
     Accessible.role: Accessible.StaticText
     Accessible.name: label.text
@@ -22,7 +22,7 @@ Rectangle {
         objectName: "statusChipText"
         anchors.centerIn: parent
         text: StatusStyle.label(chip.status)
-        color: StatusStyle.color(chip.status)
+        color: Theme.statusColor(chip.status)
         font.pixelSize: Metrics.fontSmall
         font.bold: true
     }

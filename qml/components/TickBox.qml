@@ -40,16 +40,16 @@ Item {
         width: 20
         height: 20
         radius: 3
-        color: box.checked ? AppConstants.BUTTON_GRADIENT : "white"
+        color: box.checked ? Theme.primary : Theme.card
         border.width: box.activeFocus ? 3 : 2
-        border.color: box.checked || box.activeFocus ? AppConstants.BUTTON_GRADIENT : "#6B7280"
+        border.color: box.checked || box.activeFocus ? Theme.primary : Theme.outline
 
         Text {
             anchors.centerIn: parent
             visible: box.checked
             text: "\u2713"
-            color: "white"
-            font.pixelSize: 16
+            color: Theme.onPrimary
+            font.pixelSize: Metrics.bodyLarge
             font.bold: true
         }
     }

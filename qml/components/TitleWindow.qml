@@ -1,45 +1,45 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import Vornix
 import QtQuick.Controls
-import QtQuick.Controls.Material
+import Vornix
 
-// The title bar of a popup: its title on the base colour and the close control.
-Rectangle {
+// The head of a dialog: its title in the headline style and, where the dialog has one, the close
+// control as an icon button in the corner.
+Item {
     id: bar
 
     property string title
+    property bool closable: true
     signal closeClicked
 
-    implicitHeight: Metrics.touchTarget
-    color: AppConstants.BASE_BG_COLOR
+    implicitHeight: Math.max(Metrics.touchTarget + 8, titleText.implicitHeight + 24 + 4)
 
     Label {
+        id: titleText
         objectName: "titleWindowTitle"
         anchors.left: parent.left
-        anchors.leftMargin: Metrics.margin
-        anchors.right: closeButton.left
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: 24
+        anchors.right: bar.closable ? closeButton.left : parent.right
+        anchors.rightMargin: bar.closable ? 0 : 24
+        anchors.top: parent.top
+        anchors.topMargin: 24
         text: bar.title
         textFormat: Text.PlainText
-        color: "white"
-        font.pixelSize: Metrics.fontTitle
-        elide: Label.ElideRight
+        color: Theme.onSurface
+        font.pixelSize: Metrics.headlineSmall
+        wrapMode: Text.Wrap
         Accessible.role: Accessible.Heading
         Accessible.name: bar.title
     }
-    ToolButton {
+    IconButton {
         id: closeButton
         objectName: "titleWindowClose"
+        visible: bar.closable
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        width: 48
-        height: 48
-        text: "\u2715"
-        font.pixelSize: Metrics.fontTitle
-        Material.foreground: "white"
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Close")
+        anchors.rightMargin: 8
+        anchors.top: parent.top
+        anchors.topMargin: 8
+        glyph: "\u2715"
+        name: qsTr("Close")
         onClicked: bar.closeClicked()
     }
 }

@@ -21,8 +21,10 @@ DialogFrame {
         textFormat: Text.PlainText
         font: message.font
     }
-    closePolicy: Popup.NoAutoClose
+    // Escape (the device's Back key) is the decline, as the close control is.
+    closePolicy: Popup.CloseOnEscape
     onCloseClicked: popup.alert.doClose()
+    onClosed: if (popup.alert.open) popup.alert.doDecline()
 
     // Bound "visible" is not honoured before the popup is complete, so open it explicitly.
     readonly property bool wanted: alert.open
@@ -48,12 +50,12 @@ DialogFrame {
             objectName: "alertCancel"
             visible: popup.alert.confirmPopup
             kind: "flat"
-            text: qsTr("Cancel")
+            text: popup.alert.declineLabel !== "" ? popup.alert.declineLabel : qsTr("Cancel")
             onClicked: popup.alert.doDecline()
         },
         PrimaryButton {
             objectName: "alertOk"
-            text: qsTr("OK")
+            text: popup.alert.okLabel !== "" ? popup.alert.okLabel : qsTr("OK")
             onClicked: popup.alert.doOK()
         }
     ]

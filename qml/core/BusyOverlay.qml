@@ -10,7 +10,7 @@ Popup {
     closePolicy: Popup.NoAutoClose
     visible: App.busy
     background: Item {}
-    Overlay.modal: Rectangle { color: "#33000000" }
+    Overlay.modal: Rectangle { color: Theme.scrim }
 
     BusyIndicator {
         running: true

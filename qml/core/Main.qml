@@ -12,8 +12,13 @@ ApplicationWindow {
     height: 640
     visible: true
     title: AppConstants.COMPANY_NAME
-    Material.accent: AppConstants.BUTTON_GRADIENT
-    Material.primary: AppConstants.BASE_BG_COLOR
+    // The style's controls (fields, check boxes, switches) follow the colour roles.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primary
+    Material.primary: Theme.primary
+    Material.background: Theme.surface
+    Material.foreground: Theme.onSurface
+    color: Theme.surface
 
     Loader {
         id: shell

@@ -5,7 +5,7 @@ import Vornix
 Rectangle {
     id: splash
 
-    color: AppConstants.BASE_BG_COLOR
+    color: Theme.surface
     z: 1000
 
     Image {

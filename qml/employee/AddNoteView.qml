@@ -45,10 +45,10 @@ DialogFrame {
             bottomPadding: 10
             background: Rectangle {
                 implicitHeight: 160
-                color: "white"
+                color: Theme.card
                 radius: 4
                 border.width: field.activeFocus ? 2 : 1
-                border.color: field.activeFocus ? AppConstants.BUTTON_GRADIENT : "#9CA3AF"
+                border.color: field.activeFocus ? Theme.primary : Theme.outline
             }
         }
     }

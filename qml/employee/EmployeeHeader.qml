@@ -10,7 +10,7 @@ Rectangle {
     property MainEmployeePM pm: null
 
     implicitHeight: column.implicitHeight + 2 * Metrics.gap
-    color: Qt.darker(AppConstants.BASE_BG_COLOR, 1.25)
+    color: Theme.header
 
     Column {
         id: column
@@ -22,7 +22,7 @@ Rectangle {
             width: parent.width
             text: header.pm ? header.pm.employeeName : ""
             textFormat: Text.PlainText
-            color: "white"
+            color: Theme.onHeader
             font.pixelSize: Metrics.fontLarge + 1
             font.bold: true
             elide: Text.ElideRight
@@ -34,7 +34,7 @@ Rectangle {
             width: parent.width
             text: header.pm ? header.pm.employeeAssignment : ""
             textFormat: Text.PlainText
-            color: "#DDE8F3"
+            color: Theme.onHeaderVariant
             font.pixelSize: Metrics.fontSmall + 1
             elide: Text.ElideRight
             Accessible.role: Accessible.StaticText

@@ -13,7 +13,7 @@ Row {
     component Tab: AbstractButton {
         id: tab
         required property string name
-        property color restColor: AppConstants.HIGHLIGHT_COLOR
+        property color restColor: Theme.highlight
         readonly property bool marked: tabs.pm !== null && tabs.pm.markedTab === name
         width: tabs.width / 3
         height: Metrics.barHeight
@@ -22,18 +22,18 @@ Row {
         Accessible.selected: marked
         background: Rectangle {
             objectName: tab.name + "TabBackground"
-            color: tab.marked ? AppConstants.ACCENT_COLOR : tab.restColor
+            color: tab.marked ? Theme.accent : tab.restColor
             opacity: tab.enabled ? 1.0 : 0.45
             Rectangle {
                 anchors.right: parent.right
                 width: 1
                 height: parent.height
-                color: "#33FFFFFF"
+                color: Theme.divider
             }
         }
         contentItem: Label {
             text: tab.text
-            color: "white"
+            color: tab.marked ? Theme.onAccent : Theme.onHighlight
             font.pixelSize: Metrics.fontBody
             Accessible.ignored: true
             font.bold: tab.marked
@@ -46,7 +46,7 @@ Row {
         objectName: "calendarTab"
         name: "calendar"
         text: qsTr("Calendar")
-        restColor: AppConstants.DARK_HIGHLIGHT_COLOR
+        restColor: Theme.darkHighlight
         onClicked: tabs.pm.doSetTime()
     }
     Tab {

@@ -15,7 +15,7 @@ Rectangle {
     property bool scrolls: true
 
     implicitHeight: Math.max(notes.contentHeight, notes.count === 0 ? 96 : 0)
-    color: "white"
+    color: Theme.card
 
     ColumnLayout {
         anchors.fill: parent
@@ -38,7 +38,7 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: notes.count === 0
                 text: qsTr("No notes yet")
-                color: "#4B5563"
+                color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.fontBody
             }
         }

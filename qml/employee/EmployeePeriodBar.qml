@@ -12,7 +12,7 @@ Rectangle {
     property bool arrowsShown: true
 
     implicitHeight: Math.max(Metrics.barHeight, periodText.implicitHeight + 12)
-    color: AppConstants.BASE_BG_COLOR
+    color: Theme.header
 
     component Arrow: AbstractButton {
         id: arrow
@@ -64,7 +64,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
         text: fits || fitsSmaller ? fromTo : fromTo.replace(" – ", " –\n")
-        color: "white"
+        color: Theme.onHeader
         font.pixelSize: fits || !fitsSmaller ? Metrics.fontLarge : Metrics.fontLarge - 2
         font.bold: true
         lineHeight: 1.1

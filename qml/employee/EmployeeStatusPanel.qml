@@ -20,7 +20,7 @@ Rectangle {
     readonly property bool anyAction: actionsShown && hasTimesheet && (canSubmit || canUnsubmit)
 
     implicitHeight: column.implicitHeight + 2 * Metrics.gap + 4
-    color: "white"
+    color: Theme.card
 
     // A period total: its name over its value, read as one text.
     component Total: Column {
@@ -33,13 +33,13 @@ Rectangle {
         Accessible.name: qsTr("%1: %2").arg(caption).arg(value)
         Label {
             text: total.caption
-            color: "#4B5563"
+            color: Theme.onSurfaceVariant
             font.pixelSize: Metrics.fontSmall
             Accessible.ignored: true
         }
         Label {
             text: total.value
-            color: "#111827"
+            color: Theme.onSurface
             font.pixelSize: Metrics.fontTitle + 2
             font.bold: true
             Accessible.ignored: true
@@ -73,8 +73,8 @@ Rectangle {
                     height: Math.max(32, tsStatus.implicitHeight + 10)
                     anchors.verticalCenter: parent.verticalCenter
                     radius: height / 2
-                    color: StatusStyle.tint(panel.pm ? panel.pm.tsStatus : "")
-                    border.color: StatusStyle.color(panel.pm ? panel.pm.tsStatus : "")
+                    color: Theme.statusTint(panel.pm ? panel.pm.tsStatus : "")
+                    border.color: Theme.statusColor(panel.pm ? panel.pm.tsStatus : "")
                 }
                 Label {
                     id: tsStatus
@@ -86,7 +86,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.pixelSize: panel.hasTimesheet ? Metrics.fontBody : Metrics.fontLarge
                     font.bold: true
-                    color: panel.hasTimesheet ? StatusStyle.color(panel.pm.tsStatus) : "#1F2937"
+                    color: panel.hasTimesheet ? Theme.statusColor(panel.pm.tsStatus) : Theme.onSurface
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: panel.hasTimesheet ? qsTr("Status: %1").arg(text) : text
@@ -107,12 +107,12 @@ Rectangle {
                 Accessible.name: qsTr("Create timesheet")
                 background: Rectangle {
                     radius: width / 2
-                    color: create.down ? Qt.darker(AppConstants.BUTTON_GRADIENT, 1.2) : AppConstants.BUTTON_GRADIENT
+                    color: create.down ? Theme.primaryContainer : Theme.primary
                 }
                 contentItem: Label {
                     text: "+"
-                    color: "white"
-                    font.pixelSize: 30
+                    color: create.down ? Theme.onPrimaryContainer : Theme.onPrimary
+                    font.pixelSize: Metrics.headlineMedium
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     Accessible.ignored: true
@@ -132,7 +132,7 @@ Rectangle {
                 text: qsTr("Your timesheet could not be loaded.")
                 wrapMode: Text.Wrap
                 font.pixelSize: Metrics.fontBody
-                color: "#1F2937"
+                color: Theme.onSurface
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -60,7 +60,7 @@ ViewBase {
     }
 
     background: Rectangle {
-        color: "#F4F5F7"
+        color: Theme.ground
     }
 
     ColumnLayout {
@@ -129,7 +129,7 @@ ViewBase {
                     x: view.sideWidth
                     width: 1
                     height: parent.height
-                    color: "#D1D5DB"
+                    color: Theme.outlineVariant
                 }
                 Item {
                     id: mainHolder
@@ -224,6 +224,8 @@ ViewBase {
                                 view.pm.getTimesheetDate(timesheetdetailId);
                         }
                         required property string timesheetdetailId
+                        // Names the row to a tap in the list pane beside the open day.
+                        readonly property string paneRowKey: timesheetdetailId
                     }
                     Label {
                         anchors.centerIn: parent
@@ -232,7 +234,7 @@ ViewBase {
                         wrapMode: Text.Wrap
                         visible: dayList.count === 0 && view.pm !== null && view.pm.showPlusIcon
                         text: qsTr("No timesheet for this period yet")
-                        color: "#4B5563"
+                        color: Theme.onSurfaceVariant
                         font.pixelSize: Metrics.fontBody
                     }
                 }
@@ -274,11 +276,11 @@ ViewBase {
         y: parent.height - height
         implicitHeight: addNote.implicitHeight + 2 * Metrics.gap
         visible: view.state === "showNotes"
-        color: "white"
+        color: Theme.card
         Rectangle {
             width: parent.width
             height: 1
-            color: "#E5E7EB"
+            color: Theme.divider
         }
         EmployeeButton {
             id: addNote

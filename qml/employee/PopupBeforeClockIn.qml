@@ -134,12 +134,12 @@ DialogFrame {
         Accessible.name: qsTr("%1: %2").arg(categoryName).arg(shownName)
         onClicked: popup.editInput(category)
         background: Rectangle {
-            color: input.down ? "#D1D5DB" : popup.editing === input.category ? "#E5E7EB" : "white"
+            color: input.down ? Theme.outlineVariant : popup.editing === input.category ? Theme.cardPressed : Theme.card
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: "#E5E7EB"
+                color: Theme.divider
             }
         }
         contentItem: Item {
@@ -166,7 +166,7 @@ DialogFrame {
                 width: Math.min(implicitWidth, Math.max((parent.width - 44) / 2, parent.width - 44 - nameLabel.implicitWidth))
                 text: input.shownName
                 font.pixelSize: Metrics.fontBody
-                color: popup.editing === input.category ? AppConstants.BUTTON_GRADIENT : "#374151"
+                color: popup.editing === input.category ? Theme.primary : Theme.onSurfaceVariant
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignRight
             }
@@ -191,7 +191,7 @@ DialogFrame {
                 width: parent.width - 32
                 height: parent.height / 3
                 radius: 4
-                color: "#EEF2F7"
+                color: Theme.surfaceContainerHighest
             }
         }
     }
@@ -261,7 +261,7 @@ DialogFrame {
                 visible: popup.categoryCount === 0
                 text: qsTr("This assignment has no projects to choose.")
                 wrapMode: Text.Wrap
-                color: "#4B5563"
+                color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.fontBody
             }
             Label {
@@ -271,7 +271,7 @@ DialogFrame {
                 visible: popup.categoryCount > 0 && popup.editing === 0
                 text: qsTr("Tap a category to choose its project.")
                 wrapMode: Text.Wrap
-                color: "#4B5563"
+                color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.fontBody
             }
         }

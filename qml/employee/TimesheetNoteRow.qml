@@ -41,7 +41,7 @@ Item {
                 id: noteWhen
                 objectName: "noteWhen"
                 text: row.pm ? row.pm.noteDate(row.date) + "  " + row.pm.noteTime(row.date) : row.date
-                color: "#4B5563"
+                color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.fontCaption
                 anchors.baseline: noteUser.baseline
             }
@@ -59,6 +59,6 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: "#E5E7EB"
+        color: Theme.divider
     }
 }

@@ -69,8 +69,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTr("This expense has no attachments.")
-            font.pixelSize: 15
-            color: "#4B5563"
+            font.pixelSize: Metrics.fontBody
+            color: Theme.onSurfaceVariant
         }
     }
 

@@ -25,13 +25,13 @@ ItemDelegate {
     Accessible.name: qsTr("Attachment %1, uploaded %2").arg(row.filename).arg(row.date)
 
     background: Rectangle {
-        color: row.down ? "#E5EEF7" : "white"
+        color: row.down ? Theme.cardPressed : Theme.card
         Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 1
-            color: "#E0E0E0"
+            color: Theme.outlineVariant
         }
     }
     contentItem: Item {
@@ -54,15 +54,15 @@ ItemDelegate {
                 objectName: "attachmentFilename"
                 width: parent.width
                 text: row.filename
-                font.pixelSize: 16
+                font.pixelSize: Metrics.bodyLarge
                 elide: Text.ElideMiddle
             }
             Label {
                 objectName: "attachmentDate"
                 width: parent.width
                 text: row.date
-                font.pixelSize: 13
-                color: "#6B7280"
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
             }
         }
         Row {
@@ -79,8 +79,8 @@ ItemDelegate {
                 Accessible.name: qsTr("Delete attachment %1").arg(row.filename)
                 contentItem: Label {
                     text: "\u2715"
-                    font.pixelSize: 18
-                    color: "#B91C1C"
+                    font.pixelSize: Metrics.fontTitle
+                    color: Theme.error
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

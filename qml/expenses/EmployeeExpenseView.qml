@@ -28,7 +28,7 @@ ViewBase {
         State { name: "rotateImage" }
     ]
 
-    background: Rectangle { color: "#F4F5F7" }
+    background: Rectangle { color: Theme.ground }
 
     Connections {
         target: view.pm
@@ -103,8 +103,8 @@ ViewBase {
             Accessible.name: qsTr("Delete attachment")
             contentItem: Label {
                 text: "\u2715"
-                font.pixelSize: 20
-                color: "white"
+                font.pixelSize: Metrics.titleLarge
+                color: Theme.onHeader
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

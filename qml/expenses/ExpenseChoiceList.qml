@@ -11,7 +11,7 @@ Rectangle {
     property ExpenseForm form: null
 
     implicitHeight: Math.min(220, Math.max(52, choices.contentHeight))
-    color: "#F9FAFB"
+    color: Theme.ground
 
     ListView {
         id: choices
@@ -39,13 +39,13 @@ Rectangle {
         anchors.centerIn: parent
         visible: choices.count === 0
         text: panel.form && panel.form.editCategory ? qsTr("No categories for this assignment.") : qsTr("No projects for this assignment.")
-        color: "#6B7280"
+        color: Theme.onSurfaceVariant
     }
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#D1D5DB"
+        color: Theme.outlineVariant
     }
 }

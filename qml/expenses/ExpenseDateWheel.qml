@@ -10,11 +10,13 @@ Rectangle {
 
     property ExpenseForm form: null
     property bool syncing: false
-    readonly property var months: ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+    // Only shown: a turn hands the month's number to the form.
+    readonly property var months: [qsTr("Jan"), qsTr("Feb"), qsTr("Mar"), qsTr("Apr"), qsTr("May"), qsTr("Jun"), qsTr("Jul"), qsTr("Aug"),
+        qsTr("Sep"), qsTr("Oct"), qsTr("Nov"), qsTr("Dec")]
     property int firstYear: 2000
 
     implicitHeight: 176
-    color: "#F9FAFB"
+    color: Theme.ground
 
     function daysIn(year, month) { return new Date(year, month, 0).getDate(); }
     function syncFromForm() {
@@ -93,7 +95,7 @@ Rectangle {
                 text: (index + 1 < 10 ? "0" : "") + (index + 1)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 18
+                font.pixelSize: Metrics.fontTitle
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
             }
             Accessible.role: Accessible.SpinBox
@@ -112,7 +114,7 @@ Rectangle {
                 text: wheel.firstYear + index
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 18
+                font.pixelSize: Metrics.fontTitle
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
             }
             Accessible.role: Accessible.SpinBox
@@ -125,6 +127,6 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#D1D5DB"
+        color: Theme.outlineVariant
     }
 }

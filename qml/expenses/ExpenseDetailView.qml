@@ -78,7 +78,7 @@ Item {
         State { name: "showAttachment" }
     ]
 
-    Rectangle { anchors.fill: parent; color: "#F4F5F7" }
+    Rectangle { anchors.fill: parent; color: Theme.ground }
 
     Flickable {
         id: entryFlick
@@ -192,7 +192,7 @@ Item {
                         Keys.onReturnPressed: milesFraction.forceActiveFocus()
                         Keys.onEnterPressed: milesFraction.forceActiveFocus()
                     }
-                    Label { text: "."; font.pixelSize: 18 }
+                    Label { text: "."; font.pixelSize: Metrics.fontTitle }
                     TextField {
                         id: milesFraction
                         objectName: "milesFractionField"
@@ -214,7 +214,7 @@ Item {
                     id: amountRow
                     width: parent.width
                     label: qsTr("Amount")
-                    Label { text: "$"; font.pixelSize: 16 }
+                    Label { text: "$"; font.pixelSize: Metrics.bodyLarge }
                     TextField {
                         id: amountField
                         objectName: "amountField"
@@ -231,7 +231,7 @@ Item {
                         Keys.onReturnPressed: amountFraction.forceActiveFocus()
                         Keys.onEnterPressed: amountFraction.forceActiveFocus()
                     }
-                    Label { text: "."; font.pixelSize: 18 }
+                    Label { text: "."; font.pixelSize: Metrics.fontTitle }
                     TextField {
                         id: amountFraction
                         objectName: "amountFractionField"
@@ -277,15 +277,15 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Attachments") + (detail.form && detail.form.hasAttachment ? ", " + qsTr("has attachments") : "")
                     readonly property bool lit: detail.form !== null && detail.form.attachmentHighlighted
-                    background: Rectangle { color: attachmentRow.lit ? AppConstants.HIGHLIGHT_COLOR : "white" }
+                    background: Rectangle { color: attachmentRow.lit ? Theme.highlight : Theme.card }
                     contentItem: Item {
                         Label {
                             anchors.left: parent.left
                             anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Attachments")
-                            font.pixelSize: 15
-                            color: attachmentRow.lit ? "white" : "#374151"
+                            font.pixelSize: Metrics.fontBody
+                            color: attachmentRow.lit ? Theme.onHeader : Theme.onSurfaceVariant
                         }
                         PaperclipMark {
                             objectName: "formAttachmentMark"
@@ -293,7 +293,7 @@ Item {
                             anchors.rightMargin: 40
                             anchors.verticalCenter: parent.verticalCenter
                             visible: detail.form !== null && detail.form.hasAttachment
-                            color: attachmentRow.lit ? "white" : "#4B5563"
+                            color: attachmentRow.lit ? "white" : Theme.onSurfaceVariant
                         }
                         Image {
                             anchors.right: parent.right

@@ -18,13 +18,13 @@ ItemDelegate {
     Accessible.name: row.label + ": " + (row.value.length > 0 ? row.value : row.placeholder)
 
     background: Rectangle {
-        color: row.down ? "#E5EEF7" : "white"
+        color: row.down ? Theme.cardPressed : Theme.card
         Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 1
-            color: "#E0E0E0"
+            color: Theme.outlineVariant
         }
     }
     contentItem: Item {
@@ -35,8 +35,8 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width * 0.4)
             text: row.label
-            font.pixelSize: 15
-            color: "#374151"
+            font.pixelSize: Metrics.fontBody
+            color: Theme.onSurfaceVariant
             elide: Text.ElideRight
         }
         Label {
@@ -47,8 +47,8 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: row.value.length > 0 ? row.value : row.placeholder
-            color: row.value.length > 0 ? "#111827" : "#9CA3AF"
-            font.pixelSize: 15
+            color: row.value.length > 0 ? Theme.onSurface : Theme.outline
+            font.pixelSize: Metrics.fontBody
             elide: Text.ElideRight
         }
         Image {

@@ -64,6 +64,12 @@ Item {
     Component.onCompleted: setViewState()
     onCanAddChanged: setViewState()
     onExpenseDataChanged: setViewState()
+    // A host may fill the same model later (the review does): the state follows its rows.
+    Connections {
+        target: list.expenseData
+        ignoreUnknownSignals: true
+        function onCountChanged() { list.setViewState(); }
+    }
 
     states: [
         State { name: "default" },
@@ -85,7 +91,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 visible: list.compact && addRow.visible
-                color: "#E8EEF5"
+                color: Theme.header
             }
             Grid {
                 id: bar
@@ -94,14 +100,14 @@ Item {
                 Rectangle {
                     width: list.compact && addRow.visible ? parent.width * 0.4 : parent.width
                     height: list.compact && addRow.visible ? addRow.height : 44
-                    color: "#E8EEF5"
+                    color: Theme.header
                     Label {
                         objectName: "expenseHeader"
                         anchors.centerIn: parent
                         width: parent.width - 32
                         horizontalAlignment: Text.AlignHCenter
                         text: list.headerTimePeriod
-                        font.pixelSize: 15
+                        font.pixelSize: Metrics.fontBody
                         font.bold: true
                         wrapMode: list.compact ? Text.Wrap : Text.NoWrap
                         maximumLineCount: 2
@@ -149,8 +155,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTr("There are no expenses on this timesheet.")
-            font.pixelSize: 15
-            color: "#4B5563"
+            font.pixelSize: Metrics.fontBody
+            color: Theme.onSurfaceVariant
         }
     }
 

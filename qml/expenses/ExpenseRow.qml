@@ -43,13 +43,13 @@ ItemDelegate {
                      + (row.dateStr ? ", " + row.dateStr : "") + (row.hasAttachment ? ", " + qsTr("has attachments") : "")
 
     background: Rectangle {
-        color: row.down ? "#E5EEF7" : "white"
+        color: row.down ? Theme.cardPressed : Theme.card
         Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 1
-            color: "#E0E0E0"
+            color: Theme.outlineVariant
         }
     }
 
@@ -70,7 +70,7 @@ ItemDelegate {
                     objectName: "expenseTitle"
                     width: parent.width - amountLabel.width - 8
                     text: row.title
-                    font.pixelSize: 16
+                    font.pixelSize: Metrics.bodyLarge
                     font.bold: true
                     elide: Text.ElideRight
                 }
@@ -78,9 +78,9 @@ ItemDelegate {
                     id: amountLabel
                     objectName: "expenseAmount"
                     text: ExpenseFormat.money(row.amount)
-                    font.pixelSize: 16
+                    font.pixelSize: Metrics.bodyLarge
                     font.bold: true
-                    color: AppConstants.BASE_BG_COLOR
+                    color: Theme.onSurface
                 }
             }
             Label {
@@ -88,8 +88,8 @@ ItemDelegate {
                 width: parent.width
                 text: row.dateStr
                 visible: text.length > 0
-                font.pixelSize: 13
-                color: "#4B5563"
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
             }
             Row {
                 width: parent.width
@@ -99,21 +99,21 @@ ItemDelegate {
                     width: mileageText.implicitWidth + 10
                     height: mileageText.implicitHeight + 4
                     radius: 3
-                    color: "#E0F2E9"
+                    color: Theme.successContainer
                     Label {
                         id: mileageText
                         anchors.centerIn: parent
                         text: qsTr("Mileage")
-                        font.pixelSize: 11
-                        color: "#166534"
+                        font.pixelSize: Metrics.labelSmall
+                        color: Theme.success
                     }
                 }
                 Label {
                     objectName: "expenseCategory"
                     width: parent.width - (row.mileage ? mileageText.implicitWidth + 16 : 0)
                     text: [row.serviceName, row.projectName].filter(function (t) { return t && t.length > 0; }).join(" \u00B7 ")
-                    font.pixelSize: 13
-                    color: "#6B7280"
+                    font.pixelSize: Metrics.bodyMedium
+                    color: Theme.onSurfaceVariant
                     elide: Text.ElideRight
                 }
             }
@@ -144,8 +144,8 @@ ItemDelegate {
                 Accessible.name: qsTr("Delete expense %1").arg(row.title)
                 contentItem: Label {
                     text: "\u2715"
-                    font.pixelSize: 18
-                    color: "#B91C1C"
+                    font.pixelSize: Metrics.fontTitle
+                    color: Theme.error
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

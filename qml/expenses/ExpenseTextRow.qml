@@ -11,7 +11,7 @@ Rectangle {
     default property alias fields: line.data
 
     implicitHeight: 60
-    color: "white"
+    color: Theme.card
 
     RowLayout {
         id: line
@@ -22,8 +22,8 @@ Rectangle {
         Label {
             Layout.preferredWidth: 100
             text: row.label
-            font.pixelSize: 15
-            color: "#374151"
+            font.pixelSize: Metrics.fontBody
+            color: Theme.onSurfaceVariant
             elide: Text.ElideRight
         }
     }
@@ -32,6 +32,6 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#E0E0E0"
+        color: Theme.outlineVariant
     }
 }

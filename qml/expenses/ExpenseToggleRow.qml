@@ -14,15 +14,15 @@ Rectangle {
     signal focused()
 
     implicitHeight: 56
-    color: "white"
+    color: Theme.card
 
     Label {
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
-        font.pixelSize: 15
-        color: "#374151"
+        font.pixelSize: Metrics.fontBody
+        color: Theme.onSurfaceVariant
     }
     Label {
         id: state
@@ -30,9 +30,9 @@ Rectangle {
         anchors.right: toggle.left
         anchors.verticalCenter: parent.verticalCenter
         text: toggle.checked ? qsTr("Yes") : qsTr("No")
-        font.pixelSize: 15
+        font.pixelSize: Metrics.fontBody
         font.bold: toggle.checked
-        color: row.switchable ? "#111827" : "#6B7280"
+        color: row.switchable ? Theme.onSurface : Theme.onSurfaceVariant
     }
     Switch {
         id: toggle
@@ -54,6 +54,6 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#E0E0E0"
+        color: Theme.outlineVariant
     }
 }

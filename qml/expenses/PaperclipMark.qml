@@ -5,7 +5,7 @@ import Vornix
 Canvas {
     id: mark
 
-    property color color: "#4B5563"
+    property color color: Theme.onSurfaceVariant
 
     implicitWidth: 18
     implicitHeight: 22

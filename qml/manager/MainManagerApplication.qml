@@ -20,7 +20,7 @@ ViewBase {
         State { name: "main" }
     ]
 
-    background: Rectangle { color: "#F4F5F7" }
+    background: Rectangle { color: Theme.ground }
 
     function openRejectReason() {
         const popup = rejectComponent.createObject(Overlay.overlay, { owner: view.pm });
@@ -49,7 +49,7 @@ ViewBase {
             objectName: "timesheetList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: view.state === "main"
+            visible: view.state === "main" || view.inPane
             clip: true
             model: view.pm ? view.pm.timesheets : null
             ScrollBar.vertical: ScrollBar {}
@@ -65,18 +65,44 @@ ViewBase {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: qsTr("No timesheets under this status.")
-                color: "#6B7280"
-                font.pixelSize: 16
+                color: Theme.onSurfaceVariant
+                font.pixelSize: Metrics.bodyLarge
             }
         }
 
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: view.state !== "main"
+            visible: view.state !== "main" && !view.inPane
             BusyIndicator {
                 anchors.centerIn: parent
-                running: parent.visible
+                running: parent.visible && !failed.visible
+                visible: !failed.visible
+            }
+            // The list could not be read: say so and offer the way on.
+            ColumnLayout {
+                id: failed
+                objectName: "loadFailed"
+                anchors.centerIn: parent
+                width: parent.width - 48
+                visible: view.pm !== null && view.pm.canRetry
+                spacing: 12
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("The timesheets could not be loaded.")
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: "#1F2937"
+                    font.pixelSize: 16
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                EmployeeButton {
+                    objectName: "retryButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Try again")
+                    onClicked: view.pm.retryLoad()
+                }
             }
         }
 
@@ -85,8 +111,8 @@ ViewBase {
             Layout.fillWidth: true
             visible: view.pm !== null && view.pm.showButtonContainer && view.state === "main"
             implicitHeight: buttons.implicitHeight + 16
-            color: "white"
-            Rectangle { width: parent.width; height: 1; color: "#E5E7EB" }
+            color: Theme.card
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
 
             RowLayout {
                 id: buttons
@@ -105,7 +131,6 @@ ViewBase {
                     objectName: "approveBtn"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    fillColor: "#15803D"
                     text: qsTr("Approve")
                     onClicked: view.pm.getNotifications()
                 }

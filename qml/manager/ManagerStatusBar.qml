@@ -12,7 +12,7 @@ Rectangle {
     property bool listShown: false
 
     implicitHeight: column.implicitHeight
-    color: "white"
+    color: Theme.card
 
     ColumnLayout {
         id: column
@@ -31,63 +31,48 @@ Rectangle {
             Label {
                 objectName: "timesheetSummary"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 56
+                Layout.preferredHeight: Math.max(56, implicitHeight + 8)
                 verticalAlignment: Text.AlignVCenter
                 text: bar.pm && bar.pm.timesheetSummary !== "" ? bar.pm.timesheetSummary : qsTr("Loading timesheets…")
-                font.pixelSize: 20
-                font.bold: true
-                color: "#111827"
-                elide: Text.ElideRight
+                font.pixelSize: Metrics.titleLarge
+                color: Theme.onSurface
+                wrapMode: Text.Wrap
             }
-            Button {
+            AppButton {
                 objectName: "statusButton"
-                flat: true
+                kind: "outlined"
                 enabled: bar.pm !== null && bar.pm.hasStatus
                 text: qsTr("Status \u25BE")
-                font.capitalization: Font.MixedCase
-                implicitHeight: 48
-                Material.foreground: AppConstants.BASE_BG_COLOR
                 Accessible.name: qsTr("Choose the status")
-                Accessible.role: Accessible.Button
                 onClicked: bar.pm.showSetStatus()
             }
-            ToolButton {
+            IconButton {
                 objectName: "refreshButton"
-                text: "\u21BB"
-                font.pixelSize: 22
-                implicitWidth: 48
-                implicitHeight: 48
-                Material.foreground: AppConstants.BASE_BG_COLOR
-                Accessible.name: qsTr("Refresh")
-                Accessible.role: Accessible.Button
+                glyph: "\u21BB"
+                tint: Theme.primary
+                name: qsTr("Refresh")
                 onClicked: bar.pm.doRefresh()
             }
             Label {
                 Layout.fillWidth: bar.width < 560
                 visible: bar.listShown
                 text: qsTr("Select:")
-                color: "#6B7280"
+                color: Theme.onSurfaceVariant
             }
-            Button {
+            AppButton {
                 objectName: "selectAll"
                 visible: bar.listShown
-                flat: true
+                kind: "text"
                 text: qsTr("All")
-                implicitHeight: 44
-                font.capitalization: Font.MixedCase
                 Accessible.name: qsTr("Select all")
-                Accessible.role: Accessible.Button
                 onClicked: bar.pm.setTimesheetSelection("All")
             }
-            Button {
+            AppButton {
                 objectName: "selectNone"
                 visible: bar.listShown
-                flat: true
+                kind: "text"
                 text: qsTr("None")
-                implicitHeight: 44
-                font.capitalization: Font.MixedCase
                 Accessible.name: qsTr("Select none")
-                Accessible.role: Accessible.Button
                 onClicked: bar.pm.setTimesheetSelection("None")
             }
         }
@@ -95,7 +80,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: "#E5E7EB"
+            color: Theme.divider
         }
     }
 }

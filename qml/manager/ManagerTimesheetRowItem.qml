@@ -12,6 +12,9 @@ RowButton {
     required property string select
     required property int index
     property MainManagerApplicationLogic list: null
+    // Names the row to a tap in the list pane beside the open review.
+    readonly property string paneRowKey: timesheetId
+    required property string timesheetId
 
     ManagerTimesheetRow {
         id: texts
@@ -25,12 +28,12 @@ RowButton {
 
     Rectangle {
         anchors.fill: parent
-        color: row.select === "true" ? "#EEF4FB" : (row.down ? "#F3F4F6" : "white")
+        color: row.select === "true" ? Theme.selectedRow : (row.down ? Theme.cardPressed : Theme.card)
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#E5E7EB"
+            color: Theme.divider
         }
     }
 
@@ -57,9 +60,9 @@ RowButton {
                 objectName: "nameLbl"
                 width: parent.width - periodLbl.width - 4
                 text: texts.nameLbl
-                font.pixelSize: 16
+                font.pixelSize: Metrics.bodyLarge
                 font.bold: true
-                color: "#111827"
+                color: Theme.onSurface
                 elide: Text.ElideRight
             }
             Label {
@@ -68,15 +71,15 @@ RowButton {
                 anchors.right: parent.right
                 anchors.verticalCenter: nameLbl.verticalCenter
                 text: texts.periodLbl
-                font.pixelSize: 13
-                color: "#374151"
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
             }
         }
         Label {
             objectName: "assignmentLbl"
             width: parent.width
             text: texts.assignmentLbl
-            color: "#4B5563"
+            color: Theme.onSurfaceVariant
             elide: Text.ElideRight
         }
         Flow {
@@ -86,22 +89,22 @@ RowButton {
                 objectName: "regHoursLbl"
                 rightPadding: 12
                 text: qsTr("Regular %1").arg(texts.regHoursLbl)
-                font.pixelSize: 13
-                color: "#374151"
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
             }
             Label {
                 objectName: "otHoursLbl"
                 rightPadding: 12
                 text: qsTr("Overtime %1").arg(texts.otHoursLbl)
-                font.pixelSize: 13
-                color: "#374151"
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
             }
             Label {
                 objectName: "expensesLbl"
                 rightPadding: 12
                 text: qsTr("Expenses %1").arg(texts.expensesLbl)
-                font.pixelSize: 13
-                color: "#374151"
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
             }
         }
         Label {
@@ -109,10 +112,10 @@ RowButton {
             width: parent.width
             visible: texts.clockLineShown
             text: texts.clockText
-            font.pixelSize: 13
+            font.pixelSize: Metrics.bodyMedium
             font.bold: true
-            color: texts.currentlyClockedIn ? "#15803D" : "#B91C1C"
-            elide: Text.ElideRight
+            color: texts.currentlyClockedIn ? Theme.success : Theme.error
+            wrapMode: Text.Wrap
         }
     }
 
@@ -122,7 +125,7 @@ RowButton {
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         text: "\u203A"
-        font.pixelSize: 24
-        color: "#9CA3AF"
+        font.pixelSize: Metrics.headlineSmall
+        color: Theme.outline
     }
 }

@@ -23,9 +23,9 @@ Popup {
     onOpened: rejectReason.forceActiveFocus()
     onClosed: popup.destroy()
     background: Rectangle {
-        color: "white"
+        color: Theme.card
         radius: 6
-        border.color: "#D1D5DB"
+        border.color: Theme.outlineVariant
     }
 
     contentItem: ColumnLayout {
@@ -42,7 +42,7 @@ Popup {
             Layout.bottomMargin: 0
             text: qsTr("Tell the employee why. They will read this reason.")
             wrapMode: Text.Wrap
-            color: "#374151"
+            color: Theme.onSurfaceVariant
         }
         ScrollView {
             Layout.fillWidth: true
@@ -54,7 +54,7 @@ Popup {
                 id: rejectReason
                 objectName: "rejectReason"
                 wrapMode: TextEdit.Wrap
-                font.pixelSize: 16
+                font.pixelSize: Metrics.bodyLarge
                 placeholderText: qsTr("Reason for the rejection")
                 Accessible.name: qsTr("Reason for the rejection")
                 Accessible.role: Accessible.EditableText
@@ -64,10 +64,10 @@ Popup {
                 bottomPadding: 10
                 background: Rectangle {
                     implicitHeight: 140
-                    color: "white"
+                    color: Theme.card
                     radius: 4
                     border.width: rejectReason.activeFocus ? 2 : 1
-                    border.color: rejectReason.activeFocus ? AppConstants.BUTTON_GRADIENT : "#9CA3AF"
+                    border.color: rejectReason.activeFocus ? Theme.primary : Theme.outline
                 }
             }
         }

@@ -18,8 +18,8 @@ Rectangle {
     }
 
     implicitHeight: Math.max(56, column.implicitHeight + 20)
-    color: "white"
-    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E5E7EB" }
+    color: Theme.card
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
 
     ColumnLayout {
         id: column
@@ -32,7 +32,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: text !== ""
             text: texts.hoursLbl.trim()
-            font.pixelSize: 16
+            font.pixelSize: Metrics.bodyLarge
             font.bold: true
             wrapMode: Text.Wrap
         }
@@ -41,7 +41,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: texts.showProj1
             text: texts.project1Lbl.trim()
-            color: "#374151"
+            color: Theme.onSurfaceVariant
             elide: Text.ElideRight
         }
         Label {
@@ -49,7 +49,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: texts.showProj2
             text: texts.project2Lbl.trim()
-            color: "#374151"
+            color: Theme.onSurfaceVariant
             elide: Text.ElideRight
         }
         Label {
@@ -57,7 +57,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: texts.showProj3
             text: texts.project3Lbl.trim()
-            color: "#374151"
+            color: Theme.onSurfaceVariant
             elide: Text.ElideRight
         }
         Label {
@@ -65,15 +65,15 @@ Rectangle {
             Layout.fillWidth: true
             visible: text !== ""
             text: texts.serviceLbl
-            color: "#6B7280"
-            font.pixelSize: 13
+            color: Theme.onSurfaceVariant
+            font.pixelSize: Metrics.bodyMedium
             elide: Text.ElideRight
         }
         Label {
             Layout.fillWidth: true
             visible: texts.hoursLbl === "" && texts.serviceLbl === ""
             text: qsTr("No time entered")
-            color: "#9CA3AF"
+            color: Theme.outline
         }
     }
     ToolButton {
@@ -86,7 +86,7 @@ Rectangle {
         width: 48
         height: 48
         text: "\u270E"
-        font.pixelSize: 20
+        font.pixelSize: Metrics.titleLarge
         Accessible.name: qsTr("Show the block's note")
         Accessible.role: Accessible.Button
         onClicked: texts.doShowNote()

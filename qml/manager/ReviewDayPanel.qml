@@ -15,7 +15,7 @@ ColumnLayout {
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: 48
-        color: "white"
+        color: Theme.card
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 16
@@ -24,17 +24,17 @@ ColumnLayout {
                 objectName: "dayTitle"
                 Layout.fillWidth: true
                 text: panel.pm ? panel.pm.day : ""
-                font.pixelSize: 17
+                font.pixelSize: Metrics.titleMedium
                 font.bold: true
                 elide: Text.ElideRight
             }
             Label {
                 objectName: "hoursWorked"
                 text: panel.pm ? qsTr("%1 hours").arg(panel.pm.hoursWorked) : ""
-                color: "#374151"
+                color: Theme.onSurfaceVariant
             }
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E5E7EB" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
     ListView {

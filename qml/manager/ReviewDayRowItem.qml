@@ -24,8 +24,8 @@ ItemDelegate {
     Accessible.role: Accessible.Button
     onClicked: texts.doClick()
     background: Rectangle {
-        color: row.down ? "#F3F4F6" : "white"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E5E7EB" }
+        color: row.down ? Theme.cardPressed : Theme.card
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
     contentItem: RowLayout {
         Label {
@@ -40,8 +40,8 @@ ItemDelegate {
         }
         Label {
             text: "\u203A"
-            font.pixelSize: 22
-            color: "#9CA3AF"
+            font.pixelSize: Metrics.titleLarge
+            color: Theme.outline
         }
     }
 }

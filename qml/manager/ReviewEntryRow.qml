@@ -14,8 +14,8 @@ ItemDelegate {
     Accessible.name: row.text
     Accessible.role: Accessible.Button
     background: Rectangle {
-        color: row.down ? "#F3F4F6" : "white"
-        Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: "#E5E7EB" }
+        color: row.down ? Theme.cardPressed : Theme.card
+        Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: Theme.divider }
     }
     contentItem: RowLayout {
         ColumnLayout {
@@ -25,15 +25,20 @@ ItemDelegate {
             Label {
                 Layout.fillWidth: true
                 text: row.text
-                font.pixelSize: 16
-                color: "#111827"
+                font.pixelSize: Metrics.bodyLarge
+                color: Theme.onSurface
             }
+            // A preview: the row's tap opens the whole text.
             Label {
+                readonly property bool elisionMarked: true
                 Layout.fillWidth: true
                 visible: row.detail !== ""
                 text: row.detail
-                font.pixelSize: 13
-                color: "#6B7280"
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
@@ -41,8 +46,8 @@ ItemDelegate {
         }
         Label {
             text: "\u203A"
-            font.pixelSize: 24
-            color: "#9CA3AF"
+            font.pixelSize: Metrics.headlineSmall
+            color: Theme.outline
         }
     }
 }

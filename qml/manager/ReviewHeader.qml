@@ -10,7 +10,7 @@ Rectangle {
     property TimeSheetDetailViewLogic pm: null
 
     implicitHeight: column.implicitHeight + 20
-    color: Qt.darker(AppConstants.BASE_BG_COLOR, 1.25)
+    color: Theme.header
 
     ColumnLayout {
         id: column
@@ -24,15 +24,15 @@ Rectangle {
                 objectName: "reviewAssignment"
                 Layout.fillWidth: true
                 text: header.pm ? header.pm.timesheetAssignmentName : ""
-                color: "white"
-                font.pixelSize: 17
+                color: Theme.onHeader
+                font.pixelSize: Metrics.titleMedium
                 font.bold: true
                 elide: Text.ElideRight
             }
             Rectangle {
                 objectName: "reviewStatus"
                 radius: 10
-                color: "white"
+                color: Theme.card
                 implicitWidth: statusText.implicitWidth + 16
                 implicitHeight: statusText.implicitHeight + 6
                 visible: statusText.text !== ""
@@ -40,8 +40,8 @@ Rectangle {
                     id: statusText
                     anchors.centerIn: parent
                     text: header.pm ? header.pm.timesheetStatus : ""
-                    color: AppConstants.BASE_BG_COLOR
-                    font.pixelSize: 13
+                    color: Theme.onSurface
+                    font.pixelSize: Metrics.bodyMedium
                     font.bold: true
                 }
             }
@@ -50,8 +50,8 @@ Rectangle {
             objectName: "reviewPeriod"
             Layout.fillWidth: true
             text: header.pm ? header.pm.headerTimePeriod : ""
-            color: "#DDE8F3"
-            font.pixelSize: 14
+            color: Theme.onHeaderVariant
+            font.pixelSize: Metrics.bodyMedium
             elide: Text.ElideRight
         }
     }

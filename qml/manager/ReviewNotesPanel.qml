@@ -19,7 +19,7 @@ ListView {
         required property var record
         width: panel.width
         implicitHeight: column.implicitHeight + 16
-        color: "white"
+        color: Theme.card
         ReviewNoteRow {
             id: note
             record: row.record
@@ -43,8 +43,8 @@ ListView {
                 Label {
                     id: when
                     text: note.userDate + "  " + note.userTime
-                    color: "#6B7280"
-                    font.pixelSize: 12
+                    color: Theme.onSurfaceVariant
+                    font.pixelSize: Metrics.bodySmall
                 }
             }
             Label {
@@ -54,12 +54,12 @@ ListView {
                 wrapMode: Text.Wrap
             }
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E5E7EB" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
     Label {
         anchors.centerIn: parent
         visible: panel.count === 0
         text: qsTr("No notes yet")
-        color: "#6B7280"
+        color: Theme.onSurfaceVariant
     }
 }

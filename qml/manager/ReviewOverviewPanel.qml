@@ -60,9 +60,9 @@ Flickable {
             topPadding: 12
             bottomPadding: 4
             text: qsTr("Days")
-            font.pixelSize: 13
+            font.pixelSize: Metrics.bodyMedium
             font.bold: true
-            color: "#6B7280"
+            color: Theme.onSurfaceVariant
         }
         Repeater {
             model: panel.pm ? panel.pm.days : null

@@ -24,8 +24,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottomMargin: 12
         text: panel.pm ? panel.pm.photoName : ""
-        color: "white"
+        color: Theme.onHeader
         padding: 6
-        background: Rectangle { color: "#B3111827"; radius: 4 }
+        background: Rectangle { color: Theme.scrim; radius: 4 }
     }
 }

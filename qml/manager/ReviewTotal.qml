@@ -9,7 +9,7 @@ Rectangle {
     property string value
 
     implicitHeight: 64
-    color: "white"
+    color: Theme.card
     Accessible.name: total.label + " " + total.value
     Accessible.role: Accessible.StaticText
 
@@ -18,15 +18,15 @@ Rectangle {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: total.value
-            font.pixelSize: 20
+            font.pixelSize: Metrics.titleLarge
             font.bold: true
-            color: "#111827"
+            color: Theme.onSurface
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: total.label
-            font.pixelSize: 12
-            color: "#6B7280"
+            font.pixelSize: Metrics.bodySmall
+            color: Theme.onSurfaceVariant
         }
     }
 }

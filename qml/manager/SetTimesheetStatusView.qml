@@ -14,13 +14,13 @@ ViewBase {
 
     title: qsTr("Select a Status")
     showBackButton: true
-    background: Rectangle { color: "#F4F5F7" }
+    background: Rectangle { color: Theme.ground }
 
     actionContent: Component {
         ToolButton {
             objectName: "statusRefresh"
             text: "\u21BB"
-            font.pixelSize: 22
+            font.pixelSize: Metrics.titleLarge
             implicitWidth: 48
             implicitHeight: 48
             Accessible.name: qsTr("Refresh the statuses")

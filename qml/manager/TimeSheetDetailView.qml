@@ -25,7 +25,7 @@ ViewBase {
         State { name: "showAttachmentList" },
         State { name: "showPhoto" }
     ]
-    background: Rectangle { color: "#F4F5F7" }
+    background: Rectangle { color: Theme.ground }
 
     function openRejectReason() {
         const popup = rejectComponent.createObject(Overlay.overlay, { owner: view.pm });
@@ -95,8 +95,8 @@ ViewBase {
             Layout.fillWidth: true
             visible: view.state === "showTimesheet" || view.state === "showNotes"
             implicitHeight: actions.implicitHeight + 16
-            color: "white"
-            Rectangle { width: parent.width; height: 1; color: "#E5E7EB" }
+            color: Theme.card
+            Rectangle { width: parent.width; height: 1; color: Theme.divider }
 
             RowLayout {
                 id: actions
@@ -132,7 +132,6 @@ ViewBase {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     visible: view.state === "showTimesheet" && view.pm !== null && view.pm.canDecide
-                    fillColor: "#15803D"
                     text: qsTr("Approve")
                     onClicked: view.pm.getNotifications()
                 }

@@ -22,12 +22,12 @@ RowButton {
 
     Rectangle {
         anchors.fill: parent
-        color: texts.highlighted ? AppConstants.HIGHLIGHT_COLOR : (row.down ? "#F3F4F6" : "white")
+        color: texts.highlighted ? Theme.highlight : (row.down ? Theme.cardPressed : Theme.card)
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#E5E7EB"
+            color: Theme.divider
         }
     }
     Label {
@@ -35,9 +35,9 @@ RowButton {
         width: row.width - 32 - (tick.visible ? tick.width + 8 : 0)
         anchors.verticalCenter: parent.verticalCenter
         text: texts.titleLbl
-        font.pixelSize: 17
+        font.pixelSize: Metrics.titleMedium
         font.bold: texts.current
-        color: texts.highlighted ? "white" : "#111827"
+        color: texts.highlighted ? Theme.onHighlight : Theme.onSurface
         elide: Text.ElideRight
     }
     Label {
@@ -47,7 +47,7 @@ RowButton {
         anchors.verticalCenter: parent.verticalCenter
         visible: texts.current
         text: "\u2713"
-        font.pixelSize: 20
-        color: texts.highlighted ? "white" : AppConstants.BASE_BG_COLOR
+        font.pixelSize: Metrics.titleLarge
+        color: texts.highlighted ? Theme.onHighlight : Theme.primary
     }
 }

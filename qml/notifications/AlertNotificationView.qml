@@ -16,7 +16,7 @@ ViewBase {
     title: view.pm ? view.pm.title : ""
     showBackButton: true
 
-    background: Rectangle { color: "#F4F5F7" }
+    background: Rectangle { color: Theme.ground }
 
     ContentColumn {
         id: column
@@ -41,19 +41,19 @@ ViewBase {
             Rectangle {
                 z: -1
                 anchors.fill: parent
-                color: "white"
+                color: Theme.card
             }
         }
         Rectangle {
             id: buttonBar
             Layout.fillWidth: true
             implicitHeight: buttons.implicitHeight + 2 * Metrics.gap
-            color: "white"
+            color: Theme.card
 
             Rectangle {
                 width: parent.width
                 height: 1
-                color: "#E5E7EB"
+                color: Theme.divider
             }
             RowLayout {
                 id: buttons
@@ -61,19 +61,20 @@ ViewBase {
                 anchors.margins: Metrics.gap
                 spacing: Metrics.gap
 
+                Item {
+                    Layout.fillWidth: true
+                }
                 AppButton {
                     objectName: "declineButton"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    kind: "outlined"
-                    text: qsTr("Decline")
+                    kind: "text"
+                    text: view.pm ? view.pm.declineLabel : ""
                     onClicked: view.pm.doDecline()
                 }
-                PrimaryButton {
+                AppButton {
                     objectName: "acceptButton"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: qsTr("Accept")
+                    kind: "filled"
+                    destructive: view.pm ? view.pm.destructive : false
+                    text: view.pm ? view.pm.acceptLabel : ""
                     onClicked: view.pm.doAccept()
                 }
             }

@@ -47,6 +47,6 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#d8d8d8"
+        color: Theme.outlineVariant
     }
 }

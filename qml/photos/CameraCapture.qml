@@ -26,7 +26,7 @@ Popup {
     onWantedChanged: wanted ? open() : close()
     Component.onCompleted: if (wanted) open()
     onClosed: if (source && source.open) source.cancel()
-    background: Rectangle { color: "black" }
+    background: Rectangle { color: Theme.viewfinder }
 
     CaptureSession {
         camera: Camera {
@@ -59,7 +59,7 @@ Popup {
                 implicitHeight: 52
                 text: qsTr("Cancel")
                 flat: true
-                Material.foreground: "white"
+                Material.foreground: Theme.viewfinderInk
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Cancel")
                 onClicked: popup.source.cancel()

@@ -16,7 +16,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#202124"
+        color: Theme.onSurface
     }
 
     GridLayout {
@@ -46,12 +46,12 @@ Item {
             rowSpacing: 12
             columnSpacing: 12
 
-            PrimaryButton {
+            AppButton {
                 objectName: "rotateButton"
+                kind: "tonal"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 52
                 text: qsTr("Rotate")
-                fillColor: "#3c4043"
                 enabled: preview.road && !App.busy
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Rotate the picture a quarter turn")

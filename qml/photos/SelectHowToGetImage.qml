@@ -27,7 +27,7 @@ Popup {
     background: Rectangle {
         color: popup.Material.dialogColor
         radius: 2
-        border.color: "#33000000"
+        border.color: Theme.scrim
     }
     onClosed: if (road && road.sourcePopupOpen) road.closeSourcePopup()
 
@@ -78,7 +78,7 @@ Popup {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: "#1f000000"
+            color: Theme.scrim
         }
         Choice {
             objectName: "sourceGallery"

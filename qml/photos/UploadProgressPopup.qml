@@ -24,9 +24,9 @@ Popup {
     background: Rectangle {
         color: popup.Material.dialogColor
         radius: 4
-        border.color: "#33000000"
+        border.color: Theme.scrim
     }
-    Overlay.modal: Rectangle { color: "#33000000" }
+    Overlay.modal: Rectangle { color: Theme.scrim }
 
     contentItem: ColumnLayout {
         spacing: 12

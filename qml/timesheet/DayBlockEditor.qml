@@ -62,7 +62,7 @@ GridLayout {
                 visible: editor.pm !== null && !editor.pm.canEdit
                 text: qsTr("This day cannot be changed.")
                 wrapMode: Text.Wrap
-                color: "#6B7280"
+                color: Theme.onSurfaceVariant
             }
             EditorField {
                 objectName: "editTimeIn"
@@ -166,8 +166,8 @@ GridLayout {
         Layout.preferredHeight: editor.landscape ? -1 : pickerColumn.implicitHeight + 16
         Layout.topMargin: editor.wide && !editor.landscape ? 16 : 0
         radius: editor.wide ? 6 : 0
-        color: "white"
-        border.color: "#D1D5DB"
+        color: Theme.card
+        border.color: Theme.outlineVariant
 
         ColumnLayout {
             id: pickerColumn
@@ -180,9 +180,9 @@ GridLayout {
                 Layout.fillWidth: true
                 text: editor.pm && editor.pm.pickerCaption !== "" ? editor.pm.pickerCaption
                     : editor.pm && editor.pm.canEdit ? qsTr("Tap a field to change it") : ""
-                font.pixelSize: 16
+                font.pixelSize: Metrics.bodyLarge
                 font.bold: editor.pm !== null && editor.pm.pickerCaption !== ""
-                color: editor.pm && editor.pm.pickerCaption !== "" ? "#111827" : "#6B7280"
+                color: editor.pm && editor.pm.pickerCaption !== "" ? Theme.onSurface : Theme.onSurfaceVariant
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
             }
@@ -226,7 +226,7 @@ GridLayout {
                     height: 48
                     text: editor.pm ? listRow.model[editor.pm.pickerListRole] : ""
                     highlighted: editor.pm !== null && editor.pm.pickerListRow === index
-                    font.pixelSize: 16
+                    font.pixelSize: Metrics.bodyLarge
                     Accessible.role: Accessible.ListItem
                     Accessible.name: text
                     onClicked: editor.pm.listChosen(index)

@@ -24,19 +24,19 @@ ItemDelegate {
     }
 
     background: Rectangle {
-        color: field.current ? "#E8EEF6" : field.down && field.editable ? "#E5E7EB" : "white"
+        color: field.current ? Theme.selectedRow : field.down && field.editable ? Theme.cardPressed : Theme.card
         Rectangle {
             anchors.left: parent.left
             width: 4
             height: parent.height
             visible: field.current
-            color: AppConstants.BUTTON_GRADIENT
+            color: Theme.primary
         }
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#E5E7EB"
+            color: Theme.divider
         }
     }
     contentItem: Item {
@@ -47,10 +47,10 @@ ItemDelegate {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: field.label
-            font.pixelSize: 15
+            font.pixelSize: Metrics.fontBody
             font.bold: true
             elide: Text.ElideRight
-            color: "#374151"
+            color: Theme.onSurfaceVariant
         }
         Label {
             id: valueLabel
@@ -60,10 +60,10 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width * 0.6)
             text: field.value
-            font.pixelSize: 17
+            font.pixelSize: Metrics.titleMedium
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
-            color: field.current ? AppConstants.BUTTON_GRADIENT : field.editable ? "#111827" : "#6B7280"
+            color: field.current ? Theme.primary : field.editable ? Theme.onSurface : Theme.onSurfaceVariant
         }
     }
 }

@@ -52,7 +52,7 @@ Item {
         }
         Label {
             text: qsTr("h")
-            font.pixelSize: 18
+            font.pixelSize: Metrics.fontTitle
         }
         PickerWheel {
             id: minuteWheel
@@ -75,7 +75,7 @@ Item {
         }
         Label {
             text: qsTr("min")
-            font.pixelSize: 18
+            font.pixelSize: Metrics.fontTitle
         }
     }
 }

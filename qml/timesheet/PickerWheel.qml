@@ -85,7 +85,7 @@ Tumbler {
             width: parent.width - 8
             height: parent.height / tumbler.visibleItemCount
             radius: 4
-            color: tumbler.activeFocus ? "#DCE6F2" : "#EEF2F7"
+            color: tumbler.activeFocus ? Theme.secondaryContainer : Theme.surfaceContainerHighest
         }
     }
     delegate: Label {
@@ -93,7 +93,7 @@ Tumbler {
         required property int index
         objectName: tumbler.objectName + "Row" + index
         text: tumbler.labelFunc(tumbler.values[index])
-        font.pixelSize: 20
+        font.pixelSize: Metrics.titleLarge
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         opacity: 1.0 - Math.abs(Tumbler.displacement) / 2

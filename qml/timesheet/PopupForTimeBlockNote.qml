@@ -36,9 +36,9 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     padding: 0
     background: Rectangle {
-        color: "white"
+        color: Theme.card
         radius: 6
-        border.color: "#D1D5DB"
+        border.color: Theme.outlineVariant
     }
 
     contentItem: ColumnLayout {
@@ -47,7 +47,7 @@ Popup {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: Math.max(56, title.implicitHeight + 12)
-            color: AppConstants.BASE_BG_COLOR
+            color: Theme.header
             Label {
                 id: title
                 objectName: "noteTitle"
@@ -56,8 +56,8 @@ Popup {
                 anchors.right: closeButton.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: popup.noteTitle
-                color: "white"
-                font.pixelSize: 16
+                color: Theme.onHeader
+                font.pixelSize: Metrics.bodyLarge
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
@@ -70,7 +70,7 @@ Popup {
                 width: 48
                 height: 48
                 text: "\u2715"
-                Material.foreground: "white"
+                Material.foreground: Theme.onHeader
                 Accessible.name: qsTr("Close")
                 Accessible.role: Accessible.Button
                 onClicked: popup.close()
@@ -86,7 +86,7 @@ Popup {
                 id: noteTA
                 objectName: "noteTA"
                 wrapMode: TextEdit.Wrap
-                font.pixelSize: 16
+                font.pixelSize: Metrics.bodyLarge
                 placeholderText: qsTr("Note for this block of time")
                 Accessible.name: qsTr("Block note")
                 Accessible.role: Accessible.EditableText
@@ -98,7 +98,7 @@ Popup {
                     implicitHeight: 120
                     radius: 4
                     border.width: noteTA.activeFocus ? 2 : 1
-                    border.color: noteTA.activeFocus ? AppConstants.BUTTON_GRADIENT : "#9CA3AF"
+                    border.color: noteTA.activeFocus ? Theme.primary : Theme.outline
                 }
             }
         }

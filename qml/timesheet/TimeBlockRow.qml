@@ -25,12 +25,12 @@ ItemDelegate {
     onClicked: row.editClicked(row.index)
 
     background: Rectangle {
-        color: row.down ? "#E5E7EB" : "white"
+        color: row.down ? Theme.cardPressed : Theme.card
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#E5E7EB"
+            color: Theme.divider
         }
     }
 
@@ -42,11 +42,11 @@ ItemDelegate {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: row.rowText !== "" ? row.rowText : qsTr("Time block")
-            font.pixelSize: 16
+            font.pixelSize: Metrics.bodyLarge
             maximumLineCount: 2
             wrapMode: Text.Wrap
             elide: Text.ElideRight
-            color: "#1F2937"
+            color: Theme.onSurface
         }
         Rectangle {
             id: noteMark
@@ -58,7 +58,7 @@ ItemDelegate {
             height: 10
             radius: 5
             visible: row.hasNote
-            color: AppConstants.BUTTON_GRADIENT
+            color: Theme.primary
         }
         ToolButton {
             id: noteButton
@@ -68,8 +68,8 @@ ItemDelegate {
             width: 48
             height: 48
             text: "\u270E"
-            font.pixelSize: 20
-            Material.foreground: "#374151"
+            font.pixelSize: Metrics.titleLarge
+            Material.foreground: Theme.onSurfaceVariant
             Accessible.name: qsTr("Block note")
             Accessible.role: Accessible.Button
             onClicked: row.noteClicked(row.index)
@@ -84,8 +84,8 @@ ItemDelegate {
             height: 48
             visible: row.canDelete
             text: "\u2715"
-            font.pixelSize: 18
-            Material.foreground: AppConstants.BUTTON_GRADIENT
+            font.pixelSize: Metrics.fontTitle
+            Material.foreground: Theme.primary
             Accessible.name: qsTr("Delete time block")
             Accessible.role: Accessible.Button
             onClicked: row.deleteClicked(row.index)

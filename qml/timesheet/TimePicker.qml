@@ -89,7 +89,7 @@ Item {
             height: 48
             visible: !picker.typing
             text: state.timeText
-            font.pixelSize: 20
+            font.pixelSize: Metrics.titleLarge
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Type the time, now %1").arg(state.timeText)
             onClicked: picker.startTyping()
@@ -102,7 +102,7 @@ Item {
             height: 48
             visible: picker.typing
             horizontalAlignment: TextInput.AlignHCenter
-            font.pixelSize: 20
+            font.pixelSize: Metrics.titleLarge
             inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
             Accessible.name: qsTr("Time")
             onTextEdited: refused = false
@@ -138,7 +138,7 @@ Item {
         }
         Label {
             text: ":"
-            font.pixelSize: 22
+            font.pixelSize: Metrics.titleLarge
             font.bold: true
         }
         PickerWheel {

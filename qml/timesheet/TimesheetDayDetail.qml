@@ -78,7 +78,7 @@ ViewBase {
         }
     }
 
-    background: Rectangle { color: "#F4F5F7" }
+    background: Rectangle { color: Theme.ground }
 
     // A readable column on tablets, the whole width on phones.
     Item {
@@ -97,12 +97,12 @@ ViewBase {
                 objectName: "dayHeader"
                 Layout.fillWidth: true
                 implicitHeight: 64
-                color: "white"
+                color: Theme.card
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: "#D1D5DB"
+                    color: Theme.outlineVariant
                 }
                 RowLayout {
                     anchors.fill: parent
@@ -124,8 +124,8 @@ ViewBase {
                             objectName: "hoursWorked"
                             Layout.fillWidth: true
                             text: view.pm ? qsTr("Total %1").arg(view.pm.hoursWorked) : ""
-                            font.pixelSize: 15
-                            color: "#374151"
+                            font.pixelSize: Metrics.fontBody
+                            color: Theme.onSurfaceVariant
                         }
                     }
                     EmployeeButton {
@@ -162,7 +162,7 @@ ViewBase {
                     text: qsTr("No time entered for this day")
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    color: "#6B7280"
+                    color: Theme.onSurfaceVariant
                 }
             }
         }

@@ -1,3 +1,4 @@
+#include "MoneyText.h"
 #include "Records.h"
 #include "Scripts.h"
 #include "TimesheetDocument.h"
@@ -26,20 +27,18 @@ struct ExpenseBlock {
     QVariant projectId;
 };
 
-// Money and miles: digits (thousands commas allowed), at most two decimals, never negative.
+// Money and miles: digits (commas only as thousands separators), at most two decimals, never negative.
 qint64 money(const QString& raw, const QString& what)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,9})(?:\\.(\\d{0,2}))?$"));
-    QString text = raw.trimmed();
-    text.remove(QLatin1Char(','));
-    if (QString(text).remove(QLatin1Char('.')).isEmpty())
+    const QString text = raw.trimmed();
+    if (QString(text).remove(QLatin1Char('.')).remove(QLatin1Char(',')).isEmpty())
         throw ScriptRefusal(QStringLiteral("Please enter the %1 of every expense.").arg(what));
     if (text.startsWith(QLatin1Char('-')))
         throw ScriptRefusal(QStringLiteral("The %1 of an expense cannot be negative.").arg(what));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
+    const std::optional<qint64> value = MoneyText::hundredths(text);
+    if (!value)
         throw ScriptRefusal(QStringLiteral("\"%1\" is not a valid %2: use digits with at most two decimals.").arg(XmlAnswer::clean(raw.left(40)), what));
-    return m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toLongLong();
+    return *value;
 }
 
 bool yes(const QString& s) { return s.trimmed().compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0; }

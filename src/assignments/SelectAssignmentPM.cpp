@@ -65,9 +65,11 @@ void SelectAssignmentPM::selectAssignment(int row)
 
 bool SelectAssignmentPM::onBack()
 {
-    // From the sign-in, Back simply returns to the login view.
-    if (!openedFromHome())
-        return false;
+    // From the sign-in, the list is the first view: leaving it is signing out, never by accident.
+    if (!openedFromHome()) {
+        m_app.askToLogOut();
+        return true;
+    }
     viewStack()->pop(answer(m_openedWith), leavingTransition());
     return true;
 }

@@ -12,11 +12,21 @@ void Mobile_LoggingAlert::error(const QString& message, const QString& title, Ca
 {
     m_confirmPopup = bool(closeHandler);
     m_closeHandler = std::move(closeHandler);
+    m_okLabel.clear();
+    m_declineLabel.clear();
     m_msg = message;
     if (!title.isEmpty())
         m_msgTitle = title;
     emit changed();
     openOver(parent());
+}
+
+void Mobile_LoggingAlert::ask(const QString& message, const QString& title, Callback yes)
+{
+    error(message, title, std::move(yes));
+    m_okLabel = tr("Yes");
+    m_declineLabel = tr("No");
+    emit changed();
 }
 
 void Mobile_LoggingAlert::show(const QString& message, const QString& title, const QJSValue& closeHandler)
@@ -32,6 +42,8 @@ void Mobile_LoggingAlert::showError(QObject* parent, const RequestFault& fault)
 {
     m_closeHandler = {};
     m_confirmPopup = false;
+    m_okLabel.clear();
+    m_declineLabel.clear();
     m_msgTitle = tr("Error");
     m_msg = tr("Service is Currently Unavailable");
     emit changed();

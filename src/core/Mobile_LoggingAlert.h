@@ -18,6 +18,9 @@ class Mobile_LoggingAlert : public QObject {
     Q_PROPERTY(QString msgTitle READ msgTitle NOTIFY changed)
     Q_PROPERTY(bool confirmPopup READ confirmPopup NOTIFY changed)
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
+    // The labels of OK and decline; empty for the popup's own.
+    Q_PROPERTY(QString okLabel READ okLabel NOTIFY changed)
+    Q_PROPERTY(QString declineLabel READ declineLabel NOTIFY changed)
 public:
     using Callback = std::function<void()>;
     using FaultReporter = std::function<void(const RequestFault&)>;
@@ -29,9 +32,13 @@ public:
     [[nodiscard]] bool confirmPopup() const { return m_confirmPopup; }
     [[nodiscard]] bool isOpen() const { return m_open; }
     [[nodiscard]] QObject* popupParent() const { return m_popupParent; }
+    [[nodiscard]] QString okLabel() const { return m_okLabel; }
+    [[nodiscard]] QString declineLabel() const { return m_declineLabel; }
 
     // Confirm mode exactly when a callback is given; an empty title keeps the last one.
     void error(const QString& message, const QString& title = {}, Callback closeHandler = {});
+    // A yes-or-no question: Yes runs the callback, No closes.
+    void ask(const QString& message, const QString& title, Callback yes);
     // The same from QML, where the callback is a function.
     Q_INVOKABLE void show(const QString& message, const QString& title = {}, const QJSValue& closeHandler = QJSValue());
     // The transport-fault road: plain "Error" message, fault report, then open over parent.
@@ -55,6 +62,8 @@ private:
     QString m_msgTitle = QStringLiteral("My Message");
     bool m_confirmPopup = false;
     bool m_open = false;
+    QString m_okLabel;
+    QString m_declineLabel;
     Callback m_closeHandler;
     FaultReporter m_reporter;
     QObject* m_popupParent = nullptr;

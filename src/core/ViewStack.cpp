@@ -1,11 +1,15 @@
 #include "ViewStack.h"
 
+#include "TapGuard.h"
 #include "ViewPresenter.h"
 
 ViewStack::ViewStack(QObject* parent)
     : QObject(parent)
+    , m_tapGuard(new TapGuard(this))
 {
 }
+
+void ViewStack::noteViewStateChange() { m_tapGuard->noteChange(); }
 
 ViewStack::~ViewStack()
 {
@@ -25,6 +29,7 @@ void ViewStack::push(const QString& view, const QVariant& data, const QString& t
         presenter->m_stack = this;
     }
     announcePushed();
+    m_tapGuard->noteChange();
     m_entries.append({ view, data, presenter });
     emit depthChanged();
     // The presenter is activated before its view is told of, so the first requests it sends are on
@@ -49,6 +54,7 @@ void ViewStack::pop(const QVariant& returnValue, const QString& transition)
     announcePushed();
     if (m_entries.size() <= 1)
         return;
+    m_tapGuard->noteChange();
     removeTop();
     emit depthChanged();
     emit popped(depth(), transition);
@@ -60,6 +66,7 @@ void ViewStack::popToFirst()
     announcePushed();
     if (m_entries.size() <= 1)
         return;
+    m_tapGuard->noteChange();
     while (m_entries.size() > 1)
         removeTop();
     emit depthChanged();
@@ -105,4 +112,10 @@ void ViewStack::activateTop(const std::optional<QVariant>& returned) const
 {
     if (ViewPresenter* top = topPresenter())
         top->onActivated(returned);
+}
+
+void ViewPresenter::viewStateChanged() const
+{
+    if (m_stack)
+        m_stack->noteViewStateChange();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class TapGuard;
 class ViewPresenter;
 
 // The application's stack of views. It owns each view's presenter and the data it was pushed
@@ -48,6 +49,9 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariant dataAt(int index) const;
     Q_INVOKABLE [[nodiscard]] QObject* presenterAt(int index) const;
     [[nodiscard]] ViewPresenter* topPresenter() const;
+    // A view changed its state: like a push or a pop, it guards against the rest of a double tap.
+    void noteViewStateChange();
+    [[nodiscard]] TapGuard* tapGuard() const { return m_tapGuard; }
 
     template<typename T>
     [[nodiscard]] T* presenterOf(int index) const
@@ -78,6 +82,7 @@ private:
     void activateTop(const std::optional<QVariant>& returned) const;
     void announcePushed();
 
+    TapGuard* m_tapGuard;
     QList<Entry> m_entries;
     QHash<QString, Factory> m_factories;
     QStringList m_prepared;

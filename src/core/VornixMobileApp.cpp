@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QGeoPositionInfoSource>
+#include <QPointer>
 
 namespace {
 VornixMobileApp* s_instance = nullptr;
@@ -109,6 +110,11 @@ void VornixMobileApp::reportFault(const RequestFault& fault)
     m_requests->post(QUrl(m_errorPHPPath), FaultReport::fields(fault), this, {}, RequestClient::Faults::Ignore);
 }
 
+void VornixMobileApp::showSnackbar(const QString& text)
+{
+    emit snackbarRequested(text);
+}
+
 void VornixMobileApp::doLogOut()
 {
     m_viewStack->popToFirst();
@@ -117,6 +123,14 @@ void VornixMobileApp::doLogOut()
     // Nothing reads them before the next sign-in sets them again; a handed-on phone keeps no secret.
     m_password = QString();
     m_authenticationKey = QString();
+}
+
+void VornixMobileApp::askToLogOut()
+{
+    m_alert->ask(tr("Do you want to log out?"), tr("Log Out"), [guard = QPointer<VornixMobileApp>(this)] {
+        if (guard)
+            guard->doLogOut();
+    });
 }
 
 void VornixMobileApp::applyStartupParameters(const QStringList& arguments)

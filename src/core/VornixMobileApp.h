@@ -92,6 +92,10 @@ public:
     void handleRequestFault(const RequestFault& fault);
     // Back to the login view with the base paths; the password and the key are dropped.
     Q_INVOKABLE void doLogOut();
+    // A short note at the bottom of the window that an action went through (a saved day).
+    Q_INVOKABLE void showSnackbar(const QString& text);
+    // The device's Back key on a first view after sign-in: "Do you want to log out?", Yes logs out.
+    void askToLogOut();
 
     // Where the configuration document is loaded from (the packaged sample unless --config names one).
     [[nodiscard]] QUrl configLocation() const { return m_configLocation; }
@@ -111,6 +115,7 @@ signals:
     void sessionChanged();
     void busyChanged();
     void openAlertsChanged();
+    void snackbarRequested(const QString& text);
 
 private:
     void reportFault(const RequestFault& fault);

@@ -9,6 +9,7 @@
 #include "periods/Utils.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -35,7 +36,8 @@ void MainEmployeePM::handleNotifications(const ServerAnswer& answer)
     }
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
-            AlertNotificationPM::viewDataFor(notifications, tr("Notifications"), alerts, QString()));
+            AlertNotificationPM::viewDataFor(notifications, tr("Notifications"), alerts, QString(),
+                { tr("Submit anyway"), tr("Don't submit") }));
 }
 
 void MainEmployeePM::submitTheTimesheet()
@@ -65,9 +67,9 @@ void MainEmployeePM::unsubmitTimesheetConfirm()
     notifyChanged();
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
-            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(
-                                                 tr("Do you want to unsubmit your timesheet? You will have to resubmit again for approval.")),
-                tr("Unsubmit Timesheet")));
+            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(tr(
+                                                 "Do you want to unsubmit your timesheet? You will have to resubmit again for approval.")),
+                tr("Unsubmit Timesheet"), {}, {}, { tr("Unsubmit"), tr("Keep submitted") }));
 }
 
 void MainEmployeePM::deleteTimesheetConfirm()
@@ -76,9 +78,9 @@ void MainEmployeePM::deleteTimesheetConfirm()
     notifyChanged();
     if (ViewStack* stack = viewStack())
         stack->push(QStringLiteral("AlertNotificationView"),
-            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(
-                                                 tr("Do you want to delete your timesheet? You will not be able to undo this operation.")),
-                tr("Delete Timesheet")));
+            AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(tr(
+                                                 "Do you want to delete your timesheet? You will not be able to undo this operation.")),
+                tr("Delete Timesheet"), {}, {}, { tr("Delete timesheet"), tr("Keep timesheet"), true }));
 }
 
 void MainEmployeePM::doCreateTimesheet(const QString& kind)
@@ -104,6 +106,18 @@ void MainEmployeePM::getTimesheetDate(const QString& dayId)
 {
     m_timesheetDetailId = dayId;
     send(QStringLiteral("getTimesheetDay"), EmployeeRequests::timesheetDay(m_app, dayId), &MainEmployeePM::handleTimesheetDay);
+}
+
+bool MainEmployeePM::openRow(const QString& dayId)
+{
+    if (!m_listenersReady || m_app.isBusy())
+        return false;
+    const XmlRecordList days = timesheetDetail();
+    const bool listed = std::any_of(days.cbegin(), days.cend(),
+        [&dayId](const XmlRecord& day) { return day.childText(QStringLiteral("timesheetdetailId")) == dayId; });
+    if (listed)
+        getTimesheetDate(dayId);
+    return listed;
 }
 
 void MainEmployeePM::handleTimesheetDay(const ServerAnswer& answer)

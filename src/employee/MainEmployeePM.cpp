@@ -331,6 +331,7 @@ void MainEmployeePM::setViewState(const QString& state)
     if (m_viewState == state)
         return;
     m_viewState = state;
+    viewStateChanged();
     notifyChanged();
 }
 

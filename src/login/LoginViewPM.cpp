@@ -8,6 +8,7 @@
 #include "core/VornixMobileApp.h"
 #include "net/FormFields.h"
 #include "net/RequestClient.h"
+#include "net/RequestFault.h"
 #include "core/ResponseEnvelope.h"
 #include "net/ScriptCatalogue.h"
 #include "periods/Utils.h"
@@ -188,7 +189,14 @@ void LoginViewPM::checkLogin(const ServerAnswer& answer)
     // Whatever the answer, the presenter's copy of the password is not kept past it.
     const auto forget = qScopeGuard([this] { m_password.clear(); });
     m_app.closeBusyCursor();
-    const QString result = answer.root.anywhere(QStringLiteral("loginresults")).text();
+    const XmlRecord results = answer.root.anywhere(QStringLiteral("loginresults"));
+    if (results.isNull()) {
+        // Not a sign-in answer (a page of another server): Login would otherwise do nothing at all.
+        m_app.handleRequestFault(RequestFault { answer.url, RequestFault::BadDocumentCode, QStringLiteral("Sign-in answer without loginresults"),
+            QStringLiteral("root element ") + answer.root.name(), answer.raw });
+        return;
+    }
+    const QString result = results.text();
     if (result == QLatin1String("no")) {
         showFreshError(answer.errorMessage());
         Utils::setToDefault(m_app);

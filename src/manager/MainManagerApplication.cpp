@@ -1,6 +1,7 @@
 #include "MainManagerApplication.h"
 
 #include "core/AppConstants.h"
+#include "core/RereadAfterFault.h"
 #include "core/ResponseEnvelope.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -55,22 +56,38 @@ void MainManagerApplication::onActivated(const std::optional<QVariant>& returned
 
 bool MainManagerApplication::onBack()
 {
-    // The manager's home is the first view after sign-in: leaving it is signing out.
-    m_app.doLogOut();
+    // The manager's home is the first view after sign-in: leaving it is signing out, never by accident.
+    m_app.askToLogOut();
     return true;
 }
 
 void MainManagerApplication::getTimesheetStatus()
 {
     send(QStringLiteral("getManagerTimesheetStatuses"), ManagerRequests::statuses(m_app),
-        [this](const ServerAnswer& a) { handleStatuses(a); });
+        [this](const ServerAnswer& a) { handleStatuses(a); }, [this](const RequestFault&) { loadFailed(); });
 }
 
 void MainManagerApplication::getTimesheetByStatus()
 {
     send(QStringLiteral("getManagerTimesheetList"),
         ManagerRequests::timesheetList(m_app, m_selectedStatus.childText(QStringLiteral("status"))),
-        [this](const ServerAnswer& a) { handleTimesheetList(a); });
+        [this](const ServerAnswer& a) { handleTimesheetList(a); }, [this](const RequestFault&) { loadFailed(); });
+}
+
+void MainManagerApplication::loadFailed()
+{
+    // A list that could not be read is not shown as if it were the server's.
+    m_loadFailed = true;
+    m_viewState = StateDefault;
+    m_showButtonContainer = false;
+    emit changed();
+}
+
+void MainManagerApplication::retryLoad()
+{
+    m_loadFailed = false;
+    emit changed();
+    getTimesheetStatus();
 }
 
 void MainManagerApplication::doRefresh()
@@ -105,7 +122,7 @@ void MainManagerApplication::rejectSelectedTimesheets(const QString& reason) { u
 void MainManagerApplication::updateStatus(const QString& status, const QString& reason)
 {
     send(QStringLiteral("managerUpdateStatus"), ManagerRequests::updateStatus(m_app, ticked(), status, reason, true),
-        [this](const ServerAnswer& a) { handleStatusUpdate(a); });
+        [this](const ServerAnswer& a) { handleStatusUpdate(a); }, RereadAfterFault::handler(m_app, this, [this] { getTimesheetStatus(); }));
 }
 
 void MainManagerApplication::showSetStatus()
@@ -120,11 +137,23 @@ void MainManagerApplication::itemDetail(const QVariant& record)
     if (r.isNull())
         return;
     CreationTimeManager::getInstance()->startTimer(viewStack());
+    m_openedTimesheetId = r.childText(QStringLiteral("timesheetId"));
     viewStack()->push(QStringLiteral("TimeSheetDetailView"),
         QVariantList { QVariant::fromValue(m_timesheets->records()), QVariant::fromValue(m_selectedStatus), QVariant::fromValue(r) },
         ViewStack::SlideLeft);
     m_viewState = StateDefault;
     emit changed();
+}
+
+bool MainManagerApplication::openRow(const QString& timesheetId)
+{
+    for (const XmlRecord& record : m_timesheets->records()) {
+        if (record.childText(QStringLiteral("timesheetId")) == timesheetId) {
+            itemDetail(QVariant::fromValue(record));
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainManagerApplication::setTimesheetSelection(const QString& command)
@@ -180,6 +209,7 @@ void MainManagerApplication::handleTimesheetList(const ServerAnswer& answer)
     m_timesheets->setRecords(answer.root.all(QStringLiteral("timesheets/timesheet")));
     m_timesheetSummary = tr("%1 (%2)").arg(statusTitle(), QString::number(m_timesheets->rowCount()));
     m_viewState = StateMain;
+    m_loadFailed = false;
     m_showButtonContainer = false;
     emit changed();
 }

@@ -34,12 +34,17 @@ FormFields updateStatus(const SessionFields& session, const QList<Pick>& picks, 
         f.add(QStringLiteral("block[%1][timesheetId]").arg(p.first), p.second);
         f.add(QStringLiteral("block[%1][status]").arg(p.first), status);
     }
-    f.addCommon(session).addMobile();
+    f.addCommon(session);
+    // The list's common fields carry isMobileApp; the single review sends it last.
+    if (withPosition)
+        f.addMobile();
     if (status == Rejected)
         f.add(QStringLiteral("note"), reason.trimmed());
     f.addTimezone(session);
     if (withPosition)
         f.addPosition(session);
+    else
+        f.addMobile();
     return f;
 }
 

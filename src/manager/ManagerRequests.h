@@ -18,7 +18,7 @@ using Pick = QPair<int, QString>;
 // timesheetIds[position] for every pick; positions keep their gaps.
 [[nodiscard]] FormFields notifications(const SessionFields& session, const QList<Pick>& picks);
 // block[position][timesheetId] and block[position][status] for every pick; the note only on "Rejected";
-// the position only for the list (withPosition), never for the single review.
+// the position only for the list (withPosition), never for the single review, which ends with isMobileApp.
 [[nodiscard]] FormFields updateStatus(
     const SessionFields& session, const QList<Pick>& picks, const QString& status, const QString& reason, bool withPosition);
 [[nodiscard]] FormFields timesheetData(const SessionFields& session, const QString& timesheetId);

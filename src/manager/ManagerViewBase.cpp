@@ -1,6 +1,7 @@
 #include "ManagerViewBase.h"
 
 #include "core/VornixMobileApp.h"
+#include "notifications/AlertNotificationPM.h"
 #include "net/RequestClient.h"
 #include "net/ScriptCatalogue.h"
 
@@ -15,10 +16,11 @@ ManagerViewBase::ManagerViewBase(VornixMobileApp& app, QObject* parent)
 
 void ManagerViewBase::copyServerPath() { m_phpPath = m_app.phpPath(); }
 
-void ManagerViewBase::send(const QString& request, const FormFields& fields, std::function<void(const ServerAnswer&)> handler)
+void ManagerViewBase::send(const QString& request, const FormFields& fields, std::function<void(const ServerAnswer&)> handler,
+    std::function<void(const RequestFault&)> onFault)
 {
     m_app.showBusyCursor();
-    m_app.requests()->post(QUrl(m_phpPath + ScriptCatalogue::scriptFor(request)), fields, this, handler);
+    m_app.requests()->post(QUrl(m_phpPath + ScriptCatalogue::scriptFor(request)), fields, this, handler, onFault);
 }
 
 ApprovalCheck ApprovalCheck::fromAnswer(const XmlRecord& root)
@@ -29,5 +31,7 @@ ApprovalCheck ApprovalCheck::fromAnswer(const XmlRecord& root)
 QVariantList ApprovalCheck::viewData() const
 {
     return { QVariantList { QVariant::fromValue(alerts), QCoreApplication::translate("ApprovalCheck", "Alerts") },
-        QVariantList { QVariant::fromValue(notifications), QCoreApplication::translate("ApprovalCheck", "Notifications") } };
+        QVariantList { QVariant::fromValue(notifications), QCoreApplication::translate("ApprovalCheck", "Notifications") },
+        AlertNotificationPM::labelData({ QCoreApplication::translate("ApprovalCheck", "Approve anyway"),
+            QCoreApplication::translate("ApprovalCheck", "Don't approve") }) };
 }

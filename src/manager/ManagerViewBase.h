@@ -9,6 +9,7 @@
 #include <functional>
 
 class VornixMobileApp;
+struct RequestFault;
 
 // What the manager's views share: the session, the server path copied when shown, sending with the busy indicator.
 class ManagerViewBase : public ViewPresenter {
@@ -20,8 +21,10 @@ public:
 
 protected:
     void copyServerPath();
-    // Opens the busy indicator and posts the request to the copied server path; the answer goes to handler.
-    void send(const QString& request, const FormFields& fields, std::function<void(const ServerAnswer&)> handler);
+    // Opens the busy indicator and posts the request to the copied server path; the answer goes to handler,
+    // a transport fault to onFault first (then to the application's fault alert).
+    void send(const QString& request, const FormFields& fields, std::function<void(const ServerAnswer&)> handler,
+        std::function<void(const RequestFault&)> onFault = {});
 
     VornixMobileApp& m_app;
     QString m_phpPath;

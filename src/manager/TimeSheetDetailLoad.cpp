@@ -3,13 +3,17 @@
 #include "core/ResponseEnvelope.h"
 #include "core/VornixMobileApp.h"
 
+#include <utility>
+
 void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
 {
     // The review document's key is not taken: the session goes on with the one it holds.
     if (!ResponseEnvelope::accept(m_app, answer, ResponseEnvelope::Key::Keep))
         return;
     const XmlRecord root = answer.root;
-    m_viewState = StateTimesheet;
+    // A re-read after a fault leaves the panel the manager is on.
+    if (!std::exchange(m_rereading, false))
+        m_viewState = StateTimesheet;
 
     bool ok = false;
     const qint64 id = root.childText(QStringLiteral("timesheetId")).toLongLong(&ok);
@@ -22,6 +26,8 @@ void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
     m_assignment = root.child(QStringLiteral("assignment"));
     m_totals = root.child(QStringLiteral("totals"));
     m_timesheetNotesXML = root.all(QStringLiteral("notes/note"));
+    if (m_viewState == StateNotes)
+        m_notes->setRecords(m_timesheetNotesXML);
 
     m_noteText.clear();
     for (const XmlRecord& n : m_timesheetNotesXML) {
@@ -37,7 +43,7 @@ void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
     m_headerFrom = formatDate(true);
     m_headerTo = formatDate(false);
     m_headerTimePeriod = tr("%1 to %2").arg(m_headerFrom, m_headerTo);
-    m_title = m_assignment.childText(QStringLiteral("fullname")) + QStringLiteral(" Timesheet Details");
+    m_title = tr("%1 Timesheet Details").arg(m_assignment.childText(QStringLiteral("fullname")));
 
     m_entryType = m_assignment.childText(QStringLiteral("assignmentHourEntry"));
     m_showClockColumns = m_entryType != QLatin1String("Hours");

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -199,7 +200,14 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, state, url, done, guard, hadContext, cap] {
+    ++m_inFlight;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, state, url, done, guard, hadContext, cap] {
+        // Counted down once the handler has run, so a request it starts overlaps this one.
+        const QPointer<RequestClient> self(this);
+        const auto landed = qScopeGuard([self] {
+            if (self)
+                --self->m_inFlight;
+        });
         reply->deleteLater();
         state->take(reply, cap);
         if (hadContext && !guard)

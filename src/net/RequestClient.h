@@ -38,6 +38,8 @@ public:
     void setFaultHandler(FaultHandler handler) { m_faultHandler = std::move(handler); }
     [[nodiscard]] QNetworkAccessManager* network() const { return m_network; }
     [[nodiscard]] bool sending() const { return m_unsent > 0; }
+    // Requests handed to the network whose answer or fault has not been handled yet.
+    [[nodiscard]] int inFlight() const { return m_inFlight; }
 
     // The answer is dropped when context is destroyed before it arrives. onFault, when given, also
     // hears of a transport fault (before it is reported), so a sender can put its own state back.
@@ -74,5 +76,6 @@ private:
     int m_timeoutSeconds = 60;
     qint64 m_maxAnswerBytes = DefaultMaxAnswerBytes;
     int m_unsent = 0;
+    int m_inFlight = 0;
     qint64 m_readBufferBytes = ReadBufferBytes;
 };

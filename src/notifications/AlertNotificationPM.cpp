@@ -32,13 +32,22 @@ XmlRecordList AlertNotificationPM::questionList(const QString& message)
     return { notification };
 }
 
-QVariantList AlertNotificationPM::viewDataFor(
-    const XmlRecordList& first, const QString& firstTitle, const XmlRecordList& second, const QString& secondTitle)
+QVariantList AlertNotificationPM::viewDataFor(const XmlRecordList& first, const QString& firstTitle, const XmlRecordList& second,
+    const QString& secondTitle, const AnswerLabels& labels)
 {
     const auto pair = [](const XmlRecordList& records, const QString& title) {
         return records.isEmpty() && title.isEmpty() ? QVariantList() : QVariantList { QVariant::fromValue(records), title };
     };
-    return { QVariant(pair(first, firstTitle)), QVariant(pair(second, secondTitle)) };
+    QVariantList data { QVariant(pair(first, firstTitle)), QVariant(pair(second, secondTitle)) };
+    if (!labels.accept.isEmpty() || !labels.decline.isEmpty())
+        data.append(labelData(labels));
+    return data;
+}
+
+QVariant AlertNotificationPM::labelData(const AnswerLabels& labels)
+{
+    return QVariantMap { { QStringLiteral("accept"), labels.accept }, { QStringLiteral("decline"), labels.decline },
+        { QStringLiteral("destructive"), labels.destructive } };
 }
 
 void AlertNotificationPM::onActivated(const std::optional<QVariant>& returned)
@@ -49,6 +58,9 @@ void AlertNotificationPM::onActivated(const std::optional<QVariant>& returned)
     const QVariantList data = viewData().toList();
     const Pair first = pairAt(data, 0);
     const Pair second = pairAt(data, 1);
+    const QVariantMap labels = data.value(2).toMap();
+    m_labels = { labels.value(QStringLiteral("accept")).toString(), labels.value(QStringLiteral("decline")).toString(),
+        labels.value(QStringLiteral("destructive")).toBool() };
     m_alertList = first.records;
     m_notificationList = second.records;
     if (!m_alertList.isEmpty()) {

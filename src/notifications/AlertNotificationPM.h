@@ -9,6 +9,15 @@
 #include <QAbstractItemModel>
 #include <QString>
 
+// What the notifications view's two buttons say, so they name what happens ("Delete timesheet",
+// "Keep timesheet"); destructive draws accept in the error colour. Empty labels read "Accept" and
+// "Decline".
+struct NotificationAnswerLabels {
+    QString accept;
+    QString decline;
+    bool destructive = false;
+};
+
 // Shows up to two lists of messages one after the other and hands "accept" or "deny" back to the view below.
 class AlertNotificationPM : public ViewPresenter {
     Q_OBJECT
@@ -19,20 +28,31 @@ class AlertNotificationPM : public ViewPresenter {
     Q_PROPERTY(QString action READ action NOTIFY changed)
     Q_PROPERTY(QString nextTitle READ nextTitle NOTIFY changed)
     Q_PROPERTY(bool accepted READ accepted NOTIFY changed)
+    Q_PROPERTY(QString acceptLabel READ acceptLabel NOTIFY changed)
+    Q_PROPERTY(QString declineLabel READ declineLabel NOTIFY changed)
+    Q_PROPERTY(bool destructive READ destructive NOTIFY changed)
 public:
+    using AnswerLabels = NotificationAnswerLabels;
+
     explicit AlertNotificationPM(QObject* parent = nullptr);
 
     // One notification element whose message is the question, for a confirmation.
     [[nodiscard]] static XmlRecordList questionList(const QString& message);
-    // The view's data: [[first list, first title], [second list, second title]]; either pair may be empty.
-    [[nodiscard]] static QVariantList viewDataFor(
-        const XmlRecordList& first, const QString& firstTitle, const XmlRecordList& second = {}, const QString& secondTitle = {});
+    // The view's data: [[first list, first title], [second list, second title], labels]; either pair
+    // may be empty.
+    [[nodiscard]] static QVariantList viewDataFor(const XmlRecordList& first, const QString& firstTitle, const XmlRecordList& second = {},
+        const QString& secondTitle = {}, const AnswerLabels& labels = {});
+    // The labels as the view's data carries them (its third element).
+    [[nodiscard]] static QVariant labelData(const AnswerLabels& labels);
 
     [[nodiscard]] ElementListModel* list() const { return m_list; }
     [[nodiscard]] QString title() const { return m_title; }
     [[nodiscard]] QString action() const { return m_action; }
     [[nodiscard]] QString nextTitle() const { return m_nextTitle; }
     [[nodiscard]] bool accepted() const { return m_accepted; }
+    [[nodiscard]] QString acceptLabel() const { return m_labels.accept.isEmpty() ? tr("Accept") : m_labels.accept; }
+    [[nodiscard]] QString declineLabel() const { return m_labels.decline.isEmpty() ? tr("Decline") : m_labels.decline; }
+    [[nodiscard]] bool destructive() const { return m_labels.destructive; }
     [[nodiscard]] XmlRecordList alertList() const { return m_alertList; }
     [[nodiscard]] XmlRecordList notificationList() const { return m_notificationList; }
 
@@ -55,6 +75,7 @@ private:
     QString m_title;
     QString m_action;
     QString m_nextTitle;
+    AnswerLabels m_labels;
     bool m_accepted = false;
     bool m_closed = false;
 };

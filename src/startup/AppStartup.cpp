@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 
 #include "ViewRegistry.h"
+#include "components/Appearance.h"
 #include "components/PasswordAccessible.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -28,6 +29,12 @@ StartupOptions StartupOptions::parse(const QStringList& arguments)
         } else if (arg == QLatin1String("--window-size") && i + 1 < arguments.size()) {
             const QStringList parts = arguments.at(++i).split(QLatin1Char('x'));
             options.windowSize = QSize(parts.value(0).toInt(), parts.value(1).toInt());
+        } else if (arg == QLatin1String("--theme") && i + 1 < arguments.size()) {
+            options.theme = arguments.at(++i);
+        } else if (arg == QLatin1String("--text-scale") && i + 1 < arguments.size()) {
+            bool ok = false;
+            const qreal scale = arguments.at(++i).toDouble(&ok);
+            options.textScale = ok ? scale : 0;
         } else if (arg == QLatin1String("--tour") && i + 1 < arguments.size()) {
             options.tourDirectory = arguments.at(++i);
         } else if (arg == QLatin1String("--language") && i + 1 < arguments.size()) {
@@ -56,6 +63,10 @@ bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const
     // Before the first view: texts are translated as they are made.
     if (!UiLanguage::apply(options.language))
         qWarning("The texts of the language \"%s\" could not be loaded.", qPrintable(options.language));
+    Appearance::instance()->chooseScheme(options.theme);
+    // Qt 6.4 offers no platform font scale, so the parameter is the only source.
+    if (options.textScale > 0)
+        Appearance::instance()->setTextScale(options.textScale);
     registerViews(app);
     // The module's qmldir sits at the resource root of a static build.
     engine.addImportPath(QStringLiteral("qrc:/"));

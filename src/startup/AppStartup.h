@@ -19,6 +19,10 @@ struct StartupOptions {
     QSize windowSize;
     // --language es|en; main fills it from the system when the command line does not say. Empty is English.
     QString language;
+    // --theme light|dark|system: the colour scheme.
+    QString theme = QStringLiteral("light");
+    // --text-scale F: the factor of the type scale; 0 when not given.
+    qreal textScale = 0;
 
     static StartupOptions parse(const QStringList& arguments);
 };

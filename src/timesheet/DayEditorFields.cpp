@@ -203,6 +203,7 @@ void TimesheetDayDetailPM::doOk()
 void TimesheetDayDetailPM::doCancel()
 {
     m_doAdd = false;
+    m_placeTypedOnOk = false;
     if (m_simpleEntry || m_dp->blocks().isEmpty()) {
         closeScreen();
         return;

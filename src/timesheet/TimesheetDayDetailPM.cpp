@@ -123,6 +123,7 @@ void TimesheetDayDetailPM::setState(const QString& state)
     if (m_currentState == state)
         return;
     m_currentState = state;
+    viewStateChanged();
     emit changed();
 }
 
@@ -177,7 +178,7 @@ void TimesheetDayDetailPM::handleRequestFault(const RequestFault&)
     if (pending == Pending::Opening)
         m_firstLoad = false;
     if (pending == Pending::Day)
-        m_detailAfterReload = false;
+        m_reloadAfterRefusal = false;
     if (pending == Pending::Save && m_deleteTimeBlock) {
         // The server still holds the block: it comes back into the list.
         m_selectedTime.removeChild(QStringLiteral("deleted"));
@@ -220,8 +221,8 @@ void TimesheetDayDetailPM::handleSave(const ServerAnswer& answer)
     // Whatever the answer, the deletion has been asked for once.
     m_deleteTimeBlock = false;
     if (!ResponseEnvelope::accept(m_app, answer)) {
-        // The server's version of the day replaces what was edited here.
-        m_detailAfterReload = true;
+        // The server's version of the day replaces the list; an open editor keeps what was typed.
+        m_reloadAfterRefusal = true;
         getTimesheetDate(dayId());
         return;
     }
@@ -231,18 +232,13 @@ void TimesheetDayDetailPM::handleSave(const ServerAnswer& answer)
 void TimesheetDayDetailPM::handleTimesheetDay(const ServerAnswer& answer)
 {
     m_pending = Pending::None;
-    const bool toDetail = std::exchange(m_detailAfterReload, false);
+    const bool afterRefusal = std::exchange(m_reloadAfterRefusal, false);
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
     m_timesheet = answer.root;
+    if (afterRefusal)
+        keepTypedBlock();
     rebuildList();
-    if (toDetail) {
-        // The block the editor held is gone with the old day.
-        clearPickers();
-        m_selectedTime = XmlRecord();
-        m_doAdd = false;
-        setState(StateDetail);
-    }
 }
 
 void TimesheetDayDetailPM::handleBasicTimesheetData(const ServerAnswer& answer)

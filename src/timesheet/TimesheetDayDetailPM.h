@@ -180,6 +180,8 @@ private:
     void closeScreen();
     void clearPickers();
     void appendEditedBlock();
+    void keepTypedBlock();
+    void placeTypedBlock();
     void selectProjectsOf(const XmlRecord& block);
     [[nodiscard]] QDateTime defaultTime(int hour) const;
     [[nodiscard]] bool isClockEntry() const;
@@ -222,7 +224,10 @@ private:
     bool m_doAdd = false;
     bool m_deleteTimeBlock = false;
     bool m_firstLoad = false;
-    bool m_detailAfterReload = false;
+    // The day is reloaded after a refused save; an open editor keeps its typed block.
+    bool m_reloadAfterRefusal = false;
+    // The block being edited is a copy of what the user typed, to go into the day at the next OK.
+    bool m_placeTypedOnOk = false;
 
     QString m_currentField;
     Picker m_show = Picker::None;

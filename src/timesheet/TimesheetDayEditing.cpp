@@ -21,6 +21,7 @@ void TimesheetDayDetailPM::doEditTime(const XmlRecord& block)
 {
     m_selectedTime = block;
     m_doAdd = false;
+    m_placeTypedOnOk = false;
     m_deleteTimeBlock = false;
     clearPickers();
     if (m_assignmentEntry == TimeBlocks::InOut || m_assignmentEntry == TimeBlocks::Clock) {
@@ -126,6 +127,40 @@ void TimesheetDayDetailPM::appendEditedBlock()
     m_selectedTime = XmlRecord(m_timesheet.document(), added);
 }
 
+void TimesheetDayDetailPM::keepTypedBlock()
+{
+    const bool editorOpen = m_currentState != StateDetail && m_currentState != StateDefault;
+    if (!editorOpen || m_selectedTime.isNull() || !m_selectedTime.childText(QStringLiteral("deleted")).isEmpty()) {
+        // Nothing typed to keep: a deletion mark or a note goes with the old day.
+        m_selectedTime = XmlRecord();
+        m_doAdd = false;
+        m_placeTypedOnOk = false;
+        return;
+    }
+    // The typed block belonged to the old day: the editor holds a copy of its own.
+    m_selectedTime = m_selectedTime.deepCopy();
+    m_doAdd = false;
+    m_placeTypedOnOk = true;
+}
+
+void TimesheetDayDetailPM::placeTypedBlock()
+{
+    const QString id = m_selectedTime.childText(QStringLiteral("employeecheckinId"));
+    if (!id.isEmpty()) {
+        for (const XmlRecord& server : TimeBlocks::allBlocks(m_timesheet)) {
+            if (server.childText(QStringLiteral("employeecheckinId")) != id)
+                continue;
+            pugi::xml_node at = server.node();
+            pugi::xml_node typed = at.parent().insert_copy_after(m_selectedTime.node(), at);
+            typed.set_name(at.name());
+            at.parent().remove_child(at);
+            m_selectedTime = XmlRecord(m_timesheet.document(), typed);
+            return;
+        }
+    }
+    appendEditedBlock();
+}
+
 void TimesheetDayDetailPM::doDeleteTimeConfirm(const XmlRecord& block)
 {
     m_selectedTime = block;
@@ -151,7 +186,10 @@ void TimesheetDayDetailPM::doDeleteTime()
 
 void TimesheetDayDetailPM::doSetTimeSimple()
 {
-    if (m_doAdd) {
+    if (std::exchange(m_placeTypedOnOk, false)) {
+        placeTypedBlock();
+        m_doAdd = false;
+    } else if (m_doAdd) {
         appendEditedBlock();
         m_doAdd = false;
     }

@@ -6,6 +6,7 @@
 #include "core/VornixMobileApp.h"
 #include "notifications/AlertNotificationPM.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -47,7 +48,7 @@ void addChooserTourSteps(TourRunner& tour)
         QStringLiteral("notifications"),
         [&app] {
             app.viewStack()->push(QStringLiteral("AlertNotificationView"),
-                AlertNotificationPM::viewDataFor(sampleNotifications(), QStringLiteral("Notifications")));
+                AlertNotificationPM::viewDataFor(sampleNotifications(), QCoreApplication::translate("MainEmployeePM", "Notifications")));
         },
         [&app, notifications] { return topIs(app, notifications); });
     tour.addAction([&app] {
@@ -58,9 +59,10 @@ void addChooserTourSteps(TourRunner& tour)
         QStringLiteral("delete-question"),
         [&app] {
             app.viewStack()->push(QStringLiteral("AlertNotificationView"),
-                AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QStringLiteral(
-                                                     "Do you want to delete your timesheet? You will not be able to undo this operation.")),
-                    QStringLiteral("Delete Timesheet")));
+                // The home's own question, in the language shown.
+                AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QCoreApplication::translate(
+                                                     "MainEmployeePM", "Do you want to delete your timesheet? You will not be able to undo this operation.")),
+                    QCoreApplication::translate("MainEmployeePM", "Delete Timesheet")));
         },
         [&app, notifications] { return topIs(app, notifications); });
     tour.addAction([&app] {

@@ -10,11 +10,13 @@
 #include "LoginTour.h"
 #include "PhotoTour.h"
 
+#include <QCoreApplication>
+
 namespace {
 void addShellTourSteps(TourRunner& tour)
 {
     VornixMobileApp& app = tour.app();
-    tour.addStep(QStringLiteral("alert"), [&app] { app.alert()->error(QStringLiteral("This is how the app shows a message."), QStringLiteral("Info")); });
+    tour.addStep(QStringLiteral("alert"), [&app] { app.alert()->error(QCoreApplication::translate("TourSteps", "This is how the app shows a message."), QCoreApplication::translate("LoginViewPM", "Info")); });
     tour.addAction([&app] { app.alert()->doOK(); });
     tour.addStep(QStringLiteral("busy"), [&app] { app.showBusyCursor(); }, [] { return true; }, 300);
     tour.addAction([&app] { app.closeBusyCursor(); });

@@ -1,11 +1,16 @@
 // Every way a request can fail below the envelope ends the same way: busy indicator closed,
 // "Service is Currently Unavailable", one fault report, nothing else changed, and the
 // server having seen the request at most once.
+#include "Settle.h"
 #include "TestHttpServer.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "net/RequestClient.h"
 #include "core/ResponseEnvelope.h"
+#include "core/ViewStack.h"
+#include "manager/MainManagerApplication.h"
+#include "manager/TimeSheetDetailView.h"
+#include "startup/ViewRegistry.h"
 
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
@@ -53,12 +58,15 @@ private slots:
     void faultEndsTheSameWay();
     void successControl_data();
     void successControl();
+    void managerRoadsEndTheSameWay_data();
+    void managerRoadsEndTheSameWay();
     void reportCarriesExactlyThreeFields();
     void reportDroppedWithoutConfiguration();
     void reportCarriesNoSecrets();
 
 private:
     void waitForReports(int expected);
+    [[nodiscard]] int reports() const { return int(m_errorLog->requestsFor(QStringLiteral("logError.php")).size()); }
 
     QNetworkAccessManager* m_network = nullptr;
     VornixMobileApp* m_app = nullptr;
@@ -93,9 +101,9 @@ void TransportFaults::cleanup()
 
 void TransportFaults::waitForReports(int expected)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(m_errorLog->requests().size(), expected, 5000);
-    QTest::qWait(200); // and no more than that
-    QCOMPARE(m_errorLog->requests().size(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(reports(), expected, 5000);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_errorLog));
+    QCOMPARE(reports(), expected);
 }
 
 void TransportFaults::faultEndsTheSameWay_data()
@@ -107,13 +115,15 @@ void TransportFaults::faultEndsTheSameWay_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<int>("dripIntervalMs");
 
     using M = TestReply::Mode;
     using F = TestReply::Framing;
     const int plain = int(Peer::Plain);
     const QByteArray xmlBody = GoodAnswer;
-    auto row = [](const char* name, int peer, const QString& setup, M mode, F framing, int status, const QByteArray& body, const QByteArray& location = {}) {
-        QTest::newRow(name) << peer << setup << int(mode) << int(framing) << status << body << location;
+    auto row = [](const char* name, int peer, const QString& setup, M mode, F framing, int status, const QByteArray& body,
+                   const QByteArray& location = {}, int dripIntervalMs = 100) {
+        QTest::newRow(name) << peer << setup << int(mode) << int(framing) << status << body << location << dripIntervalMs;
     };
     row("disconnect at start", plain, "closeAtStart", M::Answer, F::ContentLength, 200, xmlBody);
     row("disconnect after reading the request", plain, "", M::CloseAfterRequest, F::ContentLength, 200, xmlBody);
@@ -126,6 +136,8 @@ void TransportFaults::faultEndsTheSameWay_data()
     row("no response", plain, "", M::NoResponse, F::ContentLength, 200, xmlBody);
     row("stall before the headers", plain, "", M::StallBeforeHeaders, F::ContentLength, 200, xmlBody);
     row("body dripped slowly", plain, "", M::Drip, F::ContentLength, 200, xmlBody);
+    // Bytes every 50 ms keep the transfer timeout (1 s) from ever firing: only the whole-request deadline ends it.
+    row("body dripped after a prompt head", plain, "", M::DripBody, F::ContentLength, 200, xmlBody, {}, 50);
     row("never-ending body", plain, "", M::EndlessBody, F::CloseDelimited, 200, {});
     row("answer over the size cap", plain, "", M::Answer, F::ContentLength, 200, "<r>" + QByteArray(1100 * 1024, 'x') + "</r>");
     row("HTTP 500 with an HTML page", plain, "", M::Answer, F::ContentLength, 500, "<html><body><h1>Internal error</h1></body></html>");
@@ -157,6 +169,7 @@ void TransportFaults::faultEndsTheSameWay()
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, location);
+    QFETCH(int, dripIntervalMs);
 
     TestHttpServer server;
     TestHttpServer elsewhere;
@@ -189,6 +202,7 @@ void TransportFaults::faultEndsTheSameWay()
         reply.framing = TestReply::Framing(framing);
         reply.status = status;
         reply.body = body;
+        reply.dripIntervalMs = dripIntervalMs;
         if (!location.isEmpty())
             reply.extraHeaders.append({ "Location", target.toString().toLatin1() });
         return reply;
@@ -236,8 +250,115 @@ void TransportFaults::successControl()
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().first().host, QByteArray("localhost:") + QByteArray::number(server.port()));
     QVERIFY(!m_app->alert()->isOpen());
-    QTest::qWait(100);
-    QCOMPARE(m_errorLog->requests().size(), 0);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_errorLog));
+    QCOMPARE(reports(), 0);
+}
+
+void TransportFaults::managerRoadsEndTheSameWay_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    using M = TestReply::Mode;
+    const QList<std::tuple<const char*, M, int, QByteArray>> faults {
+        { "connection dropped", M::CloseAfterRequest, 200, {} },
+        { "HTTP 500", M::Answer, 500, "<html><body>Internal error</body></html>" },
+        { "200 with an HTML page", M::Answer, 200, "<!DOCTYPE html><html><body><p>Maintenance<br></p></body></html>" },
+        { "no response", M::NoResponse, 200, {} },
+    };
+    const QList<std::pair<const char*, const char*>> roads {
+        { "list", "getManagerTimesheetList" },
+        { "status update", "managerUpdateStatus" },
+        { "review", "getTimesheetData" },
+        { "note", "addTimesheetNote" },
+    };
+    for (const auto& [road, script] : roads) {
+        for (const auto& [fault, mode, status, body] : faults)
+            QTest::newRow(QByteArray(road) + ", " + fault) << road << script << int(mode) << status << body;
+    }
+}
+
+void TransportFaults::managerRoadsEndTheSameWay()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, script);
+    QFETCH(int, mode);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    const QByteArray key = "<errorStatus>okay</errorStatus><authenticationKey>key-1</authenticationKey>";
+    const QMap<QString, QByteArray> answers {
+        { "getManagerTimesheetStatuses", "<response>" + key + "<statuses><status><status>Submitted</status><title>Waiting</title></status></statuses></response>" },
+        { "getManagerTimesheetList", "<response>" + key + "<timesheets><timesheet><timesheetId>101</timesheetId><name>Alex Chen</name></timesheet></timesheets></response>" },
+        { "getTimesheetData", "<response><errorStatus>okay</errorStatus><timesheetId>101</timesheetId><timesheet><timesheetStatusStatus>Submitted</timesheetStatusStatus></timesheet><notes/></response>" },
+        { "showValidManagerNotifications", "<response>" + key + "<alerts/><notifications/></response>" },
+    };
+    // The road's own request fails once; everything else, and any later read, is answered.
+    bool failed = false;
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    server.setHandler([&](const RecordedRequest& r) {
+        const QString name = r.script().chopped(4);
+        if (name == script && !failed) {
+            failed = true;
+            TestReply reply;
+            reply.mode = TestReply::Mode(mode);
+            reply.status = status;
+            reply.body = body;
+            return reply;
+        }
+        return TestReply::xml(answers.value(name, "<response>" + key + "</response>"));
+    });
+    m_app->setPhpPath(server.url(QStringLiteral("php/")).toString());
+    registerViews(*m_app);
+    ViewStack* stack = m_app->viewStack();
+    stack->push(QStringLiteral("Bottom"));
+    stack->push(QStringLiteral("MainManagerApplication"), QVariant::fromValue(XmlRecord::fromString(QStringLiteral("<response/>"))));
+    auto* list = stack->presenterOf<MainManagerApplication>(1);
+    TimeSheetDetailView* review = nullptr;
+    if (road != QLatin1String("list")) {
+        QTRY_COMPARE(list->viewState(), QStringLiteral("main"));
+        if (road == QLatin1String("status update")) {
+            list->processTimesheetCheck(list->timesheetList().value(0), true);
+            list->approveSelectedTimesheets();
+        } else {
+            list->itemDetail(QVariant::fromValue(list->timesheetList().value(0)));
+            review = stack->presenterOf<TimeSheetDetailView>(2);
+            if (road == QLatin1String("note")) {
+                QTRY_COMPARE(review->viewState(), TimeSheetDetailView::StateTimesheet);
+                review->doAddNote(QStringLiteral("Seen"));
+                m_app->alert()->doOK();
+            }
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->alert()->isOpen(), 10000);
+    QVERIFY(!m_app->isBusy());
+    QCOMPARE(m_app->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    QCOMPARE(m_app->openAlerts().size(), 1);
+    waitForReports(1);
+    QCOMPARE(server.requestsFor(script + QStringLiteral(".php")).size(), 1);
+    QCOMPARE(m_app->authenticationKey(), server.requestsFor(script + QStringLiteral(".php")).first().fields.value(QStringLiteral("authenticationKey")));
+    const int before = int(server.requests().size());
+    m_app->alert()->doOK();
+    if (road == QLatin1String("list")) {
+        // A read that failed is not read again on its own: the screen offers to.
+        QVERIFY(list->canRetry());
+        QCOMPARE(list->viewState(), QStringLiteral("default"));
+        list->retryLoad();
+        QTRY_COMPARE(list->viewState(), QStringLiteral("main"));
+    } else if (road == QLatin1String("review")) {
+        QCOMPARE(stack->depth(), 3);
+        QCOMPARE(int(server.requests().size()), before);
+    } else {
+        // A change the server may have done: what the screen shows is read again, the change is not sent again.
+        const QString reread = road == QLatin1String("note") ? QStringLiteral("getTimesheetData.php") : QStringLiteral("getManagerTimesheetStatuses.php");
+        QTRY_COMPARE(int(server.requestsFor(reread).size()), 2);
+        QTRY_VERIFY(!m_app->isBusy());
+        QCOMPARE(server.requestsFor(script + QStringLiteral(".php")).size(), 1);
+    }
+    QVERIFY(!m_app->alert()->isOpen());
+    QCOMPARE(m_errorLog->requests().size(), 1);
 }
 
 void TransportFaults::reportCarriesExactlyThreeFields()
@@ -270,8 +391,8 @@ void TransportFaults::reportDroppedWithoutConfiguration()
     Screen screen(*m_app);
     screen.load(server.url(QStringLiteral("php/timesheetData.php")));
     QTRY_VERIFY(m_app->alert()->isOpen());
-    QTest::qWait(200);
-    QCOMPARE(m_errorLog->connectionCount(), 0);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_errorLog));
+    QCOMPARE(m_errorLog->connectionCount(), 1); // the later request's alone
 }
 
 void TransportFaults::reportCarriesNoSecrets()

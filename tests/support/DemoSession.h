@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Settle.h"
+
 #include "AppTestSession.h"
 #include "DemoServer.h"
 #include "assignments/SelectAssignmentPM.h"
@@ -71,13 +73,7 @@ public:
         LoginStorage::remove();
     }
 
-    // Twice, because one answer often starts the next request.
-    void settle()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
-        QTest::qWait(30);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 15000);
-    }
+    void settle() { QVERIFY(Settle::app(*m_app, 15000)); }
 
     void typeLogin(const QString& user) { DemoSignIn::typeLogin(*m_app, user); }
     MainEmployeePM* signInAsEmployee(const QString& user, int row) { return DemoSignIn::asEmployee(*m_app, user, row); }

@@ -107,11 +107,12 @@ void TestHttpServer::onReadable(QTcpSocket* socket)
                 request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
         }
         request.host = request.headers.value("host");
-        if (!m_started.contains(socket)) {
+        const bool marker = request.path == MarkerPath;
+        if (!marker && !m_started.contains(socket)) {
             m_started.insert(socket);
             ++m_requestStarts;
         }
-        if (m_closeDuringRequestBody) {
+        if (m_closeDuringRequestBody && !marker) {
             socket->abort();
             return;
         }
@@ -123,6 +124,11 @@ void TestHttpServer::onReadable(QTcpSocket* socket)
         m_started.remove(socket);
         if (request.headers.value("content-type").startsWith("application/x-www-form-urlencoded"))
             request.fields = FormFields::decode(request.body);
+        if (marker) {
+            ++m_markers;
+            respond(socket, TestReply::xml("<response/>"));
+            continue;
+        }
         m_requests.append(request);
         emit requestReceived(request);
         const TestReply reply = m_handler ? m_handler(request) : TestReply::xml("<response/>");
@@ -130,6 +136,18 @@ void TestHttpServer::onReadable(QTcpSocket* socket)
         if (socket->state() != QAbstractSocket::ConnectedState || !m_buffers.contains(socket))
             return;
     }
+}
+
+bool TestHttpServer::releaseHeld(const TestReply& reply)
+{
+    while (!m_held.isEmpty()) {
+        const QPointer<QTcpSocket> socket = m_held.takeFirst();
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+            respond(socket, reply);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TestHttpServer::respond(QTcpSocket* socket, const TestReply& reply)
@@ -145,6 +163,9 @@ void TestHttpServer::respond(QTcpSocket* socket, const TestReply& reply)
         return;
     case Mode::NoResponse:
     case Mode::StallBeforeHeaders:
+        return;
+    case Mode::Hold:
+        m_held.append(socket);
         return;
     default:
         break;
@@ -181,7 +202,12 @@ void TestHttpServer::respond(QTcpSocket* socket, const TestReply& reply)
         head += "Connection: close\r\n\r\n";
         break;
     }
-    if (reply.mode == Mode::Drip) {
+    if (reply.mode == Mode::DripBody) {
+        socket->write(head + body.left(1));
+        head.clear();
+        body.remove(0, 1);
+    }
+    if (reply.mode == Mode::Drip || reply.mode == Mode::DripBody) {
         const QByteArray all = head + body;
         auto* timer = new QTimer(socket);
         auto position = std::make_shared<qsizetype>(0);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QTcpServer>
 #include <QSet>
 #include <QUrl>
@@ -37,7 +38,9 @@ struct TestReply {
         NoResponse, // reads the request and never answers
         StallBeforeHeaders, // as NoResponse, under another name for readability
         Drip, // sends the answer one byte at a time, slowly
+        DripBody, // sends the head and the first byte of the body at once, then the rest one byte at a time
         EndlessBody, // keeps sending a body that never ends
+        Hold, // answers only when the test calls releaseHeld, so tests choose the order of answers
     };
     enum class Framing { ContentLength, Chunked, CloseDelimited };
 
@@ -82,6 +85,12 @@ public:
     void setCloseDuringRequestBody(bool on) { m_closeDuringRequestBody = on; }
     // Bytes written as soon as a connection is accepted (garbage for a TLS client).
     void setGreeting(const QByteArray& bytes) { m_greeting = bytes; }
+    // Answers the oldest request held by Mode::Hold; false when none is waiting.
+    bool releaseHeld(const TestReply& reply);
+    [[nodiscard]] int heldCount() const { return int(m_held.size()); }
+    // Requests to this path are answered but not recorded: a test's later event to anchor on (Settle.h).
+    static constexpr const char* MarkerPath = "/marker";
+    [[nodiscard]] int markersSeen() const { return m_markers; }
     // Requests whose headers arrived, complete or not.
     [[nodiscard]] int requestStarts() const { return m_requestStarts; }
 
@@ -103,4 +112,6 @@ private:
     QByteArray m_greeting;
     int m_requestStarts = 0;
     QSet<QTcpSocket*> m_started;
+    QList<QPointer<QTcpSocket>> m_held;
+    int m_markers = 0;
 };

@@ -230,6 +230,7 @@ void ExpensesEndToEndTest::pictureFetch_data()
     QTest::newRow("not a picture") << "garbage" << false;
     QTest::newRow("over the size cap") << "huge" << false;
     QTest::newRow("no answer before the deadline") << "silent" << false;
+    QTest::newRow("empty link") << "empty" << false;
 }
 
 void ExpensesEndToEndTest::pictureFetch()
@@ -239,7 +240,10 @@ void ExpensesEndToEndTest::pictureFetch()
     AttachmentPicture picture;
     QSignalSpy finished(&picture, &AttachmentPicture::finished);
     TestHttpServer scripted;
-    if (kind == QLatin1String("seeded") || kind == QLatin1String("unknown")) {
+    if (kind == QLatin1String("empty")) {
+        m_demo.app()->showBusyCursor();
+        picture.setUrl(QString());
+    } else if (kind == QLatin1String("seeded") || kind == QLatin1String("unknown")) {
         signInAndOpenExpenses();
         m_pm->onListEvent(QStringLiteral("editExpense"), QVariantList { QVariant::fromValue(row(QStringLiteral("Parking downtown"))), QString(), QString() });
         m_pm->form()->doAttachmentClick();
@@ -272,7 +276,9 @@ void ExpensesEndToEndTest::pictureFetch()
     QCOMPARE(picture.status(), loaded ? AttachmentPicture::Ready : AttachmentPicture::Error);
     QCOMPARE(picture.image().isNull(), !loaded);
     QVERIFY(!m_demo.app()->isBusy()); // closed on every outcome
-    QVERIFY(!openAlert()); // a picture that cannot be loaded leaves the area empty, nothing more
+    // A picture that cannot be loaded says so in its area, and nothing more.
+    QVERIFY(!openAlert());
+    QCOMPARE(picture.message(), loaded ? QString() : QStringLiteral("The picture could not be loaded."));
     if (!scripted.requests().isEmpty()) {
         const RecordedRequest r = scripted.requests().first();
         QCOMPARE(r.method, QByteArray("POST"));

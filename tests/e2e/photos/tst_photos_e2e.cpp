@@ -1,6 +1,7 @@
 // Receipt photos against the demo server: a picture attached to a saved expense, shown and
 // deleted; the pending uploads of an expense that has no id yet, attached after its save or
 // discarded by Back; and a connection dropped during the upload's body.
+#include "Settle.h"
 #include "AppTestSession.h"
 #include "DemoServer.h"
 #include "PhotoSamples.h"
@@ -172,9 +173,9 @@ void PhotosEndToEndTest::cleanup()
 
 void PhotosEndToEndTest::settle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy() && !m_road->isWorking(), 15000);
-    QTest::qWait(30);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy() && !m_road->isWorking(), 15000);
+    QVERIFY(Settle::app(*m_app, 15000));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road->isWorking(), 15000);
+    QVERIFY(Settle::app(*m_app, 15000));
 }
 
 // Jordan's Warehouse Operations week (Sun 9 to Sat 15 March 2025), with "Parking downtown".

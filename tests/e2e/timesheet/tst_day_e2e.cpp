@@ -273,7 +273,8 @@ void DayEndToEndTest::clockDayCannotBeChanged()
     settle();
     QCOMPARE(m_demo.app()->alert()->msg(), QStringLiteral("The time blocks of this assignment change only by clocking in and out."));
     closeAlert();
-    QCOMPARE(m_day->currentState(), QStringLiteral("detail"));
+    // The screen state does not change; the list is the server's day.
+    QCOMPARE(m_day->currentState(), QStringLiteral("clocks"));
     QCOMPARE(rows(), before);
 }
 
@@ -291,7 +292,13 @@ void DayEndToEndTest::refusedSaveShowsTheServersMessage()
     QCOMPARE(m_demo.app()->alert()->msgTitle(), QStringLiteral("Error!"));
     QCOMPARE(m_demo.app()->alert()->msg(), QStringLiteral("The time out 7:00am is before the time in 8:30am."));
     closeAlert();
-    // The reloaded day, in the list.
+    // The editor still holds what was typed, over the reloaded day.
+    QCOMPARE(m_day->currentState(), QStringLiteral("inOut"));
+    QCOMPARE(m_day->timeOutText(), QStringLiteral("7:00am"));
+    QCOMPARE(rows(), before);
+    // Cancel leaves it unsent; Back then closes the day.
+    m_demo.app()->viewStack()->back();
+    settle();
     QCOMPARE(m_day->currentState(), QStringLiteral("detail"));
     QCOMPARE(rows(), before);
     m_demo.app()->viewStack()->back();

@@ -1,5 +1,6 @@
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
+#include "core/Mobile_LoggingAlert.h"
 #include "startup/ViewRegistry.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -168,12 +169,22 @@ void SelectAssignmentPMTest::fromSignInPushesTheHomeAndTimesIt()
     stack->push(QStringLiteral("Other"));
     QCOMPARE(m_app->elementAddTime, tap + 6);
 
-    // Back on the list from the sign-in leads to the sign-in with nothing handed back.
+    // Back on the list from the sign-in asks first; No stays, Yes logs out to the sign-in.
     stack->pop();
     stack->pop();
     QCOMPARE(stack->currentView(), QStringLiteral("SelectAssignmentView"));
     m_signIn->answers.clear();
     stack->back();
+    QCOMPARE(stack->depth(), 2);
+    QVERIFY(m_app->alert()->isOpen());
+    QCOMPARE(m_app->alert()->msg(), QStringLiteral("Do you want to log out?"));
+    QCOMPARE(m_app->alert()->okLabel(), QStringLiteral("Yes"));
+    QCOMPARE(m_app->alert()->declineLabel(), QStringLiteral("No"));
+    m_app->alert()->doDecline();
+    QCOMPARE(stack->depth(), 2);
+    QVERIFY(m_signIn->answers.isEmpty());
+    stack->back();
+    m_app->alert()->doOK();
     QCOMPARE(stack->depth(), 1);
     QCOMPARE(m_signIn->answers, QVariantList { QVariant() });
 }

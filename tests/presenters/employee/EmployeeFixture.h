@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settle.h"
 #include "TestHttpServer.h"
 #include "core/AppConstants.h"
 #include "core/Mobile_LoggingAlert.h"
@@ -68,12 +69,7 @@ public:
     }
 
     // Waits until the chain of requests has been answered.
-    void settle()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!app->isBusy(), 5000);
-        QTest::qWait(20);
-        QTRY_VERIFY(!app->isBusy());
-    }
+    void settle() { QVERIFY(Settle::app(*app)); }
 
     [[nodiscard]] QList<RecordedRequest> sent(const QString& script) const { return server.requestsFor(script + QStringLiteral(".php")); }
     [[nodiscard]] QStringList actions() const

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "EmployeeFixture.h"
 
 #include <QSignalSpy>
@@ -13,6 +14,8 @@ private slots:
     void serverTimeText_data();
     void serverTimeText();
     void serverClockFollowsTheServer();
+    void timeSinceClockIn_data();
+    void timeSinceClockIn();
     void clockInFieldsAndReloads_data();
     void clockInFieldsAndReloads();
     void clockControlChoosesTheRoad();
@@ -59,6 +62,34 @@ void MainEmployeeClockTest::serverTimeText()
     QCOMPARE(MainEmployeePM::serverTimeText(QDateTime(QDate(2015, 1, 7), time)), shown);
 }
 
+void MainEmployeeClockTest::timeSinceClockIn_data()
+{
+    QTest::addColumn<QString>("clockInTime");
+    QTest::addColumn<QString>("shown");
+    // Now is 1/7/2015 10:00 am.
+    QTest::newRow("usual, am") << "1/7/2015 7:55am" << "2 h 05 min";
+    QTest::newRow("upper case, space") << "01/07/2015 9:15 AM" << "45 min";
+    QTest::newRow("noon is 12 pm") << "1/6/2015 12:00pm" << "22 h 00 min";
+    QTest::newRow("midnight is 12 am") << "1/7/2015 12:30am" << "9 h 30 min";
+    QTest::newRow("24-hour") << "2015-01-07 09:59:30" << "0 min";
+    QTest::newRow("just now") << "1/7/2015 10:00am" << "0 min";
+    QTest::newRow("in the future") << "1/7/2015 10:30am" << "";
+    QTest::newRow("over a day ago") << "1/5/2015 9:00am" << "";
+    QTest::newRow("hour 13 with pm") << "1/7/2015 13:00pm" << "";
+    QTest::newRow("no am or pm") << "1/7/2015 9:00" << "";
+    QTest::newRow("no such day") << "2/30/2015 9:00am" << "";
+    QTest::newRow("words") << "this morning" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void MainEmployeeClockTest::timeSinceClockIn()
+{
+    QFETCH(QString, clockInTime);
+    QFETCH(QString, shown);
+    const QDateTime now(QDate(2015, 1, 7), QTime(10, 0));
+    QCOMPARE(MainEmployeePM::elapsedText(MainEmployeePM::clockInMoment(clockInTime), now), shown);
+}
+
 void MainEmployeeClockTest::serverClockFollowsTheServer()
 {
     // The server says 2015-01-08 02:05 UTC, 9:05 PM in New York, while the device says 10:00 AM.
@@ -74,8 +105,10 @@ void MainEmployeeClockTest::serverClockFollowsTheServer()
     // A lost server-time answer keeps the last offset and the key.
     const QString key = f().app->authenticationKey();
     f().answers["getServerTime.php"] = "not xml";
+    const qsizetype asked = f().sent("getServerTime").size();
     pm->synchTime();
-    QTest::qWait(100);
+    QTRY_COMPARE(f().sent("getServerTime").size(), asked + 1);
+    QVERIFY(Settle::laterRequest(*f().app->requests(), f().server));
     QVERIFY(!f().alert()->isOpen());
     QCOMPARE(f().app->authenticationKey(), key);
     QCOMPARE(pm->serverTime(), QStringLiteral("9:06:01 PM"));

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "EmployeeFixture.h"
 #include "notifications/AlertNotificationPM.h"
 
@@ -352,7 +353,7 @@ void MainEmployeePMTest::unknownPeriodTypeSendsNoTimesheetRequest()
     QVERIFY(f().pm->seltimeperiod().isEmpty());
     f().pm->doCreateTimesheet(QStringLiteral("Blank"));
     f().pm->getTheNotifications();
-    QTest::qWait(50);
+    QVERIFY(Settle::laterRequest(*f().app->requests(), f().server));
     QCOMPARE(f().server.requests().size(), 1);
     QVERIFY(!f().app->isBusy());
 }

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TestHttpServer.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/ViewStack.h"
@@ -152,9 +153,7 @@ void EmployeeExpensePMTest::open(
 
 void EmployeeExpensePMTest::settle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 5000);
-    QTest::qWait(20);
-    QTRY_VERIFY(!m_app->isBusy());
+    QVERIFY(Settle::app(*m_app));
 }
 
 void EmployeeExpensePMTest::entryData()

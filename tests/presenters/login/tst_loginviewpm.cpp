@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TestHttpServer.h"
 #include "core/AppConstants.h"
 #include "core/Mobile_LoggingAlert.h"
@@ -72,6 +73,8 @@ private slots:
     void signInSendsExactFields();
     void lateConfigurationKeepsTheCompany();
     void adminStaysWithKeyAndImageBase();
+    void answerWithoutLoginResults_data();
+    void answerWithoutLoginResults();
     void uncheckedRememberMeDeletesFile();
     void refusedSignInRestoresPaths();
     void assignmentsChooseTheView_data();
@@ -230,9 +233,9 @@ void LoginViewPMTest::hostileCompanyOpensNoConnection()
     m_pm->setForgotCompanyText(company);
     m_pm->setForgotUsernameText(QStringLiteral("jo"));
     m_pm->doForgotPassword();
-    QTest::qWait(50);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_server));
 
-    QCOMPARE(m_server->connectionCount(), 0);
+    QCOMPARE(m_server->connectionCount(), 1); // the later request's alone
     QCOMPARE(m_app->viewStack()->depth(), 1);
     QCOMPARE(m_app->phpPath(), base());
     const auto alerts = openAlerts(*m_app);
@@ -352,6 +355,40 @@ void LoginViewPMTest::adminStaysWithKeyAndImageBase()
     QCOMPARE(m_server->requests().size(), 1);
     QVERIFY(openAlerts(*m_app).isEmpty());
     QCOMPARE(LoginStorage::read(), (Login { "acme", "ada" }));
+}
+
+void LoginViewPMTest::answerWithoutLoginResults_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("an HTML page") << QByteArray("<html><body></body></html>") << true;
+    QTest::newRow("an envelope alone") << QByteArray("<response>" + okay + "<authenticationKey>K1</authenticationKey></response>") << true;
+    // A sign-in answer with a result that is neither yes nor no keeps its quiet road.
+    QTest::newRow("another result") << QByteArray("<response>" + okay + "<loginresults>maybe</loginresults></response>") << false;
+}
+
+void LoginViewPMTest::answerWithoutLoginResults()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, fault);
+    startView();
+    m_answers.insert(QStringLiteral("login.php"), answer);
+    fillForm(QStringLiteral("acme"), QStringLiteral("ada"), QStringLiteral("pw"), true);
+    m_pm->doLogin();
+    QTRY_COMPARE(m_server->requestsFor(QStringLiteral("login.php")).size(), 1);
+    QTRY_VERIFY(!m_app->isBusy());
+    if (fault) {
+        QTRY_COMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 1);
+        QCOMPARE(openAlerts(*m_app).size(), 1);
+        QCOMPARE(m_app->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    } else {
+        // The answer is handled at once when the busy indicator closes.
+        QVERIFY(openAlerts(*m_app).isEmpty());
+        QCOMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 0);
+    }
+    QVERIFY(m_app->authenticationKey().isEmpty());
+    QCOMPARE(m_app->viewStack()->depth(), 1);
+    QVERIFY(!LoginStorage::read().has_value());
 }
 
 void LoginViewPMTest::uncheckedRememberMeDeletesFile()
@@ -484,7 +521,7 @@ void LoginViewPMTest::unreadableConfigIsNotReported()
     m_app->viewStack()->push(QStringLiteral("Other"));
     m_app->viewStack()->pop();
     QTRY_COMPARE(m_server->requestsFor(QStringLiteral("missing.xml")).size(), 1);
-    QTest::qWait(50);
+    QVERIFY(Settle::laterRequest(*m_app->requests(), *m_server));
     QCOMPARE(m_app->phpPath(), base());
     QVERIFY(m_app->openAlerts().isEmpty());
     QCOMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 0);
@@ -527,7 +564,7 @@ void LoginViewPMTest::forgotPasswordAnswerIsText()
     if (!shown.isNull()) {
         QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Info"));
         QCOMPARE(m_app->alert()->msg(), shown);
-        QTest::qWait(100);
+        QVERIFY(Settle::laterRequest(*m_app->requests(), *m_server));
         QCOMPARE(m_server->requestsFor(QStringLiteral("logError.php")).size(), 0);
     } else {
         QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Error"));
@@ -595,7 +632,7 @@ void LoginViewPMTest::secretsGoWhenNotNeeded()
         QCOMPARE(m_app->viewStack()->depth(), 1);
         QCOMPARE(m_pm->passwordText(), QString());
     } else {
-        QTest::qWait(100);
+        QVERIFY(Settle::laterRequest(*m_app->requests(), *m_server));
         // Only the masked field keeps what was typed.
         QCOMPARE(m_pm->passwordText(), QStringLiteral("Sup3rSecret"));
     }
@@ -618,6 +655,10 @@ void LoginViewPMTest::pathForImgRules_data()
                               << "https://acme.h/php";
     QTest::newRow("other folder") << "https://acme.h/api/"
                                   << "https://acme.h/api/";
+    QTest::newRow("php not second to last") << "https://acme.h/php/v2/"
+                                            << "https://acme.h/php/v2/";
+    QTest::newRow("with a port") << "http://localhost:8080/app/php/"
+                                 << "http://localhost:8080/app";
     QTest::newRow("empty") << ""
                            << "";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settle.h"
 #include "TestHttpServer.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/ViewStack.h"
@@ -8,6 +9,7 @@
 #include "startup/ViewRegistry.h"
 
 #include <QMap>
+#include <QSet>
 #include <QNetworkAccessManager>
 #include <QTest>
 #include <memory>
@@ -54,6 +56,8 @@ public:
         answers[QStringLiteral("showValidManagerNotifications.php")] = ok("K-check", "<alerts/><notifications/>");
         answers[QStringLiteral("managerUpdateStatus.php")] = ok("K-update");
         server.setHandler([this](const RecordedRequest& r) {
+            if (faultOnce.remove(r.script()))
+                return TestReply::fault(TestReply::Mode::CloseAfterRequest);
             return TestReply::xml(answers.value(r.script(), QByteArrayLiteral("<response><errorStatus>okay</errorStatus></response>")));
         });
         QVERIFY(server.listen());
@@ -74,12 +78,7 @@ public:
         settle();
     }
 
-    void settle()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!app->isBusy(), 5000);
-        QTest::qWait(20);
-        QTRY_VERIFY(!app->isBusy());
-    }
+    void settle() { QVERIFY(Settle::app(*app)); }
 
     [[nodiscard]] QList<RecordedRequest> sent(const QString& script) const { return server.requestsFor(script + QStringLiteral(".php")); }
     [[nodiscard]] QStringList scripts() const
@@ -95,5 +94,7 @@ public:
     QNetworkAccessManager network;
     std::unique_ptr<VornixMobileApp> app;
     QMap<QString, QByteArray> answers;
+    // Scripts whose next request is cut off after it was read (the server may have done it).
+    QSet<QString> faultOnce;
     MainManagerApplication* list_ = nullptr;
 };

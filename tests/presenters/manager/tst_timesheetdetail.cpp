@@ -7,6 +7,7 @@
 #include "notifications/AlertNotificationPM.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 // The review of one timesheet: its load, block rows and project lines, the expense total, going back
 // through the panels, approval and rejection, the manager's note, attachments and the photo.
@@ -29,6 +30,8 @@ private slots:
     void acceptedCheckApprovesAndReloads();
     void lateReloadAfterADecisionIsDropped();
     void managersNote();
+    void faultOnAChangeRereadsInPlace_data();
+    void faultOnAChangeRereadsInPlace();
     void attachmentsAndPhoto();
 
 private:
@@ -281,10 +284,10 @@ void TimeSheetDetailTest::decisionFields_data()
 {
     QTest::addColumn<QString>("reason"); // null: approve
     QTest::addColumn<QStringList>("fields");
-    const QStringList head { "block[0][timesheetId]", "block[0][status]", "authenticationKey", "username", "password", "isMobileApp" };
-    QTest::newRow("approve") << QString() << (head + QStringList { "timezoneOffset" });
-    QTest::newRow("reject") << QStringLiteral("  Monday needs a client. ") << (head + QStringList { "note", "timezoneOffset" });
-    QTest::newRow("reject without a reason") << QStringLiteral("") << (head + QStringList { "note", "timezoneOffset" });
+    const QStringList head { "block[0][timesheetId]", "block[0][status]", "authenticationKey", "username", "password" };
+    QTest::newRow("approve") << QString() << (head + QStringList { "timezoneOffset", "isMobileApp" });
+    QTest::newRow("reject") << QStringLiteral("  Monday needs a client. ") << (head + QStringList { "note", "timezoneOffset", "isMobileApp" });
+    QTest::newRow("reject without a reason") << QStringLiteral("") << (head + QStringList { "note", "timezoneOffset", "isMobileApp" });
 }
 
 void TimeSheetDetailTest::decisionFields()
@@ -347,13 +350,9 @@ void TimeSheetDetailTest::lateReloadAfterADecisionIsDropped()
     int loads = 0;
     f().server.setHandler([&](const RecordedRequest& r) {
         if (r.script() == QLatin1String("getTimesheetData.php")) {
-            // The reload that raced the approval answers slowly and with the status before it.
-            if (++loads == 1) {
-                TestReply slow = TestReply::xml(stale);
-                slow.mode = TestReply::Mode::Drip;
-                slow.dripIntervalMs = 5;
-                return slow;
-            }
+            // The reload that raced the approval is answered last, with the status before it.
+            if (++loads == 1)
+                return TestReply::fault(TestReply::Mode::Hold);
             return TestReply::xml(fresh);
         }
         return TestReply::xml(f().answers.value(r.script(), ManagerFixture::ok("K-x")));
@@ -364,7 +363,9 @@ void TimeSheetDetailTest::lateReloadAfterADecisionIsDropped()
     f().app->viewStack()->pop(AppConstants::ANSWER_ACCEPT);
     QTRY_COMPARE_WITH_TIMEOUT(loads, 2, 5000);
     QTRY_COMPARE(review->timesheetStatus(), QStringLiteral("Approved"));
-    QTest::qWait(15 * stale.size() + 500); // until the slow answer is in
+    QSignalSpy finished(&f().network, &QNetworkAccessManager::finished);
+    QVERIFY(f().server.releaseHeld(TestReply::xml(stale)));
+    QVERIFY(finished.wait(5000)); // the stale answer is in and handled
     f().settle();
     QCOMPARE(review->timesheetStatus(), QStringLiteral("Approved"));
     QCOMPARE(review->viewState(), TimeSheetDetailView::StateTimesheet);
@@ -394,6 +395,59 @@ void TimeSheetDetailTest::managersNote()
     QCOMPARE(review->timesheetNotesXML().size(), 1);
     // The digest of the overview is not rebuilt by a note.
     QVERIFY(review->timesheetNoteText().startsWith(QStringLiteral("Alex Chen (")));
+}
+
+void TimeSheetDetailTest::faultOnAChangeRereadsInPlace_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("approve") << "approve";
+    QTest::newRow("reject") << "reject";
+    QTest::newRow("note") << "note";
+}
+
+void TimeSheetDetailTest::faultOnAChangeRereadsInPlace()
+{
+    QFETCH(QString, change);
+    open();
+    const QString script = change == QLatin1String("note") ? QStringLiteral("addTimesheetNote") : QStringLiteral("managerUpdateStatus");
+    f().faultOnce.insert(script + QStringLiteral(".php"));
+    // The server did it before the connection dropped.
+    QByteArray done = reviewDocument();
+    if (change == QLatin1String("note"))
+        done.replace("<notes>", "<notes><note><user>Morgan Lee</user><date>01/10/2015 10:00am</date><text>Seen</text></note>");
+    else
+        done.replace("<timesheetStatusStatus>Submitted", change == QLatin1String("approve") ? "<timesheetStatusStatus>Approved" : "<timesheetStatusStatus>Rejected");
+    f().answers[QStringLiteral("getTimesheetData.php")] = done;
+    f().server.clear();
+    const int notesBefore = int(review->timesheetNotesXML().size());
+    if (change == QLatin1String("note")) {
+        review->viewNotes();
+        review->doAddNote(QStringLiteral("Seen"));
+        f().alert()->doOK();
+    } else if (change == QLatin1String("approve")) {
+        review->approveTimesheet();
+    } else {
+        review->rejectSelectedTimesheets(QStringLiteral("late"));
+    }
+    const QString state = review->viewState();
+    QTRY_VERIFY(f().alert()->isOpen());
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    QCoreApplication::processEvents();
+    QVERIFY(!f().app->isBusy());
+    QCOMPARE(f().scripts(), QStringList { script });
+    f().alert()->doOK();
+    QTRY_COMPARE(f().sent(QStringLiteral("getTimesheetData")).size(), 1);
+    f().settle();
+    QCOMPARE(f().scripts(), (QStringList { script, "getTimesheetData" }));
+    // In place: no Back, the same panel, the server's truth.
+    QCOMPARE(f().app->viewStack()->depth(), 3);
+    QCOMPARE(review->viewState(), state);
+    if (change == QLatin1String("note")) {
+        QCOMPARE(int(review->timesheetNotesXML().size()), notesBefore + 1);
+        QCOMPARE(int(review->notesModel()->rowCount()), notesBefore + 1);
+    } else {
+        QVERIFY(!review->canDecide());
+    }
 }
 
 void TimeSheetDetailTest::attachmentsAndPhoto()

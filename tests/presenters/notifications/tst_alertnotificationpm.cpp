@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+Q_DECLARE_METATYPE(NotificationAnswerLabels)
+
 namespace {
 // The view below: keeps what it is handed back.
 class CallerPM : public ViewPresenter {
@@ -38,6 +40,8 @@ private slots:
     void stepsAndAnswer_data();
     void stepsAndAnswer();
     void questionIsOneNotification();
+    void buttonsSayWhatHappens_data();
+    void buttonsSayWhatHappens();
 
 private:
     QNetworkAccessManager m_network;
@@ -165,6 +169,35 @@ void AlertNotificationPMTest::questionIsOneNotification()
     QCOMPARE(pm->list()->roleNames().values().contains("message"), true);
     pm->doAccept();
     QCOMPARE(m_caller->answers, QVariantList { QStringLiteral("accept") });
+}
+
+void AlertNotificationPMTest::buttonsSayWhatHappens_data()
+{
+    QTest::addColumn<AlertNotificationPM::AnswerLabels>("labels");
+    QTest::addColumn<QString>("accept");
+    QTest::addColumn<QString>("decline");
+    QTest::addColumn<bool>("destructive");
+    QTest::newRow("none given") << AlertNotificationPM::AnswerLabels {} << "Accept" << "Decline" << false;
+    QTest::newRow("delete") << AlertNotificationPM::AnswerLabels { "Delete timesheet", "Keep timesheet", true } << "Delete timesheet"
+                            << "Keep timesheet" << true;
+    QTest::newRow("accept only") << AlertNotificationPM::AnswerLabels { "Submit anyway", {}, false } << "Submit anyway" << "Decline" << false;
+}
+
+void AlertNotificationPMTest::buttonsSayWhatHappens()
+{
+    QFETCH(AlertNotificationPM::AnswerLabels, labels);
+    QFETCH(QString, accept);
+    QFETCH(QString, decline);
+    QFETCH(bool, destructive);
+    m_app->viewStack()->push(QStringLiteral("AlertNotificationView"),
+        AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QStringLiteral("Sure?")), QStringLiteral("Question"), {}, {}, labels));
+    auto* pm = m_app->viewStack()->presenterOf<AlertNotificationPM>(2);
+    QCOMPARE(pm->acceptLabel(), accept);
+    QCOMPARE(pm->declineLabel(), decline);
+    QCOMPARE(pm->destructive(), destructive);
+    // The labels change nothing of the answer.
+    pm->doDecline();
+    QCOMPARE(m_caller->answers, QVariantList { QStringLiteral("deny") });
 }
 
 QTEST_GUILESS_MAIN(AlertNotificationPMTest)

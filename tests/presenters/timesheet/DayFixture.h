@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settle.h"
 #include "TestHttpServer.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/ViewStack.h"
@@ -125,12 +126,7 @@ public:
         settle();
     }
 
-    void settle()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!app->isBusy(), 5000);
-        QTest::qWait(20);
-        QTRY_VERIFY(!app->isBusy());
-    }
+    void settle() { QVERIFY(Settle::app(*app)); }
 
     [[nodiscard]] QList<RecordedRequest> sent(const QString& script) const { return server.requestsFor(script + QStringLiteral(".php")); }
     [[nodiscard]] RecordedRequest lastSave() const

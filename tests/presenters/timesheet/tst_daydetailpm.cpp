@@ -17,7 +17,8 @@ private slots:
     void basicAnswerTakesTheFirstMatchingDay();
     void failedOpeningAnswerLeavesLaterSavesWhole_data();
     void failedOpeningAnswerLeavesLaterSavesWhole();
-    void refusedSaveReloadsIntoTheList();
+    void refusedSaveKeepsTheTypedBlock_data();
+    void refusedSaveKeepsTheTypedBlock();
     void transportFaultKeepsTheEditor();
     void deletionIsSentOnce_data();
     void deletionIsSentOnce();
@@ -282,29 +283,62 @@ void DayDetailPMTest::failedOpeningAnswerLeavesLaterSavesWhole()
     QVERIFY(!f().lastSave().fields.contains("block[1][employeecheckinId]"));
 }
 
-void DayDetailPMTest::refusedSaveReloadsIntoTheList()
+void DayDetailPMTest::refusedSaveKeepsTheTypedBlock_data()
 {
-    f().start({ "In/Out", false, false, "In Progress", true, DayFixture::blocks({ b("9:00am", "5:00pm") }) });
+    QTest::addColumn<bool>("newBlock");
+    QTest::newRow("edited block: in place of the server's") << false;
+    QTest::newRow("new block: appended once") << true;
+}
+
+void DayDetailPMTest::refusedSaveKeepsTheTypedBlock()
+{
+    QFETCH(bool, newBlock);
+    f().start({ "In/Out", false, false, "In Progress", true, DayFixture::blocks({ b("9:00am", "5:00pm", "0", "0", "0", "701"), b("6:00pm", "7:00pm", "0", "0", "0", "702") }) });
     TimesheetDayDetailPM* pm = f().pm;
-    pm->doEditRow(0);
-    pm->timeChanged(4, 0, QStringLiteral("pm"));
+    if (newBlock)
+        pm->doAddNewEntry();
+    else
+        pm->doEditRow(0);
+    pm->touchField(QStringLiteral("editTimeOut"));
+    pm->timeChanged(4, 0, QStringLiteral("am"));
+    const QString editor = pm->currentState();
     f().answers["updateTimesheetDetail.php"] = DayFixture::refused;
-    f().answers["getTimesheetDay.php"] = DayFixture::dayAnswer(DayFixture::blocks({ b("9:00am", "5:00pm", "0", "0", "0", "701") }), "key-reloaded");
+    // Meanwhile the server's day changed: the first block now ends at 4:30pm.
+    f().answers["getTimesheetDay.php"]
+        = DayFixture::dayAnswer(DayFixture::blocks({ b("9:00am", "4:30pm", "0", "0", "0", "701"), b("6:00pm", "7:00pm", "0", "0", "0", "702") }), "key-reloaded");
     pm->doOk();
     f().settle();
     QCOMPARE(f().app->alert()->msg(), QStringLiteral("The time out is before the time in."));
     QCOMPARE(f().app->alert()->msgTitle(), QStringLiteral("Error!"));
     QCOMPARE(f().sent("getTimesheetDay").size(), 1);
-    QCOMPARE(pm->currentState(), QStringLiteral("detail"));
-    QVERIFY(!pm->editing());
-    QCOMPARE(pm->dp().value(0).childText("checkin"), QStringLiteral("9:00am"));
     QCOMPARE(f().app->authenticationKey(), QStringLiteral("key-reloaded"));
-    // OK without an editor sends nothing.
+    // The editor stays open with what was typed; the list shows the server's day.
+    QCOMPARE(pm->currentState(), editor);
+    QVERIFY(pm->editing());
+    QCOMPARE(pm->timeOutText(), QStringLiteral("4:00am"));
+    QCOMPARE(pm->dp().size(), 2);
+    QCOMPARE(pm->dp().value(0).childText("checkout"), QStringLiteral("4:30pm"));
     f().closeAlert();
-    const int before = int(f().server.requests().size());
-    pm->timeChanged(1, 0, QStringLiteral("pm"));
-    QCOMPARE(pm->dp().value(0).childText("checkin"), QStringLiteral("9:00am"));
-    QCOMPARE(int(f().server.requests().size()), before);
+
+    // The typed block is mended and sent again, with the server's other blocks around it.
+    pm->touchField(QStringLiteral("editTimeOut"));
+    pm->timeChanged(5, 15, QStringLiteral("pm"));
+    f().answers["updateTimesheetDetail.php"] = DayFixture::okay;
+    pm->doOk();
+    f().settle();
+    const RecordedRequest save = f().sent("updateTimesheetDetail").last();
+    if (newBlock) {
+        QCOMPARE(save.fields.value("block[0][employeecheckinOutDatetime]"), QStringLiteral("4:30pm"));
+        QCOMPARE(save.fields.value("block[1][employeecheckinId]"), QStringLiteral("702"));
+        QCOMPARE(save.fields.value("block[2][employeecheckinOutDatetime]"), QStringLiteral("5:15pm"));
+        QCOMPARE(save.fields.value("block[2][employeecheckinId]"), QString());
+        QVERIFY(!save.fields.contains("block[3][employeecheckinId]"));
+    } else {
+        QCOMPARE(save.fields.value("block[0][employeecheckinOutDatetime]"), QStringLiteral("5:15pm"));
+        QCOMPARE(save.fields.value("block[0][employeecheckinId]"), QStringLiteral("701"));
+        QCOMPARE(save.fields.value("block[1][employeecheckinId]"), QStringLiteral("702"));
+        QVERIFY(!save.fields.contains("block[2][employeecheckinId]"));
+    }
 }
 
 void DayDetailPMTest::transportFaultKeepsTheEditor()

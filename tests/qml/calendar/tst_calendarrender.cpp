@@ -1,3 +1,4 @@
+#include "RenderShot.h"
 #include "core/VornixMobileApp.h"
 #include "periods/CalendarDateField.h"
 #include "periods/Clock.h"
@@ -167,8 +168,7 @@ void CalendarRenderTest::rendersMonthWithMarks()
 
     const QImage shot = m_window->grabWindow();
     QCOMPARE(shot.size(), size * m_window->devicePixelRatio());
-    const QString dir = qEnvironmentVariable("VORNIX_CALENDAR_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/calendar-%2x%3.png").arg(dir).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(shot, m_window, QStringLiteral("calendar-%1x%2").arg(size.width()).arg(size.height())));
 
     // 7 headers, then 28 Dec 2014 onwards: 7 Jan is today, 11 to 24 Jan the b2 period, 28 Jan outside it.
     QCOMPARE(cellAt(0)->property("label").toString(), QStringLiteral("Su"));
@@ -184,9 +184,10 @@ void CalendarRenderTest::rendersMonthWithMarks()
     const QColor today = sample(7 + 10);
     QVERIFY2(today.red() > 120 && today.green() < 40 && today.blue() < 60, qPrintable(today.name()));
     const QColor period = sample(7 + 23);
-    QVERIFY2(period.blue() > period.red() + 30, qPrintable(period.name()));
     const QColor plain = sample(7 + 31);
     QVERIFY2(plain.red() > 230 && plain.green() > 230 && plain.blue() > 230, qPrintable(plain.name()));
+    // The period's days take the brand's container tint: a red cast, plainly apart from a plain day.
+    QVERIFY2(period.red() > period.green() + 20 && period.green() < plain.green() - 20, qPrintable(period.name()));
     QCOMPARE(cellAt(7)->height(), size.width() < 768 ? 25.0 : 50.0);
     m_app->applyWindowWidth(768);
 }

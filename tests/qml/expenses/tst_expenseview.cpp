@@ -1,3 +1,5 @@
+#include "Settle.h"
+#include "RenderShot.h"
 #include "DemoWindow.h"
 #include "DemoServer.h"
 #include "QuickItems.h"
@@ -78,7 +80,7 @@ void ExpenseViewTest::initTestCase()
     m_home = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
     QVERIFY(m_home);
     settle();
-    QTest::qWait(1600); // the splash
+    QVERIFY(RenderShot::splashGone(m_demo.window()));
 }
 
 void ExpenseViewTest::cleanupTestCase()
@@ -150,8 +152,7 @@ void ExpenseViewTest::typeInto(const QString& name, const QString& text)
 
 void ExpenseViewTest::settle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
-    QTest::qWait(80);
+    QVERIFY(Settle::app(*m_demo.app(), 15000));
     QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
 }
 
@@ -169,10 +170,9 @@ void ExpenseViewTest::answerAlert(bool ok)
 
 void ExpenseViewTest::shoot(const QString& state)
 {
-    QTest::qWait(350);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     const QImage shot = m_demo.window()->grabWindow();
-    const QString dir = qEnvironmentVariable("VORNIX_EXPENSE_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/expense-%2-%3x%4.png").arg(dir, state).arg(m_size.width()).arg(m_size.height())));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("expense-%1-%2x%3").arg(state).arg(m_size.width()).arg(m_size.height())));
 }
 
 int ExpenseViewTest::chooserCount() const
@@ -232,7 +232,8 @@ void ExpenseViewTest::roadsAtEachSize()
     QFETCH(QSize, size);
     m_size = size;
     m_demo.window()->resize(size);
-    QTest::qWait(200);
+    QTRY_COMPARE(m_demo.window()->contentItem()->size(), QSizeF(size));
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     const QString totalBefore = m_home->totalExpenses();
     openExpenses();
     // The road's gallery has its file chooser ready on the screen (made through a Loader).

@@ -36,10 +36,15 @@ private slots:
     void picturesAreServedOnlyByTheirName();
 
 private:
-    static QByteArray jpeg(int w = 60, int h = 80)
+    static QByteArray jpeg(int w = 60, int h = 80, bool noisy = false)
     {
         QImage img(w, h, QImage::Format_RGB32);
         img.fill(QColor(200, 180, 150));
+        // Noise makes the coded picture most of the file, so a cut lands inside it.
+        for (int y = 0; noisy && y < h; ++y) {
+            for (int x = 0; x < w; ++x)
+                img.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+        }
         QByteArray bytes;
         QBuffer b(&bytes);
         b.open(QIODevice::WriteOnly);
@@ -140,6 +145,9 @@ void TestServerAttachments::refusedUploadsChangeNothing_data()
     const QString onlyJpeg = "Only JPEG pictures can be attached.";
     QTest::newRow("png named .jpg") << png << "" << "Sat Mar 15 2025" << true << onlyJpeg;
     QTest::newRow("text named .jpg") << QByteArray("hello, not a picture") << "" << "Sat Mar 15 2025" << true << onlyJpeg;
+    const QByteArray whole = jpeg(400, 300, true);
+    QTest::newRow("jpeg cut at 40%") << whole.left(whole.size() * 4 / 10) << "" << "Sat Mar 15 2025" << true << onlyJpeg;
+    QTest::newRow("jpeg without its last two bytes") << whole.chopped(2) << "" << "Sat Mar 15 2025" << true << onlyJpeg;
     QTest::newRow("jpeg start, garbage after") << QByteArray("\xff\xd8\xff\xe0garbage") << "" << "Sat Mar 15 2025" << true << onlyJpeg;
     QTest::newRow("empty file") << QByteArray() << "" << "Sat Mar 15 2025" << true << "No picture arrived with the upload. Please try again.";
     QTest::newRow("no file part") << jpeg() << "" << "Sat Mar 15 2025" << false << "No picture arrived with the upload. Please try again.";
@@ -176,11 +184,13 @@ void TestServerAttachments::linkRefusals_data()
     QTest::addColumn<QString>("attachment"); // "new" for a fresh upload, else literal
     QTest::addColumn<QString>("expense"); // a title of the week ("#..." of the approved week), or literal
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown attachment") << "999999" << "Team lunch" << "This attachment no longer exists.";
-    QTest::newRow("no expense") << "new" << "" << "The expense of this attachment does not belong to this timesheet.";
+    QTest::addColumn<QString>("caller"); // who asks for the link; jordan owns the week
+    QTest::newRow("unknown attachment") << "999999" << "Team lunch" << "This attachment no longer exists." << "jordan";
+    QTest::newRow("no expense") << "new" << "" << "The expense of this attachment does not belong to this timesheet." << "jordan";
     QTest::newRow("expense of another week") << "new" << "#Packing tape"
-                                             << "The expense of this attachment does not belong to this timesheet.";
-    QTest::newRow("already linked elsewhere") << "linked" << "Team lunch" << "This attachment belongs to another expense.";
+                                             << "The expense of this attachment does not belong to this timesheet." << "jordan";
+    QTest::newRow("already linked elsewhere") << "linked" << "Team lunch" << "This attachment belongs to another expense." << "jordan";
+    QTest::newRow("another employee's attachment, its id known") << "new" << "Team lunch" << "The timesheet was not found." << "sam";
 }
 
 void TestServerAttachments::linkRefusals()
@@ -188,6 +198,8 @@ void TestServerAttachments::linkRefusals()
     QFETCH(QString, attachment);
     QFETCH(QString, expense);
     QFETCH(QString, message);
+    QFETCH(QString, caller);
+    const bool linkedBefore = attachment == "linked";
     if (attachment == "new")
         attachment = upload(jpeg(), "").text("expenseAttachmentId");
     else if (attachment == "linked")
@@ -196,9 +208,13 @@ void TestServerAttachments::linkRefusals()
         expense = expenseId(sheet("Sat Mar 8 2025"), expense.mid(1));
     else if (!expense.isEmpty())
         expense = expenseId(sheet(), expense);
-    const Answer a = m_s->call("updateExpensesAttachment", { { "expenseAttachmentId", attachment }, { "expenseIds[0]", expense } });
+    Session other(*m_f, "demo", caller);
+    Session& asker = caller == QLatin1String("jordan") ? *m_s : other;
+    QVERIFY(&asker == m_s.get() || other.signIn());
+    const Answer a = asker.call("updateExpensesAttachment", { { "expenseAttachmentId", attachment }, { "expenseIds[0]", expense } });
     QCOMPARE(a.errorStatus(), QStringLiteral("error"));
     QCOMPARE(a.text("errorMessage"), message);
+    QVERIFY(sheet().all("//expenseAttachments/expenseAttachment[expenseId!='']/expenseAttachmentId").contains(attachment) == linkedBefore);
 }
 
 void TestServerAttachments::picturesAreServedOnlyByTheirName()
@@ -212,13 +228,6 @@ void TestServerAttachments::picturesAreServedOnlyByTheirName()
     QCOMPARE(m_f->postRaw("demo", "/" + link.toUtf8().replace(".jpg", "0.jpg"), form, "").status, 404);
     QCOMPARE(m_f->postRaw("demo", "/attachments/..%2fvornix-demo.sqlite", form, "").status, 404);
     QCOMPARE(m_f->postRaw("", "/" + link.toUtf8(), form, "").status, 404);
-
-    // Another employee cannot link it, even knowing its id.
-    Session sam(*m_f, "demo", "sam");
-    QVERIFY(sam.signIn());
-    const Answer other = sam.call("updateExpensesAttachment",
-        { { "expenseAttachmentId", up.text("expenseAttachmentId") }, { "expenseIds[0]", expenseId(sheet(), "Team lunch") } });
-    QCOMPARE(other.errorStatus(), QStringLiteral("error"));
 }
 
 QTEST_GUILESS_MAIN(TestServerAttachments)

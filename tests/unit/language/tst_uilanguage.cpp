@@ -45,6 +45,8 @@ void UiLanguageTest::spanishTextsAndShownDates()
     const QDateTime tuesday(QDate(2024, 3, 5), QTime(12, 0));
     QVERIFY(UiLanguage::apply(QStringLiteral("es")));
     QCOMPARE(QCoreApplication::translate("MainEmployeePM", "Clock In"), QStringLiteral("Marcar entrada"));
+    // Qt's own texts (dialog buttons) come from qt6-translations-l10n.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
     QCOMPARE(Utils::formatShownDate(tuesday, QStringLiteral("EEE MMM DD")), QStringLiteral("Mar Mar 05"));
     // Sent and compared texts stay English, and numbers keep their "." and ",".
     QCOMPARE(Utils::formatDate(tuesday, QStringLiteral("EEE MMM DD")), QStringLiteral("Tue Mar 05"));

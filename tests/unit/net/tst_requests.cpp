@@ -1,4 +1,5 @@
 // Building requests (order, common fields, bracketed lists) and sorting answers by their envelope.
+#include "Settle.h"
 #include "TestHttpServer.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
@@ -196,7 +197,7 @@ private slots:
         m_app->requests()->post(server.url("php/a.php"), FormFields(), screen, [&](const ServerAnswer&) { handled = true; });
         delete screen;
         QTRY_COMPARE(server.requests().size(), 1);
-        QTest::qWait(100);
+        QVERIFY(Settle::laterRequest(*m_app->requests(), server));
         QVERIFY(!handled);
     }
 

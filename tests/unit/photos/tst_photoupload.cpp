@@ -1,5 +1,6 @@
 // The photo upload: the multipart body, the request layer's guarantees, the answer check, the
 // alerts, and the temporary file gone after every ending.
+#include "Settle.h"
 #include "PhotoSamples.h"
 #include "TestHttpServer.h"
 #include "core/Mobile_LoggingAlert.h"
@@ -199,7 +200,7 @@ private slots:
         QVERIFY(upload.start(serverPath(), big, { "12", "Sat Mar 9 2024", "41" }));
         QVERIFY(finished.wait(10000));
         QCOMPARE(m_app->alert()->msg(), PhotoUpload::uploadErrorMessage());
-        QTest::qWait(300);
+        QVERIFY(Settle::laterRequest(*m_app->requests(), *m_server));
         QCOMPARE(m_server->requestStarts(), 1);
     }
 

@@ -1,0 +1,8 @@
+import QtQuick
+import Vornix
+
+// The one Cancel of every dialog and screen: a text button.
+AppButton {
+    kind: "text"
+    text: qsTr("Cancel")
+}

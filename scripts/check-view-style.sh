@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Fails when a QML file outside the design system writes a colour or a pixel font size of its own:
+# colours come from Theme's roles, type sizes from Metrics' type scale.
+set -uo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+status=0
+# Colour literals: "#RGB"/"#RRGGBB"/"#AARRGGBB", named colours other than "transparent", colour
+# functions; the brand constants go through Theme too. Font sizes: any number.
+colour='"#[0-9A-Fa-f]{3,8}"|Qt\.(rgba|rgb|hsla|hsva|darker|lighter|tint)\(|(color|Color|foreground|background|accent|primary)[A-Za-z.]*: *"[a-z]+"|AppConstants\.[A-Z_]*(COLOR|GRADIENT)'
+size='(pixelSize|pointSize) *: *[0-9]|font: *Qt\.font'
+while IFS= read -r file; do
+    rel="${file#"$top"/}"
+    case "$rel" in
+        qml/components/Theme.qml|qml/components/Metrics.qml) continue ;;
+    esac
+    hits="$(grep -nE "$colour|$size" "$file" | grep -v '"transparent"')"
+    if [ -n "$hits" ]; then
+        while IFS= read -r hit; do echo "$rel:$hit"; done <<<"$hits"
+        status=1
+    fi
+done < <(find "$top/qml" -name '*.qml' | sort)
+[ $status -eq 0 ] && echo "No view writes a colour or a pixel font size of its own."
+exit $status
