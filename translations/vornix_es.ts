@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>AttachmentPicture</name>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>No se pudo cargar la imagen.</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentPictureView</name>
     <message>
         <source>Attachment picture</source>
@@ -326,6 +333,10 @@
     <message>
         <source>Server time %1</source>
         <translation>Hora del servidor %1</translation>
+    </message>
+    <message>
+        <source>On the clock for %1</source>
+        <translation>Entrada marcada hace %1</translation>
     </message>
 </context>
 <context>
@@ -852,6 +863,14 @@
     <message>
         <source>Keep timesheet</source>
         <translation>Conservar hoja de horas</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@ Item {
         width: parent.width - 32
         visible: text !== ""
         text: picture.message
-        color: "white"
+        color: Theme.surface
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText

@@ -92,8 +92,8 @@ ViewBase {
                     text: qsTr("The timesheets could not be loaded.")
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    color: "#1F2937"
-                    font.pixelSize: 16
+                    color: Theme.onSurface
+                    font.pixelSize: Metrics.bodyLarge
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }

@@ -52,24 +52,26 @@ RowButton {
         width: row.width - x - 4 - arrow.width - arrow.anchors.rightMargin
         spacing: 2
 
+        // Who and the period on one line where both fit, else the period under the name (which wraps).
         Item {
+            readonly property bool oneLine: nameLbl.implicitWidth + periodLbl.implicitWidth + 8 <= width
             width: parent.width
-            height: Math.max(nameLbl.implicitHeight, periodLbl.implicitHeight)
+            height: oneLine ? Math.max(nameLbl.height, periodLbl.height) : nameLbl.height + periodLbl.height
             Label {
                 id: nameLbl
                 objectName: "nameLbl"
-                width: parent.width - periodLbl.width - 4
+                width: parent.oneLine ? parent.width - periodLbl.width - 8 : parent.width
                 text: texts.nameLbl
                 font.pixelSize: Metrics.bodyLarge
                 font.bold: true
                 color: Theme.onSurface
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
             Label {
                 id: periodLbl
                 objectName: "periodLbl"
-                anchors.right: parent.right
-                anchors.verticalCenter: nameLbl.verticalCenter
+                x: parent.oneLine ? parent.width - width : 0
+                y: parent.oneLine ? (nameLbl.height - height) / 2 : nameLbl.height
                 text: texts.periodLbl
                 font.pixelSize: Metrics.bodyMedium
                 color: Theme.onSurfaceVariant

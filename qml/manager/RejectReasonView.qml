@@ -80,14 +80,14 @@ Popup {
             Item { Layout.fillWidth: true }
             EmployeeButton {
                 objectName: "btnCancel"
-                Layout.preferredWidth: 110
+                Layout.minimumWidth: 88
                 text: qsTr("Cancel")
                 filled: false
                 onClicked: popup.close()
             }
             EmployeeButton {
                 objectName: "btnOK"
-                Layout.preferredWidth: 110
+                Layout.minimumWidth: 88
                 text: qsTr("Reject")
                 onClicked: {
                     if (popup.owner)
