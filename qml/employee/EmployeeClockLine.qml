@@ -5,54 +5,79 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Vornix
 
-// The clock line of a clock assignment: where the employee is clocked in, the server clock and the control.
+// The clock line of a clock assignment: the clock control first (the main action of the screen),
+// then where the employee is clocked in, for how long, and the server clock. Its mark is red while
+// clocked in and green while clocked out.
 Rectangle {
     id: line
     objectName: "clockLine"
 
     property MainEmployeePM pm: null
     property bool controlShown: true
+    readonly property bool clockedIn: pm !== null && pm.currentlyClockedIn
 
-    implicitHeight: Math.max(Metrics.barHeight, row.implicitHeight + 12)
+    implicitHeight: column.implicitHeight + 2 * Metrics.gap
     color: Theme.card
 
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        anchors.leftMargin: Metrics.margin
-        anchors.rightMargin: 12
-        spacing: 8
+    Rectangle {
+        objectName: "clockMark"
+        width: 4
+        height: parent.height
+        color: line.clockedIn ? Theme.clockInRed : Theme.clockInGreen
+    }
 
-        Column {
-            Layout.fillWidth: true
-            Label {
-                objectName: "clockedInTxt"
-                width: parent.width
-                text: line.pm ? line.pm.clockedInTxt : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: Metrics.fontBody - 1
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            Label {
-                objectName: "serverTime"
-                width: parent.width
-                elide: Text.ElideRight
-                text: line.pm && line.pm.serverTime !== "" ? qsTr("Server time %1").arg(line.pm.serverTime) : ""
-                color: Theme.onSurfaceVariant
-                font.pixelSize: Metrics.fontSmall
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-        }
-        EmployeeButton {
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: Metrics.margin
+        anchors.rightMargin: Metrics.margin
+        spacing: Metrics.gapSmall
+
+        AppButton {
             objectName: "clockButton"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(56, implicitHeight)
             visible: line.controlShown
             enabled: line.pm !== null && line.pm.canClock
+            kind: "filled"
+            font.pixelSize: Metrics.titleMedium
             text: line.pm ? line.pm.clockInOutLbl : ""
-            implicitHeight: 48
             onClicked: line.pm.doClockInOutProcess()
+        }
+        Label {
+            objectName: "clockedInTxt"
+            Layout.fillWidth: true
+            text: line.pm ? line.pm.clockedInTxt : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: Metrics.bodyMedium
+            color: Theme.onSurface
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Label {
+            objectName: "clockedInFor"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: line.pm && line.pm.clockedInFor !== "" ? qsTr("On the clock for %1").arg(line.pm.clockedInFor) : ""
+            wrapMode: Text.Wrap
+            font.pixelSize: Metrics.titleSmall
+            color: Theme.clockInRed
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Label {
+            objectName: "serverTime"
+            Layout.fillWidth: true
+            visible: text !== ""
+            wrapMode: Text.Wrap
+            text: line.pm && line.pm.serverTime !== "" ? qsTr("Server time %1").arg(line.pm.serverTime) : ""
+            color: Theme.onSurfaceVariant
+            font.pixelSize: Metrics.bodySmall
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

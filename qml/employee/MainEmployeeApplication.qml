@@ -224,6 +224,8 @@ ViewBase {
                                 view.pm.getTimesheetDate(timesheetdetailId);
                         }
                         required property string timesheetdetailId
+                        // Names the row to a tap in the list pane beside the open day.
+                        readonly property string paneRowKey: timesheetdetailId
                     }
                     Label {
                         anchors.centerIn: parent
@@ -293,7 +295,7 @@ ViewBase {
 
     function doCreateNewNote() {
         view.pm.doCreateNewNote();
-        noteView.now().openEmpty();
+        noteView.now().openWith(view.pm.noteDraft);
     }
 
     // The popups are built once the home is on screen, not on the way to it.

@@ -302,8 +302,10 @@ ViewBase {
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
                                 font.pixelSize: Metrics.fontLarge
+                                // Read by the password's accessible interface: Qt hides Accessible.name of a password field.
+                                readonly property string accessibleName: qsTr("Password")
                                 Accessible.role: Accessible.EditableText
-                                Accessible.name: qsTr("Password")
+                                Accessible.name: accessibleName
                                 echoMode: TextInput.Password
                                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                                 text: view.pm ? view.pm.passwordText : ""

@@ -33,7 +33,7 @@ ViewBase {
     }
 
     ColumnLayout {
-        width: view.wide ? Math.min(720, parent.width - 48) : parent.width
+        width: view.wide ? Metrics.columnWidth(parent.width, Metrics.readableWidth) : parent.width
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
@@ -49,7 +49,7 @@ ViewBase {
             objectName: "timesheetList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: view.state === "main"
+            visible: view.state === "main" || view.inPane
             clip: true
             model: view.pm ? view.pm.timesheets : null
             ScrollBar.vertical: ScrollBar {}
@@ -73,7 +73,7 @@ ViewBase {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: view.state !== "main"
+            visible: view.state !== "main" && !view.inPane
             BusyIndicator {
                 anchors.centerIn: parent
                 running: parent.visible && !failed.visible

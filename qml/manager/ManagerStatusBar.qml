@@ -31,35 +31,26 @@ Rectangle {
             Label {
                 objectName: "timesheetSummary"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 56
+                Layout.preferredHeight: Math.max(56, implicitHeight + 8)
                 verticalAlignment: Text.AlignVCenter
                 text: bar.pm && bar.pm.timesheetSummary !== "" ? bar.pm.timesheetSummary : qsTr("Loading timesheets…")
                 font.pixelSize: Metrics.titleLarge
-                font.bold: true
                 color: Theme.onSurface
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
-            Button {
+            AppButton {
                 objectName: "statusButton"
-                flat: true
+                kind: "outlined"
                 enabled: bar.pm !== null && bar.pm.hasStatus
                 text: qsTr("Status \u25BE")
-                font.capitalization: Font.MixedCase
-                implicitHeight: 48
-                Material.foreground: Theme.primary
                 Accessible.name: qsTr("Choose the status")
-                Accessible.role: Accessible.Button
                 onClicked: bar.pm.showSetStatus()
             }
-            ToolButton {
+            IconButton {
                 objectName: "refreshButton"
-                text: "\u21BB"
-                font.pixelSize: Metrics.titleLarge
-                implicitWidth: 48
-                implicitHeight: 48
-                Material.foreground: Theme.primary
-                Accessible.name: qsTr("Refresh")
-                Accessible.role: Accessible.Button
+                glyph: "\u21BB"
+                tint: Theme.primary
+                name: qsTr("Refresh")
                 onClicked: bar.pm.doRefresh()
             }
             Label {
@@ -68,26 +59,20 @@ Rectangle {
                 text: qsTr("Select:")
                 color: Theme.onSurfaceVariant
             }
-            Button {
+            AppButton {
                 objectName: "selectAll"
                 visible: bar.listShown
-                flat: true
+                kind: "text"
                 text: qsTr("All")
-                implicitHeight: 44
-                font.capitalization: Font.MixedCase
                 Accessible.name: qsTr("Select all")
-                Accessible.role: Accessible.Button
                 onClicked: bar.pm.setTimesheetSelection("All")
             }
-            Button {
+            AppButton {
                 objectName: "selectNone"
                 visible: bar.listShown
-                flat: true
+                kind: "text"
                 text: qsTr("None")
-                implicitHeight: 44
-                font.capitalization: Font.MixedCase
                 Accessible.name: qsTr("Select none")
-                Accessible.role: Accessible.Button
                 onClicked: bar.pm.setTimesheetSelection("None")
             }
         }

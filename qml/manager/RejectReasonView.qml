@@ -20,7 +20,12 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
-    onOpened: rejectReason.forceActiveFocus()
+    // The popup is made anew each time: it starts from what the owner kept of the last try.
+    onOpened: {
+        if (popup.owner && popup.owner.reasonDraft !== undefined)
+            rejectReason.text = popup.owner.reasonDraft;
+        rejectReason.forceActiveFocus();
+    }
     onClosed: popup.destroy()
     background: Rectangle {
         color: Theme.card
@@ -80,14 +85,14 @@ Popup {
             Item { Layout.fillWidth: true }
             EmployeeButton {
                 objectName: "btnCancel"
-                Layout.preferredWidth: 110
+                Layout.minimumWidth: 88
                 text: qsTr("Cancel")
                 filled: false
                 onClicked: popup.close()
             }
             EmployeeButton {
                 objectName: "btnOK"
-                Layout.preferredWidth: 110
+                Layout.minimumWidth: 88
                 text: qsTr("Reject")
                 onClicked: {
                     if (popup.owner)

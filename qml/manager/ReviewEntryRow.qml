@@ -28,10 +28,15 @@ ItemDelegate {
                 font.pixelSize: Metrics.bodyLarge
                 color: Theme.onSurface
             }
+            // A preview: the row's tap opens the whole text.
             Label {
+                readonly property bool elisionMarked: true
                 Layout.fillWidth: true
                 visible: row.detail !== ""
                 text: row.detail
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: Metrics.bodyMedium
                 color: Theme.onSurfaceVariant
                 maximumLineCount: 2

@@ -9,6 +9,7 @@
 #include "periods/Utils.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -108,6 +109,18 @@ void MainEmployeePM::getTimesheetDate(const QString& dayId)
     send(QStringLiteral("getTimesheetDay"), EmployeeRequests::timesheetDay(m_app, dayId), &MainEmployeePM::handleTimesheetDay);
 }
 
+bool MainEmployeePM::openRow(const QString& dayId)
+{
+    if (!m_listenersReady || m_app.isBusy())
+        return false;
+    const XmlRecordList days = timesheetDetail();
+    const bool listed = std::any_of(days.cbegin(), days.cend(),
+        [&dayId](const XmlRecord& day) { return day.childText(QStringLiteral("timesheetdetailId")) == dayId; });
+    if (listed)
+        getTimesheetDate(dayId);
+    return listed;
+}
+
 void MainEmployeePM::handleTimesheetDay(const ServerAnswer& answer)
 {
     if (!ResponseEnvelope::accept(m_app, answer))
@@ -175,6 +188,8 @@ void MainEmployeePM::doAddNote(const QString& text)
 {
     if (noteIsBlank(text))
         return;
+    m_noteDraft = text;
+    notifyChanged();
     m_app.alert()->error(tr("You are about to add a note to this timesheet. "
                             "This action cannot be undone and the assigned manager will be able to read the note. "
                             "Do you wish to continue?"),
@@ -198,6 +213,7 @@ void MainEmployeePM::handleAddNote(const ServerAnswer& answer)
         return;
     m_notes->setRecords(answer.root.all(QStringLiteral("notes/note")));
     m_newNote.clear();
+    m_noteDraft.clear();
     notifyChanged();
 }
 

@@ -9,6 +9,7 @@
 #include "periods/Clock.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimer>
 
 void MainEmployeePM::checkCurrentClockIn()
@@ -20,7 +21,9 @@ void MainEmployeePM::checkCurrentClockIn()
         ? tr("Clocked in for %1 as of %2").arg(clockIn.childText(QStringLiteral("assignment")), clockIn.childText(QStringLiteral("time")))
         : tr("Touch to Clock In");
     m_clockInOutLbl = m_currentlyClockedIn ? tr("Clock Out") : tr("Clock In");
+    m_clockInMoment = m_currentlyClockedIn ? clockInMoment(clockIn.childText(QStringLiteral("time"))) : QDateTime();
     notifyChanged();
+    updateTime();
 }
 
 void MainEmployeePM::stopClockTimers()
@@ -64,6 +67,40 @@ void MainEmployeePM::handleServerTime(const ServerAnswer& answer)
     updateTime();
 }
 
+QDateTime MainEmployeePM::clockInMoment(const QString& text)
+{
+    static const QRegularExpression usual(
+        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s+(\\d{1,2}):(\\d{2})\\s*([ap]m)\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression iso(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})[ T](\\d{2}):(\\d{2})(?::(\\d{2}))?\\s*$"));
+    if (const QRegularExpressionMatch m = usual.match(text); m.hasMatch()) {
+        const int hour12 = m.captured(4).toInt();
+        if (hour12 < 1 || hour12 > 12)
+            return {};
+        const bool pm = m.captured(6).toLower() == QLatin1String("pm");
+        const QDate date(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+        const QTime time(hour12 % 12 + (pm ? 12 : 0), m.captured(5).toInt());
+        return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+    }
+    if (const QRegularExpressionMatch m = iso.match(text); m.hasMatch()) {
+        const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+    }
+    return {};
+}
+
+QString MainEmployeePM::elapsedText(const QDateTime& from, const QDateTime& now)
+{
+    if (!from.isValid() || !now.isValid())
+        return {};
+    const qint64 minutes = from.secsTo(now) / 60;
+    if (minutes < 0 || minutes > 24 * 60)
+        return {};
+    if (minutes < 60)
+        return tr("%1 min").arg(minutes);
+    return tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString MainEmployeePM::serverTimeText(const QDateTime& serverNow)
 {
     QString text = QLocale::c().toString(serverNow.toLocalTime().time(), QStringLiteral("hh:mm:ss AP"));
@@ -74,13 +111,13 @@ QString MainEmployeePM::serverTimeText(const QDateTime& serverNow)
 
 void MainEmployeePM::updateTime()
 {
-    if (!m_haveServerTime)
-        return;
     const QDateTime serverNow = QDateTime::fromMSecsSinceEpoch(Clock::instance().now().toMSecsSinceEpoch() - m_serverOffsetMs);
-    const QString text = serverTimeText(serverNow);
-    if (text == m_serverTime)
+    const QString text = m_haveServerTime ? serverTimeText(serverNow) : m_serverTime;
+    const QString elapsed = m_currentlyClockedIn ? elapsedText(m_clockInMoment, serverNow) : QString();
+    if (text == m_serverTime && elapsed == m_clockedInFor)
         return;
     m_serverTime = text;
+    m_clockedInFor = elapsed;
     emit serverTimeChanged();
 }
 

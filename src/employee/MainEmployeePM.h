@@ -45,11 +45,14 @@ class MainEmployeePM : public ViewPresenter {
     Q_PROPERTY(QString clockedInTxt READ clockedInTxt NOTIFY changed)
     Q_PROPERTY(QString clockInOutLbl READ clockInOutLbl NOTIFY changed)
     Q_PROPERTY(QString serverTime READ serverTime NOTIFY serverTimeChanged)
+    Q_PROPERTY(QString clockedInFor READ clockedInFor NOTIFY serverTimeChanged)
     Q_PROPERTY(QString assignmentHoursEntry READ assignmentHoursEntry NOTIFY changed)
     Q_PROPERTY(int weekOffset READ weekOffset NOTIFY changed)
     Q_PROPERTY(QString assignmentWeekType READ assignmentWeekType NOTIFY changed)
     Q_PROPERTY(int submitTimesheet READ submitTimesheet NOTIFY changed)
     Q_PROPERTY(QString newNote READ newNote NOTIFY changed)
+    // What was typed into the note popup, kept until the server took it (the popup opens with it).
+    Q_PROPERTY(QString noteDraft READ noteDraft NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* timesheetDetail READ timesheetDetailModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* timesheetNotes READ notesModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* hourTypes READ hourTypesModel CONSTANT)
@@ -115,6 +118,7 @@ public:
     [[nodiscard]] QString timesheetDetailId() const { return m_timesheetDetailId; }
     [[nodiscard]] int submitTimesheet() const { return m_submitTimesheet; }
     [[nodiscard]] QString newNote() const { return m_newNote; }
+    [[nodiscard]] QString noteDraft() const { return m_noteDraft; }
     [[nodiscard]] ElementListModel* timesheetDetailModel() const { return m_timesheetDetail; }
     [[nodiscard]] ElementListModel* notesModel() const { return m_notes; }
     [[nodiscard]] ElementListModel* hourTypesModel() const { return m_hourTypes; }
@@ -129,6 +133,15 @@ public:
     [[nodiscard]] QTimer* timeSynchTimer() const { return m_timeSynchTimer; }
     // The server clock as shown: the platform's "09:41:07 AM" without its leading zero.
     [[nodiscard]] static QString serverTimeText(const QDateTime& serverNow);
+    // How long the employee has been clocked in ("2 h 05 min"), empty when not clocked in or when
+    // clockIn/time does not read as a moment.
+    [[nodiscard]] QString clockedInFor() const { return m_clockedInFor; }
+    // clockIn/time read as a local moment: "M/d/yyyy h:mm" with "am"/"pm" (any case, optional space),
+    // or "yyyy-MM-dd HH:mm" with optional seconds; anything else gives an invalid QDateTime.
+    [[nodiscard]] static QDateTime clockInMoment(const QString& text);
+    // The time from a clock-in to now, in whole minutes: "0 min", "45 min", "2 h 05 min"; empty when
+    // the clock-in is in the future or more than a day ago (the text would not be believed).
+    [[nodiscard]] static QString elapsedText(const QDateTime& from, const QDateTime& now);
 
     // Project choices of the next clock-in, one per category (1 to 3).
     [[nodiscard]] XmlRecord selectedProject(int category) const;
@@ -187,6 +200,9 @@ public:
 
     void onActivated(const std::optional<QVariant>& returned) override;
     bool onBack() override;
+    [[nodiscard]] QString openRowKey() const override { return m_timesheetDetailId; }
+    // The period's day with this id, as a tap on its row opens it.
+    bool openRow(const QString& dayId) override;
 
     void handleAssignmentInfo(const ServerAnswer& answer);
     void handleTimesheet(const ServerAnswer& answer);
@@ -297,12 +313,15 @@ private:
     QString m_timesheetDetailId;
     int m_submitTimesheet = 1;
     QString m_newNote;
+    QString m_noteDraft;
 
     bool m_currentlyClockedIn = false;
     bool m_canClock = false;
     QString m_clockedInTxt;
     QString m_clockInOutLbl;
     QString m_serverTime;
+    QString m_clockedInFor;
+    QDateTime m_clockInMoment;
     QTimer* m_timeUpdateTimer = nullptr;
     QTimer* m_timeSynchTimer = nullptr;
     qint64 m_serverOffsetMs = 0;

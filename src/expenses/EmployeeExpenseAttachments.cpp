@@ -11,9 +11,8 @@
 void EmployeeExpensePM::doShowAttachments()
 {
     if (m_newExpense) {
-        // The expense must exist on the server before pictures can be attached to it.
-        m_newExpense = false;
-        m_form->setNewExpense(false);
+        // The expense must exist on the server before pictures can be attached to it. It stays new
+        // until the server took it: a refusal leaves the form as typed, a success shows the list.
         doSave();
         return;
     }

@@ -4,6 +4,7 @@
 #include "ExpenseRecords.h"
 #include "core/Events.h"
 #include "core/VornixMobileApp.h"
+#include "login/LoginForm.h"
 #include "net/RequestClient.h"
 #include "net/ScriptCatalogue.h"
 
@@ -48,7 +49,7 @@ void EmployeeExpensePM::setViewState(const QString& state)
 void EmployeeExpensePM::onActivated(const std::optional<QVariant>& returned)
 {
     Q_UNUSED(returned)
-    m_pathForImg = ExpenseMath::imageBase(m_app.phpPath());
+    m_pathForImg = LoginForm::pathForImg(m_app.phpPath());
     // The entry data is the state at the push; later activations keep what the server sent since.
     const QVariantList data = viewData().toList();
     const bool firstRead = !m_entryRead && data.size() >= 13;

@@ -117,7 +117,11 @@ void MainManagerApplication::getNotifications()
 
 void MainManagerApplication::approveSelectedTimesheets() { updateStatus(ManagerRequests::Approved, QString()); }
 
-void MainManagerApplication::rejectSelectedTimesheets(const QString& reason) { updateStatus(ManagerRequests::Rejected, reason); }
+void MainManagerApplication::rejectSelectedTimesheets(const QString& reason)
+{
+    setReasonDraft(reason);
+    updateStatus(ManagerRequests::Rejected, reason);
+}
 
 void MainManagerApplication::updateStatus(const QString& status, const QString& reason)
 {
@@ -137,11 +141,23 @@ void MainManagerApplication::itemDetail(const QVariant& record)
     if (r.isNull())
         return;
     CreationTimeManager::getInstance()->startTimer(viewStack());
+    m_openedTimesheetId = r.childText(QStringLiteral("timesheetId"));
     viewStack()->push(QStringLiteral("TimeSheetDetailView"),
         QVariantList { QVariant::fromValue(m_timesheets->records()), QVariant::fromValue(m_selectedStatus), QVariant::fromValue(r) },
         ViewStack::SlideLeft);
     m_viewState = StateDefault;
     emit changed();
+}
+
+bool MainManagerApplication::openRow(const QString& timesheetId)
+{
+    for (const XmlRecord& record : m_timesheets->records()) {
+        if (record.childText(QStringLiteral("timesheetId")) == timesheetId) {
+            itemDetail(QVariant::fromValue(record));
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainManagerApplication::setTimesheetSelection(const QString& command)
@@ -219,5 +235,6 @@ void MainManagerApplication::handleStatusUpdate(const ServerAnswer& answer)
 {
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
+    setReasonDraft({});
     getTimesheetStatus();
 }

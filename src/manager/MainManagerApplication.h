@@ -62,6 +62,9 @@ public:
 
     void onActivated(const std::optional<QVariant>& returned) override;
     bool onBack() override;
+    [[nodiscard]] QString openRowKey() const override { return m_openedTimesheetId; }
+    // The row of the timesheet with this id, when the list holds it.
+    bool openRow(const QString& timesheetId) override;
 
     void handleStatuses(const ServerAnswer& answer);
     void handleTimesheetList(const ServerAnswer& answer);
@@ -88,4 +91,6 @@ private:
     QString m_timesheetSummary;
     bool m_showButtonContainer = false;
     bool m_loadFailed = false;
+    // The timesheet whose review the list opened last.
+    QString m_openedTimesheetId;
 };

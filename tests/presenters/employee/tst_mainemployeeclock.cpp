@@ -14,6 +14,8 @@ private slots:
     void serverTimeText_data();
     void serverTimeText();
     void serverClockFollowsTheServer();
+    void timeSinceClockIn_data();
+    void timeSinceClockIn();
     void clockInFieldsAndReloads_data();
     void clockInFieldsAndReloads();
     void clockControlChoosesTheRoad();
@@ -60,6 +62,34 @@ void MainEmployeeClockTest::serverTimeText()
     QFETCH(QTime, time);
     QFETCH(QString, shown);
     QCOMPARE(MainEmployeePM::serverTimeText(QDateTime(QDate(2015, 1, 7), time)), shown);
+}
+
+void MainEmployeeClockTest::timeSinceClockIn_data()
+{
+    QTest::addColumn<QString>("clockInTime");
+    QTest::addColumn<QString>("shown");
+    // Now is 1/7/2015 10:00 am.
+    QTest::newRow("usual, am") << "1/7/2015 7:55am" << "2 h 05 min";
+    QTest::newRow("upper case, space") << "01/07/2015 9:15 AM" << "45 min";
+    QTest::newRow("noon is 12 pm") << "1/6/2015 12:00pm" << "22 h 00 min";
+    QTest::newRow("midnight is 12 am") << "1/7/2015 12:30am" << "9 h 30 min";
+    QTest::newRow("24-hour") << "2015-01-07 09:59:30" << "0 min";
+    QTest::newRow("just now") << "1/7/2015 10:00am" << "0 min";
+    QTest::newRow("in the future") << "1/7/2015 10:30am" << "";
+    QTest::newRow("over a day ago") << "1/5/2015 9:00am" << "";
+    QTest::newRow("hour 13 with pm") << "1/7/2015 13:00pm" << "";
+    QTest::newRow("no am or pm") << "1/7/2015 9:00" << "";
+    QTest::newRow("no such day") << "2/30/2015 9:00am" << "";
+    QTest::newRow("words") << "this morning" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void MainEmployeeClockTest::timeSinceClockIn()
+{
+    QFETCH(QString, clockInTime);
+    QFETCH(QString, shown);
+    const QDateTime now(QDate(2015, 1, 7), QTime(10, 0));
+    QCOMPARE(MainEmployeePM::elapsedText(MainEmployeePM::clockInMoment(clockInTime), now), shown);
 }
 
 void MainEmployeeClockTest::serverClockFollowsTheServer()
@@ -280,6 +310,8 @@ void MainEmployeeClockTest::notes()
     f().settle();
     QCOMPARE(f().sent("addTimesheetNote").size(), sent ? 1 : 0);
     QCOMPARE(pm->timesheetNotesXML().size(), sent ? 2 : 1);
+    // A declined note is still there when the popup opens again; a sent one is gone.
+    QCOMPARE(pm->noteDraft(), sent || text.trimmed().isEmpty() ? QString() : text);
     if (!sent)
         return;
     const RecordedRequest r = f().sent("addTimesheetNote").first();
@@ -304,7 +336,14 @@ void MainEmployeeClockTest::refusedNoteIsForgottenWhenTheNextOneStarts()
     QCOMPARE(pm->newNote(), QStringLiteral("First try"));
     pm->doCreateNewNote();
     QVERIFY(pm->newNote().isEmpty());
-    QCOMPARE(pm->timesheetNotesXML().size(), 1);
+    // What was typed comes back in the popup, until the server takes it.
+    QCOMPARE(pm->noteDraft(), QStringLiteral("First try"));
+    f().answers["addTimesheetNote.php"] = EmployeeFixture::fixture("notes.xml");
+    pm->doAddNote("First try");
+    f().alert()->doOK();
+    f().settle();
+    QVERIFY(pm->noteDraft().isEmpty());
+    QCOMPARE(pm->timesheetNotesXML().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(MainEmployeeClockTest)

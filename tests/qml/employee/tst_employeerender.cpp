@@ -1,3 +1,5 @@
+#include "Settle.h"
+#include "RenderShot.h"
 #include "DemoWindow.h"
 #include "DemoServer.h"
 #include "assignments/SelectAssignmentPM.h"
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "DesignChecks.h"
 #include "QuickItems.h"
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
@@ -40,6 +43,7 @@ class EmployeeRenderTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup() { DesignChecks::useScheme(false); }
     void rendersEachState_data();
     void rendersEachState();
     void clockLineActsOnlyWhileClockingIsAllowed();
@@ -65,16 +69,12 @@ private:
 
 void EmployeeRenderTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     m_pm = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
     QVERIFY(m_pm);
     settle();
-    QTest::qWait(1600); // the splash
 }
 
 void EmployeeRenderTest::cleanupTestCase()
@@ -84,9 +84,7 @@ void EmployeeRenderTest::cleanupTestCase()
 
 void EmployeeRenderTest::settle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
-    QTest::qWait(50);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
+    QVERIFY(Settle::app(*m_demo.app(), 15000));
 }
 
 void EmployeeRenderTest::openAssignment(int row)
@@ -98,7 +96,7 @@ void EmployeeRenderTest::openAssignment(int row)
     m_demo.app()->viewStack()->presenterOf<SelectAssignmentPM>(3)->selectAssignment(row);
     QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
-    QTest::qWait(400);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
 }
 
 void EmployeeRenderTest::rendersEachState_data()
@@ -107,16 +105,18 @@ void EmployeeRenderTest::rendersEachState_data()
     QTest::addColumn<int>("assignment");
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<bool>("dark");
     const QStringList base { "employeeName", "periodText", "tsStatus", "totalHours", "totalExpenses", "calendarTab", "notesTab", "backButton" };
-    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
-        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
-        QTest::newRow(tag + " hours detail") << size << 0 << "detail" << base + QStringList { "previousPeriod", "nextPeriod", "submitButton", "deleteButton" };
-        QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" };
-        QTest::newRow(tag + " hours notes") << size << 0 << "showNotes" << base + QStringList { "notesList", "addNoteButton" };
-        QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" };
+    for (const bool dark : { false, true })
+    for (const QSize size : DesignChecks::sizes()) {
+        const QByteArray tag = DesignChecks::tag(size, dark).chopped(1);
+        QTest::newRow(tag + " hours detail") << size << 0 << "detail" << base + QStringList { "previousPeriod", "nextPeriod", "submitButton", "deleteButton" } << dark;
+        QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" } << dark;
+        QTest::newRow(tag + " hours notes") << size << 0 << "showNotes" << base + QStringList { "notesList", "addNoteButton" } << dark;
+        QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" } << dark;
         // Declining a confirmation with the calendar open comes back to the open calendar.
         QTest::newRow(tag + " hours calendar after return") << size << 0 << "setTimeAfterReturn"
-                                                            << base + QStringList { "calendar", "nextPeriod", "submitButton" };
+                                                            << base + QStringList { "calendar", "nextPeriod", "submitButton" } << dark;
     }
 }
 
@@ -126,6 +126,8 @@ void EmployeeRenderTest::rendersEachState()
     QFETCH(int, assignment);
     QFETCH(QString, state);
     QFETCH(QStringList, controls);
+    QFETCH(bool, dark);
+    DesignChecks::useScheme(dark);
     m_demo.window()->resize(size);
     openAssignment(assignment);
     if (state == QLatin1String("setTime")) {
@@ -139,19 +141,20 @@ void EmployeeRenderTest::rendersEachState()
         QTRY_COMPARE(m_pm->viewState(), QStringLiteral("setTime"));
         m_pm->deleteTimesheetConfirm();
         QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("AlertNotificationView"));
-        QTest::qWait(400);
+        QVERIFY(RenderShot::atRest(m_demo.window()));
         m_demo.app()->viewStack()->pop(QVariant(AppConstants::ANSWER_DENY));
         settle();
         QTRY_COMPARE(m_pm->viewState(), QStringLiteral("setTime"));
     }
-    QTest::qWait(400);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     const QString shownState = state == QLatin1String("setTimeAfterReturn") ? QStringLiteral("setTime") : state;
     QQuickItem* view = item(QStringLiteral("mainEmployeeView"));
     QVERIFY(view);
     QCOMPARE(view->state(), shownState);
     const QImage shot = m_demo.window()->grabWindow();
-    const QString dir = qEnvironmentVariable("VORNIX_EMPLOYEE_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/employee-%2-%3-%4x%5.png").arg(dir).arg(assignment).arg(state).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("employee-%1-%2-%3x%4%5").arg(assignment).arg(state).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
+    const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     const QRectF window(QPointF(0, 0), QSizeF(size));
     for (const QString& name : controls) {
         QQuickItem* control = item(name);
@@ -174,13 +177,18 @@ void EmployeeRenderTest::rendersEachState()
             QVERIFY2(!spoken.trimmed().isEmpty() && !spoken.contains(QLatin1Char('<')), qPrintable(name + QStringLiteral(": ") + spoken));
         }
     }
-    // The marked tab takes the accent colour, the others their rest colours.
+    // The marked tab takes the accent colour, the others their rest colours (dark: their counterparts,
+    // the accent still apart from the rest).
     const QString marked = shownState == QLatin1String("setTime") ? QStringLiteral("calendar") : state == QLatin1String("showNotes") ? QStringLiteral("notes") : QString();
+    const QColor rest = item(QStringLiteral("expensesTabBackground"))->property("color").value<QColor>();
     for (const QString& tab : { QStringLiteral("calendar"), QStringLiteral("expenses"), QStringLiteral("notes") }) {
         QQuickItem* bg = item(tab + QStringLiteral("TabBackground"));
         QVERIFY(bg);
-        const QColor expected = tab == marked ? AppConstants::ACCENT_COLOR : AppConstants::HIGHLIGHT_COLOR;
-        QCOMPARE(bg->property("color").value<QColor>(), expected);
+        const QColor colour = bg->property("color").value<QColor>();
+        if (!dark)
+            QCOMPARE(colour, tab == marked ? AppConstants::ACCENT_COLOR : AppConstants::HIGHLIGHT_COLOR);
+        else if (tab == marked)
+            QVERIFY(colour != rest);
     }
     if (state == QLatin1String("detail") && assignment == 0)
         QVERIFY(!shown(item(QStringLiteral("clockLine"))));
@@ -250,7 +258,7 @@ void EmployeeRenderTest::daysInSight()
     auto* content = list->property("contentItem").value<QQuickItem*>();
     int inSight = 0;
     for (QQuickItem* row : content->childItems()) {
-        if (!row->inherits("QQuickItemDelegate") || !row->isVisible())
+        if (!row->property("timesheetdetailDateFormatted").isValid() || !row->isVisible())
             continue;
         if (sight.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
             ++inSight;
@@ -317,8 +325,7 @@ void EmployeeRenderTest::firstLoadFailureOffersRetry()
     }
     QVERIFY2(retry, "no way to try again is shown");
     const QImage shot = m_demo.window()->grabWindow();
-    const QString dir = qEnvironmentVariable("VORNIX_EMPLOYEE_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/employee-first-load-failed-%2x%3.png").arg(dir).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("employee-first-load-failed-%1x%2").arg(size.width()).arg(size.height())));
     const QRectF box = retry->mapRectToScene(QRectF(0, 0, retry->width(), retry->height()));
     QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(box));
     QVERIFY(box.height() >= 44 && box.width() >= 44);

@@ -1,5 +1,8 @@
+#include "Settle.h"
+#include "RenderShot.h"
 #include "DemoWindow.h"
 #include "DemoServer.h"
+#include "DesignChecks.h"
 #include "QuickItems.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -42,6 +45,7 @@ class ManagerRenderTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup() { DesignChecks::useScheme(false); }
     void tickingARowShowsTheButtons();
     void reasonIsHandedOnAsTyped();
     void rendersEachScreen_data();
@@ -59,9 +63,7 @@ private:
     }
     void settle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
-        QTest::qWait(50);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
+        QVERIFY(Settle::app(*m_demo.app(), 15000));
     }
     void backToList()
     {
@@ -83,17 +85,13 @@ private:
 
 void ManagerRenderTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     DemoSignIn::typeLogin(*m_demo.app(), QStringLiteral("morgan"));
     QTRY_COMPARE_WITH_TIMEOUT(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainManagerApplication"), 15000);
     m_list = m_demo.app()->viewStack()->presenterOf<MainManagerApplication>(1);
     settle();
-    QTest::qWait(1600); // the splash
 }
 
 void ManagerRenderTest::cleanupTestCase()
@@ -106,22 +104,24 @@ void ManagerRenderTest::rendersEachScreen_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("controls");
-    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
-        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + ' ';
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : { false, true })
+    for (const QSize size : DesignChecks::sizes()) {
+        const QByteArray tag = DesignChecks::tag(size, dark);
         QTest::newRow(tag + "list") << size << "list"
                                     << QStringList { "timesheetSummary", "statusButton", "refreshButton", "selectAll", "selectNone", "rowCheck",
-                                           "nameLbl", "approveBtn", "rejectBtn" };
-        QTest::newRow(tag + "clock list") << size << "clocklist" << QStringList { "timesheetSummary", "clockLine" };
-        QTest::newRow(tag + "filter") << size << "filter" << QStringList { "statusList", "statusRefresh", "backButton" };
-        QTest::newRow(tag + "reason") << size << "reason" << QStringList { "rejectReason", "btnOK", "btnCancel" };
+                                           "nameLbl", "approveBtn", "rejectBtn" } << dark;
+        QTest::newRow(tag + "clock list") << size << "clocklist" << QStringList { "timesheetSummary", "clockLine" } << dark;
+        QTest::newRow(tag + "filter") << size << "filter" << QStringList { "statusList", "statusRefresh", "backButton" } << dark;
+        QTest::newRow(tag + "reason") << size << "reason" << QStringList { "rejectReason", "btnOK", "btnCancel" } << dark;
         QTest::newRow(tag + "overview") << size << "showTimesheet"
                                         << QStringList { "reviewAssignment", "reviewStatus", "totalHours", "totalExpense", "expensesEntry",
-                                               "notesEntry", "reviewApproveBtn", "reviewRejectBtn", "addNoteButton", "backButton" };
-        QTest::newRow(tag + "day") << size << "showDetail" << QStringList { "dayTitle", "hoursWorked", "hoursLbl", "project1Lbl", "noteMarker" };
-        QTest::newRow(tag + "notes") << size << "showNotes" << QStringList { "noteUser", "noteText", "addNoteButton" };
-        QTest::newRow(tag + "expenses") << size << "showExpense" << QStringList { "reviewExpenseList" };
-        QTest::newRow(tag + "attachments") << size << "showAttachmentList" << QStringList { "reviewAttachmentList" };
-        QTest::newRow(tag + "photo") << size << "showPhoto" << QStringList { "reviewPhoto" };
+                                               "notesEntry", "reviewApproveBtn", "reviewRejectBtn", "addNoteButton", "backButton" } << dark;
+        QTest::newRow(tag + "day") << size << "showDetail" << QStringList { "dayTitle", "hoursWorked", "hoursLbl", "project1Lbl", "noteMarker" } << dark;
+        QTest::newRow(tag + "notes") << size << "showNotes" << QStringList { "noteUser", "noteText", "addNoteButton" } << dark;
+        QTest::newRow(tag + "expenses") << size << "showExpense" << QStringList { "reviewExpenseList" } << dark;
+        QTest::newRow(tag + "attachments") << size << "showAttachmentList" << QStringList { "reviewAttachmentList" } << dark;
+        QTest::newRow(tag + "photo") << size << "showPhoto" << QStringList { "reviewPhoto" } << dark;
     }
 }
 
@@ -130,6 +130,8 @@ void ManagerRenderTest::rendersEachScreen()
     QFETCH(QSize, size);
     QFETCH(QString, screen);
     QFETCH(QStringList, controls);
+    QFETCH(bool, dark);
+    DesignChecks::useScheme(dark);
     m_demo.window()->resize(size);
     backToList();
     ViewStack* stack = m_demo.app()->viewStack();
@@ -148,7 +150,7 @@ void ManagerRenderTest::rendersEachScreen()
         m_list->showSetStatus();
     } else if (screen == QLatin1String("reason")) {
         QTRY_VERIFY(item(QStringLiteral("rejectBtn")) && shown(item(QStringLiteral("rejectBtn"))));
-        QTest::qWait(300);
+        QVERIFY(RenderShot::atRest(m_demo.window()));
         tap(item(QStringLiteral("rejectBtn")));
         QTRY_VERIFY(item(QStringLiteral("rejectReason")));
     } else if (screen.startsWith(QLatin1String("show"))) {
@@ -171,10 +173,11 @@ void ManagerRenderTest::rendersEachScreen()
         settle();
         QCOMPARE(review->viewState(), screen);
     }
-    QTest::qWait(450);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     const QImage shot = m_demo.window()->grabWindow();
-    const QString dir = qEnvironmentVariable("VORNIX_MANAGER_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/manager-%2-%3x%4.png").arg(dir, screen).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("manager-%1-%2x%3%4").arg(screen).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
+    const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     const QRectF window(QPointF(0, 0), QSizeF(size));
     for (const QString& name : controls) {
         QQuickItem* control = item(name);
@@ -205,7 +208,7 @@ void ManagerRenderTest::tickingARowShowsTheButtons()
     m_demo.window()->resize(QSize(360, 640));
     backToList();
     m_list->setTimesheetSelection(QStringLiteral("None"));
-    QTest::qWait(600); // the slide back to the list
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     QVERIFY(!shown(item(QStringLiteral("buttonContainer"))));
     QQuickItem* check = item(QStringLiteral("rowCheck"));
     tap(check);

@@ -1,6 +1,7 @@
 // The photo road's views in a real window at phone, phone-sideways and tablet sizes: the source
 // popup, the preview with its rotate and upload controls, the upload's progress with its cancel;
 // driven by taps, with their touch targets and accessible names checked.
+#include "RenderShot.h"
 #include "PhotoSamples.h"
 #include "QuickItems.h"
 #include "TestHttpServer.h"
@@ -80,9 +81,7 @@ private:
     }
     void shoot(QQuickWindow* w, const QString& name)
     {
-        const QString dir = qEnvironmentVariable("VORNIX_PHOTO_SHOTS");
-        if (!dir.isEmpty())
-            w->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+        QVERIFY(RenderShot::save(w->grabWindow(), w, name));
     }
 
 private slots:
