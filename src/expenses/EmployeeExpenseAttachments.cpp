@@ -11,8 +11,11 @@
 void EmployeeExpensePM::doShowAttachments()
 {
     if (m_newExpense) {
-        // The expense must exist on the server before pictures can be attached to it. It stays new
-        // until the server took it: a refusal leaves the form as typed, a success shows the list.
+        // The expense must exist on the server before pictures can be attached to it. The form
+        // stays on its fields until the answer: a refusal leaves them as typed (the next tap opens
+        // the attachments, whose uploads wait for the save), a success shows the list.
+        m_newExpense = false;
+        m_form->setNewExpense(false);
         doSave();
         return;
     }

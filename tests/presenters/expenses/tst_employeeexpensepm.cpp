@@ -636,27 +636,33 @@ void EmployeeExpensePMTest::saveFirstRoadKeepsTheFormOnARefusal()
     form->setDecimalAmount(QStringLiteral("25"));
     m_replies[QStringLiteral("updateExpenses.php")]
         = TestReply::xml("<response><errorStatus>error</errorStatus><errorMessage>\"7.25.50\" is not a valid amount.</errorMessage></response>");
-    const auto saveFirst = [&] {
-        form->doAttachmentClick();
-        QVERIFY(openAlert());
-        QVERIFY(openAlert()->msg().startsWith(QStringLiteral("This expense must be saved")));
-        openAlert()->doOK();
-        // Until the answer, the form stays on its fields.
-        QCOMPARE(form->formState(), QStringLiteral("default"));
-        QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
-        settle();
-    };
-    saveFirst();
+    form->doAttachmentClick();
+    QVERIFY(openAlert());
+    QVERIFY(openAlert()->msg().startsWith(QStringLiteral("This expense must be saved")));
+    openAlert()->doOK();
+    // Until the answer, the form stays on its fields.
+    QCOMPARE(form->formState(), QStringLiteral("default"));
+    QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
+    settle();
     QCOMPARE(openAlert()->msg(), QStringLiteral("\"7.25.50\" is not a valid amount."));
     openAlert()->doOK();
-    // Refused: the fields as typed, the expense still new, so the next try asks and saves it again.
+    // Refused: the form open on its fields, as typed.
     QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
     QCOMPARE(form->formState(), QStringLiteral("default"));
     QCOMPARE(form->description(), QStringLiteral("Taxi"));
     QCOMPARE(form->amount(), QStringLiteral("7"));
+    QCOMPARE(form->decimalAmount(), QStringLiteral("25"));
+    // The attachments now open at once (their uploads wait for the save); Back returns to the fields.
+    form->doAttachmentClick();
+    QVERIFY(!openAlert() || !openAlert()->isOpen());
+    QCOMPARE(m_pm->viewState(), QStringLiteral("uploadPhoto"));
+    m_pm->doBack();
+    QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
+    QCOMPARE(form->description(), QStringLiteral("Taxi"));
     m_replies.remove(QStringLiteral("updateExpenses.php"));
     m_replies[QStringLiteral("timesheetData.php")] = TestReply::xml(timesheet(expense(9, QStringLiteral("Taxi"), QStringLiteral("7.25")), {}));
-    saveFirst();
+    m_pm->doSave();
+    settle();
     const auto saves = m_server.requestsFor(QStringLiteral("updateExpenses.php"));
     QCOMPARE(saves.size(), 2);
     QCOMPARE(saves.last().fields.value(QStringLiteral("block[0][expenseTitle]")), QStringLiteral("Taxi"));
