@@ -1596,6 +1596,10 @@
 <context>
     <name>TimesheetDayDetailPM</name>
     <message>
+        <source>The time block was saved.</source>
+        <translation>El bloque de tiempo se guardó.</translation>
+    </message>
+    <message>
         <source>Set Time In</source>
         <translation>Fijar hora de entrada</translation>
     </message>
