@@ -138,6 +138,8 @@ private:
     void saveFailed();
     void timesheetReadFailed();
     void saveFaulted();
+    void attachmentChangeFaulted();
+    void showServersAttachments();
     void adoptSavedExpense();
     // The id of the list's record that is the selected expense by the matching rule; empty when none is.
     [[nodiscard]] QString savedIdOfSelected() const;

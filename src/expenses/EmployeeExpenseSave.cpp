@@ -60,6 +60,21 @@ void EmployeeExpensePM::saveFaulted()
     });
 }
 
+void EmployeeExpensePM::showServersAttachments()
+{
+    // The selected expense becomes the server's fresh record (the form keeps what was typed), and
+    // its attachments are the server's.
+    if (!ExpenseRecords::isNumber(m_selectedExpense.childText(QStringLiteral("expenseId"))))
+        return;
+    const XmlRecord fresh = ExpenseRecords::lookup(expenseBlocksData(), QStringLiteral("expenseId"), m_selectedExpense.childText(QStringLiteral("expenseId")));
+    if (fresh.isNull())
+        return;
+    m_selectedExpense = fresh;
+    m_hasAttachment = fresh.childText(QStringLiteral("hasAttachments")) == QLatin1String("yes");
+    m_form->setHasAttachment(m_hasAttachment);
+    m_attachmentModel->setRecords(ExpenseRecords::attachmentsOf(m_selectedExpense, m_expenseAttachments));
+}
+
 void EmployeeExpensePM::adoptSavedExpense()
 {
     if (m_viewState != StateEditExpense || m_selectedExpense.isNull() || ExpenseRecords::isNumber(m_selectedExpense.childText(QStringLiteral("expenseId"))))
@@ -146,6 +161,7 @@ void EmployeeExpensePM::handleTimesheet(const ServerAnswer& answer)
     replaceLists(root);
     if (std::exchange(m_rereadAfterSaveFault, false)) {
         adoptSavedExpense();
+        showServersAttachments();
         emit changed();
         return;
     }

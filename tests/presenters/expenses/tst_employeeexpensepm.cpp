@@ -416,6 +416,19 @@ void EmployeeExpensePMTest::failedAttachmentDeletionKeepsTheRow()
     QCOMPARE(m_pm->attachmentList().first().childText(QStringLiteral("expenseAttachmentId")), QStringLiteral("7"));
     QTRY_VERIFY(openAlert());
     QCOMPARE(m_server.requestsFor(QStringLiteral("deleteAttachment.php")).first().fields.value(QStringLiteral("expenseAttachmentId")), QStringLiteral("7"));
+    if (!transportFault)
+        return;
+    // The server did delete it: once the alert is dismissed the lists are read again, in place.
+    m_replies[QStringLiteral("timesheetData.php")] = TestReply::xml(timesheet(
+        expense(2, QStringLiteral("Hotel"), QStringLiteral("80.00"), false, { QStringLiteral("8") }), attachment(8, 2)));
+    const QString state = m_pm->viewState();
+    openAlert()->doOK();
+    QTRY_COMPARE(m_server.requestsFor(QStringLiteral("timesheetData.php")).size(), 1);
+    settle();
+    QCOMPARE(m_pm->viewState(), state);
+    QCOMPARE(m_pm->attachmentList().size(), 1);
+    QCOMPARE(m_pm->attachmentList().first().childText(QStringLiteral("expenseAttachmentId")), QStringLiteral("8"));
+    QCOMPARE(m_server.requestsFor(QStringLiteral("deleteAttachment.php")).size(), 1);
 }
 
 void EmployeeExpensePMTest::attachmentDeletionReplacesTheLists()
