@@ -91,6 +91,8 @@ public:
     // The upload's answer (its new attachment is attached, or kept pending for an unsaved
     // expense), and the attaching of the top pending upload to the selected expense.
     void onUploadComplete(const ServerAnswer& answer);
+    // An upload to a saved expense links the picture at once: after a fault its lists are read again.
+    void rereadAfterUploadFault();
     void attachTopPendingUpload();
 
     // The list's events: "addNewExpense", "editExpense", "deleteExpense".
