@@ -94,6 +94,10 @@
         <source>Don&apos;t approve</source>
         <translation>No aprobar</translation>
     </message>
+    <message>
+        <source>Don't approve</source>
+        <translation>No aprobar</translation>
+    </message>
 </context>
 <context>
     <name>AttachmentListView</name>
@@ -327,6 +331,10 @@
         <source>Server time %1</source>
         <translation>Hora del servidor %1</translation>
     </message>
+    <message>
+        <source>On the clock for %1</source>
+        <translation>Tiempo marcado: %1</translation>
+    </message>
 </context>
 <context>
     <name>EmployeeExpensePM</name>
@@ -452,6 +460,10 @@
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Payable expenses</source>
+        <translation>Gastos a pagar</translation>
     </message>
 </context>
 <context>
@@ -853,6 +865,18 @@
         <source>Keep timesheet</source>
         <translation>Conservar hoja de horas</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Don't submit</source>
+        <translation>No enviar</translation>
+    </message>
 </context>
 <context>
     <name>MainManagerApplication</name>
@@ -952,6 +976,10 @@
     <message>
         <source>Expenses %1</source>
         <translation>Gastos %1</translation>
+    </message>
+    <message>
+        <source>Billable expenses %1</source>
+        <translation>Gastos facturables %1</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1121,10 @@
     <message>
         <source>Upload this picture</source>
         <translation>Cargar esta imagen</translation>
+    </message>
+    <message>
+        <source>Cancel: drop this picture</source>
+        <translation>Cancelar: descartar esta foto</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1353,10 @@
     <message>
         <source>Days</source>
         <translation>Días</translation>
+    </message>
+    <message>
+        <source>All expenses</source>
+        <translation>Todos los gastos</translation>
     </message>
 </context>
 <context>

@@ -54,16 +54,12 @@ DialogFrame {
     }
 
     buttons: [
-        EmployeeButton {
+        CancelButton {
             objectName: "noteCancel"
-            Layout.preferredWidth: 100
-            text: qsTr("Cancel")
-            filled: false
             onClicked: popup.close()
         },
         PrimaryButton {
             objectName: "noteAdd"
-            Layout.preferredWidth: 100
             text: qsTr("Add")
             onClicked: popup.addClicked(field.text)
         }

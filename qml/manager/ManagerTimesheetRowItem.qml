@@ -103,7 +103,7 @@ ItemDelegate {
                 Label {
                     objectName: "expensesLbl"
                     rightPadding: 12
-                    text: qsTr("Expenses %1").arg(texts.expensesLbl)
+                    text: qsTr("Billable expenses %1").arg(texts.expensesLbl)
                     font.pixelSize: Metrics.bodyMedium
                     color: Theme.onSurfaceVariant
                 }

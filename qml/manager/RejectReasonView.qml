@@ -78,16 +78,13 @@ Popup {
             Layout.bottomMargin: 8
             spacing: 8
             Item { Layout.fillWidth: true }
-            EmployeeButton {
+            CancelButton {
                 objectName: "btnCancel"
-                Layout.preferredWidth: 110
-                text: qsTr("Cancel")
-                filled: false
                 onClicked: popup.close()
             }
-            EmployeeButton {
+            AppButton {
                 objectName: "btnOK"
-                Layout.preferredWidth: 110
+                destructive: true
                 text: qsTr("Reject")
                 onClicked: {
                     if (popup.owner)
