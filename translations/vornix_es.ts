@@ -362,6 +362,18 @@
         <source>Expense</source>
         <translation>Gasto</translation>
     </message>
+    <message>
+        <source>Expense saved</source>
+        <translation>Gasto guardado</translation>
+    </message>
+    <message>
+        <source>Expense deleted</source>
+        <translation>Gasto eliminado</translation>
+    </message>
+    <message>
+        <source>Receipt uploaded</source>
+        <translation>Recibo cargado</translation>
+    </message>
 </context>
 <context>
     <name>EmployeeExpenseView</name>
@@ -899,6 +911,22 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>1 timesheet approved</source>
+        <translation>1 hoja de horas aprobada</translation>
+    </message>
+    <message>
+        <source>1 timesheet rejected</source>
+        <translation>1 hoja de horas rechazada</translation>
+    </message>
+    <message>
+        <source>%1 timesheets approved</source>
+        <translation>%1 hojas de horas aprobadas</translation>
+    </message>
+    <message>
+        <source>%1 timesheets rejected</source>
+        <translation>%1 hojas de horas rechazadas</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1682,10 @@
 %1</source>
         <translation>Nota del bloque del 
 %1</translation>
+    </message>
+    <message>
+        <source>Day saved</source>
+        <translation>Día guardado</translation>
     </message>
 </context>
 <context>
