@@ -132,7 +132,6 @@ ViewBase {
                         objectName: "addButton"
                         visible: view.pm !== null && view.pm.canAdd
                         text: qsTr("Add Time")
-                        Layout.preferredWidth: 120
                         onClicked: {
                             view.pm.doAddNewEntry();
                             view.pm.programmaticallySetHightlight();
