@@ -47,7 +47,7 @@ Popup {
             Layout.bottomMargin: 0
             text: qsTr("Tell the employee why. They will read this reason.")
             wrapMode: Text.Wrap
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
         ScrollView {
             Layout.fillWidth: true

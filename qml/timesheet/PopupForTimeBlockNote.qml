@@ -56,7 +56,7 @@ Popup {
                 anchors.right: closeButton.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: popup.noteTitle
-                color: Theme.onHeader
+                color: Theme.textOnHeader
                 font.pixelSize: Metrics.bodyLarge
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
@@ -70,7 +70,7 @@ Popup {
                 width: 48
                 height: 48
                 text: "\u2715"
-                Material.foreground: Theme.onHeader
+                Material.foreground: Theme.textOnHeader
                 Accessible.name: qsTr("Close")
                 Accessible.role: Accessible.Button
                 onClicked: popup.close()
