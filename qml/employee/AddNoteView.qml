@@ -57,14 +57,14 @@ DialogFrame {
     buttons: [
         EmployeeButton {
             objectName: "noteCancel"
-            Layout.preferredWidth: 100
+            Layout.preferredWidth: Math.max(100, implicitWidth)
             text: qsTr("Cancel")
             filled: false
             onClicked: popup.close()
         },
         PrimaryButton {
             objectName: "noteAdd"
-            Layout.preferredWidth: 100
+            Layout.preferredWidth: Math.max(100, implicitWidth)
             text: qsTr("Add")
             onClicked: popup.addClicked(field.text)
         }

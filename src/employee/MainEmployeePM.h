@@ -239,6 +239,9 @@ private:
     void requestTimesheet(const QList<QDateTime>& period);
     void assignmentLoadFailed();
     void timesheetLoadFailed();
+    // After a transport fault on a change: once its alert is dismissed, what the home shows is read again.
+    void rereadTimesheetAfterFault();
+    void rereadAssignmentAfterFault();
     void forgetShownTimesheet();
     // Back from a view above: the screen the user left, usable whatever the reload brings.
     void restoreScreenAfterReturn();

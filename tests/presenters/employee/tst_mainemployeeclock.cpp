@@ -19,6 +19,8 @@ private slots:
     void clockInFieldsAndReloads_data();
     void clockInFieldsAndReloads();
     void clockControlChoosesTheRoad();
+    void faultOnAClockRereadsTheAssignment_data();
+    void faultOnAClockRereadsTheAssignment();
     void twoClockInsLeaveOneTimerOfEach();
     void refusedClockInKeepsProjectsUntilNextLoad();
     void notTakenForHoursAssignments();
@@ -152,6 +154,38 @@ void MainEmployeeClockTest::clockInFieldsAndReloads()
     QCOMPARE(pm->clockInOutLbl(), QStringLiteral("Clock Out"));
     QCOMPARE(pm->clockedInTxt(), QStringLiteral("Clocked in for Site Security as of 01/07/2015 10:00am"));
     QVERIFY(pm->selectedProject(1).isNull());
+}
+
+void MainEmployeeClockTest::faultOnAClockRereadsTheAssignment_data()
+{
+    QTest::addColumn<bool>("in");
+    QTest::newRow("clock in") << true;
+    QTest::newRow("clock out") << false;
+}
+
+void MainEmployeeClockTest::faultOnAClockRereadsTheAssignment()
+{
+    QFETCH(bool, in);
+    f().start(EmployeeFixture::fixture(in ? "assignment-clock.xml" : "assignment-clock-plain.xml"), EmployeeFixture::fixture("timesheet.xml"), in ? 1 : 0);
+    MainEmployeePM* pm = f().pm;
+    const QString script = in ? QStringLiteral("employeeClockIn.php") : QStringLiteral("employeeClockOut.php");
+    f().faultOnce.insert(script);
+    f().server.clear();
+    if (in)
+        pm->doClockInWithRow(1);
+    else
+        pm->doClockOut();
+    QTRY_VERIFY(f().alert()->isOpen());
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    QCoreApplication::processEvents();
+    QVERIFY(!f().app->isBusy());
+    f().alert()->doOK();
+    QTRY_COMPARE(f().sent("getEmployeeAssignmentInfo").size(), 1);
+    f().settle();
+    // The clock state is read again; the clock request is not sent again.
+    QCOMPARE(f().actions().first(), script);
+    QCOMPARE(f().actions().value(1), QStringLiteral("getEmployeeAssignmentInfo.php"));
+    QCOMPARE(f().sent(script.chopped(4)).size(), 1);
 }
 
 void MainEmployeeClockTest::clockControlChoosesTheRoad()

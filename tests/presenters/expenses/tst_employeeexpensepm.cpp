@@ -72,6 +72,7 @@ private slots:
     void failedAttachmentDeletionKeepsTheRow();
     void attachmentDeletionReplacesTheLists();
     void newExpenseFoundAfterSave();
+    void faultOnTheReadAfterASaveShowsTheList();
     void backInEachState();
     void formRules();
     void saveFirstRoadKeepsTheFormOnARefusal();
@@ -471,6 +472,34 @@ void EmployeeExpensePMTest::newExpenseFoundAfterSave()
     QCOMPARE(attached, 1);
     QVERIFY(m_pm->pendingUploads().isEmpty());
     QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
+}
+
+void EmployeeExpensePMTest::faultOnTheReadAfterASaveShowsTheList()
+{
+    open(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75")), {});
+    // The save is taken; the read after it is cut off once, then answered with the saved expense.
+    int reads = 0;
+    const QByteArray saved = timesheet(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75")) + expense(5, QStringLiteral("Hotel"), QStringLiteral("80.00")), {});
+    m_server.setHandler([&](const RecordedRequest& r) {
+        if (r.script() == QLatin1String("timesheetData.php"))
+            return ++reads == 1 ? TestReply::fault(TestReply::Mode::CloseAfterRequest) : TestReply::xml(saved);
+        return TestReply::xml(okay);
+    });
+    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, QString(), QString() });
+    m_pm->form()->setDescription(QStringLiteral("Hotel"));
+    m_pm->form()->setAmount(QStringLiteral("80"));
+    m_pm->doSave();
+    QTRY_VERIFY(m_app->alert()->isOpen());
+    QCOMPARE(m_app->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    settle();
+    // No form is left holding the saved expense as new: the list shows the server's, id and all.
+    QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
+    QVERIFY(m_pm->selectedExpense().isNull());
+    QCOMPARE(reads, 2);
+    QCOMPARE(m_pm->expenseBlocksData().size(), 2);
+    QCOMPARE(m_pm->expenseBlocksData().value(1).childText(QStringLiteral("expenseId")), QStringLiteral("5"));
+    QCOMPARE(m_server.requestsFor(QStringLiteral("updateExpenses.php")).size(), 1);
+    QCOMPARE(m_app->openAlerts().size(), 1);
 }
 
 void EmployeeExpensePMTest::backInEachState()

@@ -70,17 +70,13 @@ private:
 
 void ExpenseViewTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
     // Thursday 8 January 2015: the weekly period of 4 to 10 January is in progress.
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     m_home = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
     QVERIFY(m_home);
     settle();
-    QVERIFY(RenderShot::splashGone(m_demo.window()));
 }
 
 void ExpenseViewTest::cleanupTestCase()
