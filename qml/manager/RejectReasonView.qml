@@ -9,6 +9,10 @@ import Vornix
 Popup {
     id: popup
     objectName: "rejectReasonPopup"
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: qsTr("Reject Timesheet")
+    }
 
     // The manager list or the review screen.
     property QtObject owner: null

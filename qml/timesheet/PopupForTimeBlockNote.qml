@@ -13,6 +13,10 @@ Popup {
     property var selectedTime: null
     property alias note: noteTA.text
     property string noteTitle: qsTr("Block Note")
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: popup.noteTitle
+    }
 
     onSelectedTimeChanged: {
         noteTA.text = "";
