@@ -12,6 +12,7 @@ VORNIX_PACKAGES=(
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtmultimedia qml6-module-qtpositioning qml6-module-qttest
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n # lupdate/lrelease, LinguistTools, Qt's own texts
     libvips-dev # only the peer of the photo benchmark (bench/photos)
+    clang libfuzzer-14-dev libclang-rt-14-dev # the fuzz targets (scripts/fuzz.sh)
 )
 
 missing=()

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AttachmentPicture</name>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>No se pudo cargar la foto.</translation>
+    </message>
+</context>
+<context>
     <name>AlertPopup</name>
     <message>
         <source>Cancel</source>
@@ -94,10 +101,6 @@
         <source>Don&apos;t approve</source>
         <translation>No aprobar</translation>
     </message>
-    <message>
-        <source>Don't approve</source>
-        <translation>No aprobar</translation>
-    </message>
 </context>
 <context>
     <name>AttachmentListView</name>
@@ -116,6 +119,13 @@
     <message>
         <source>This expense has no attachments.</source>
         <translation>Este gasto no tiene archivos adjuntos.</translation>
+    </message>
+</context>
+<context>
+    <name>AttachmentPicture</name>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>No se pudo cargar la imagen.</translation>
     </message>
 </context>
 <context>
@@ -244,6 +254,10 @@
 <context>
     <name>CameraCapture</name>
     <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
         <source>The camera could not be used: %1</source>
         <translation>No se pudo usar la cámara: %1</translation>
     </message>
@@ -328,12 +342,16 @@
 <context>
     <name>EmployeeClockLine</name>
     <message>
+        <source>On the clock for %1</source>
+        <translation>En turno desde hace %1</translation>
+    </message>
+    <message>
         <source>Server time %1</source>
         <translation>Hora del servidor %1</translation>
     </message>
     <message>
         <source>On the clock for %1</source>
-        <translation>Tiempo marcado: %1</translation>
+        <translation>Entrada marcada hace %1</translation>
     </message>
 </context>
 <context>
@@ -885,16 +903,20 @@
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
-    <message>
-        <source>Don't submit</source>
-        <translation>No enviar</translation>
-    </message>
 </context>
 <context>
     <name>MainManagerApplication</name>
     <message>
         <source>Timesheets</source>
         <translation>Hojas de horas</translation>
+    </message>
+    <message>
+        <source>The timesheets could not be loaded.</source>
+        <translation>No se pudieron cargar las hojas de horas.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>No timesheets under this status.</source>
@@ -949,7 +971,7 @@
     </message>
     <message>
         <source>Select:</source>
-        <translation>Seleccionar:</translation>
+        <translation>Elegir:</translation>
     </message>
     <message>
         <source>All</source>
@@ -976,11 +998,11 @@
     </message>
     <message>
         <source>Last Clocked In at: %1</source>
-        <translation>Última entrada marcada: %1</translation>
+        <translation>Última entrada: %1</translation>
     </message>
     <message>
         <source>Last Clocked Out at: %1</source>
-        <translation>Última salida marcada: %1</translation>
+        <translation>Última salida: %1</translation>
     </message>
 </context>
 <context>
@@ -1441,7 +1463,7 @@
     </message>
     <message>
         <source>Copy the previous period&apos;s hours</source>
-        <translation>Copiar las horas del período anterior</translation>
+        <translation>Copiar horas del período anterior</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1712,6 +1734,10 @@
 <context>
     <name>UploadProgressPopup</name>
     <message>
+        <source>Uploading the picture</source>
+        <translation>Subiendo la foto</translation>
+    </message>
+    <message>
         <source>Uploading the picture…</source>
         <translation>Cargando la imagen…</translation>
     </message>
@@ -1734,6 +1760,17 @@
     <message>
         <source>Cancel the upload</source>
         <translation>Cancelar la carga</translation>
+    </message>
+</context>
+<context>
+    <name>SideBySide</name>
+    <message>
+        <source>Leave the block you are editing? Your changes to it are not saved.</source>
+        <translation>¿Dejar el bloque que está editando? Sus cambios no se guardan.</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,11 @@ Popup {
         radius: 28
     }
 
+    readonly property PopupName accessibleName: PopupName {
+        target: dialog
+        name: dialog.title
+    }
+
     // A screen reader finds the dialog by its title.
     contentItem: ColumnLayout {
         objectName: "dialogContent"

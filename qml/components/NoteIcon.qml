@@ -7,7 +7,7 @@ Item {
     id: icon
 
     property bool filled: false
-    property color color: Theme.onSurfaceVariant
+    property color color: Theme.textOnSurfaceVariant
     property real size: 24
 
     implicitWidth: size

@@ -16,6 +16,9 @@ Page {
     // Replace the action bar's navigation and action areas; null keeps the defaults.
     property Component navigationContent: null
     property Component actionContent: null
+    // Shown in the list pane beside its open detail (wide windows): the list shows its rows as
+    // last loaded, whatever state it is in.
+    property bool inPane: false
     // The on-screen back control and the device's Back key call this.
     function goBack() {
         App.viewStack.back();

@@ -72,6 +72,7 @@ Item {
             pushView(views.viewAt(i), views.presenterAt(i), views.dataAt(i), StackView.Immediate);
         for (const view of views.viewsToPrepare())
             shell.preparedViews[view] = Qt.createComponent(App.viewSource(view), Component.Asynchronous);
+        shell.arrangePanes();
     }
 
     ColumnLayout {
@@ -83,26 +84,103 @@ Item {
             view: stack.currentItem as ViewBase
         }
 
-        StackView {
-            id: stack
-            objectName: "viewStack"
+        // At the expanded width a list and its open detail stand side by side: the list's view
+        // is lent from the stack to the list pane, and the stack shows the detail beside it.
+        Item {
+            id: body
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
 
-            pushEnter: Transition {
-                XAnimator { from: shell.slideDirection * stack.width; to: 0; duration: 250; easing.type: Easing.OutCubic }
+            ListPane {
+                id: listPane
+                objectName: "listPane"
+                width: shell.paneItem ? Math.round(Math.min(480, Math.max(320, body.width * 0.42))) : 0
+                height: body.height
+                panes: sideBySide
+                view: shell.paneItem
             }
-            pushExit: Transition {
-                XAnimator { from: 0; to: -shell.slideDirection * stack.width; duration: 250; easing.type: Easing.OutCubic }
-            }
-            popEnter: Transition {
-                XAnimator { from: -shell.slideDirection * stack.width; to: 0; duration: 250; easing.type: Easing.OutCubic }
-            }
-            popExit: Transition {
-                XAnimator { from: 0; to: shell.slideDirection * stack.width; duration: 250; easing.type: Easing.OutCubic }
+
+            StackView {
+                id: stack
+                objectName: "viewStack"
+                x: listPane.width
+                width: body.width - x
+                height: body.height
+                clip: true
+
+                pushEnter: Transition {
+                    XAnimator { from: shell.slideDirection * stack.width; to: 0; duration: 250; easing.type: Easing.OutCubic }
+                }
+                pushExit: Transition {
+                    XAnimator { from: 0; to: -shell.slideDirection * stack.width; duration: 250; easing.type: Easing.OutCubic }
+                }
+                popEnter: Transition {
+                    XAnimator { from: -shell.slideDirection * stack.width; to: 0; duration: 250; easing.type: Easing.OutCubic }
+                }
+                popExit: Transition {
+                    XAnimator { from: 0; to: shell.slideDirection * stack.width; duration: 250; easing.type: Easing.OutCubic }
+                }
+                onBusyChanged: shell.arrangePanes()
             }
         }
+    }
+
+    SideBySide {
+        id: sideBySide
+        objectName: "sideBySide"
+        app: App
+        windowWidth: shell.width
+        onListIndexChanged: shell.arrangePanes()
+        onBackRequested: {
+            const view = stack.currentItem as ViewBase;
+            view ? view.goBack() : App.viewStack.back();
+        }
+    }
+
+    // The view lent to the list pane, and the item it came from.
+    property Item paneItem: null
+    property Item paneItemHome: null
+
+    // Lends the list's view to the pane, or gives it back, as the stack and the width say. Views
+    // are moved, never made again, so what they hold (rows, typed text, scroll) stays.
+    function arrangePanes() {
+        const settled = shell.pendingChanges.length === 0 && !stack.busy && stack.depth === App.viewStack.depth;
+        const wanted = settled && sideBySide.listIndex >= 0 ? stack.get(sideBySide.listIndex, StackView.DontLoad) : null;
+        if (!settled || wanted === shell.paneItem)
+            return;
+        shell.returnPaneItem();
+        if (!wanted)
+            return;
+        shell.paneItemHome = wanted.parent;
+        shell.paneItem = wanted;
+        wanted.parent = listPane.holder;
+        wanted.x = 0;
+        wanted.y = 0;
+        wanted.width = listPane.holder.width;
+        wanted.height = listPane.holder.height;
+        wanted.visible = true;
+        (wanted as ViewBase).inPane = true;
+    }
+    function returnPaneItem() {
+        const item = shell.paneItem;
+        if (!item)
+            return;
+        shell.paneItem = null;
+        (item as ViewBase).inPane = false;
+        item.parent = shell.paneItemHome;
+        item.x = 0;
+        item.y = 0;
+        item.width = stack.width;
+        item.height = stack.height;
+        // Covered by its detail again until a pop shows it.
+        item.visible = false;
+    }
+    // A push that pairs with the view on top, or a pop out of a pair, only changes the detail pane.
+    function pairOperation(operation, view) {
+        const top = stack.currentItem as ViewBase;
+        if (sideBySide.wide && top && sideBySide.pairs(top.viewName, view))
+            return StackView.Immediate;
+        return operation;
     }
 
     Connections {
@@ -110,7 +188,12 @@ Item {
 
         function onPushed(view, presenter, data, transition) {
             const operation = shell.operationFor(transition, true);
-            const change = () => shell.pushView(view, presenter, data, operation);
+            const change = () => {
+                const op = shell.pairOperation(operation, view);
+                shell.returnPaneItem();
+                shell.pushView(view, presenter, data, op);
+                shell.arrangePanes();
+            };
             if (App.requests.sending || shell.pendingChanges.length > 0)
                 shell.later(change);
             else
@@ -118,7 +201,12 @@ Item {
         }
         function onPopped(depth, transition) {
             const operation = shell.operationFor(transition, false);
-            const change = () => stack.pop(stack.get(depth - 1), operation);
+            const change = () => {
+                const op = shell.paneItem ? StackView.Immediate : operation;
+                shell.returnPaneItem();
+                stack.pop(stack.get(depth - 1), op);
+                shell.arrangePanes();
+            };
             if (shell.pendingChanges.length > 0)
                 shell.later(change);
             else

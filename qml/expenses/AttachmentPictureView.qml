@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Vornix
 
-// One attachment's picture, fetched by POST and shown fitted; empty when it cannot be loaded.
+// One attachment's picture, fetched by POST and shown fitted; a message in its place when it cannot be loaded.
 //
 // Interface (kept stable; the expense form and the manager's review both host it):
 //   imageBase   the image base (App.pathForImg, or EmployeeExpensePM.pathForImg)
@@ -23,8 +23,7 @@ Item {
     signal finished(bool loaded)
 
     function load() {
-        picture.url = view.url;
-        picture.reload();
+        picture.load(view.url);
     }
     function clear() {
         picture.clear();
@@ -32,7 +31,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.onSurface
+        color: Theme.textOnSurface
     }
     AttachmentPicture {
         id: picture
@@ -42,5 +41,17 @@ Item {
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTr("Attachment picture")
         onFinished: function (loaded) { view.finished(loaded); }
+    }
+    Label {
+        objectName: "pictureMessage"
+        anchors.centerIn: parent
+        width: parent.width - 32
+        visible: text !== ""
+        text: picture.message
+        color: Theme.surface
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

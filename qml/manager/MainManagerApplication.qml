@@ -33,7 +33,7 @@ ViewBase {
     }
 
     ColumnLayout {
-        width: view.wide ? Math.min(720, parent.width - 48) : parent.width
+        width: view.wide ? Metrics.columnWidth(parent.width, Metrics.readableWidth) : parent.width
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
@@ -49,7 +49,7 @@ ViewBase {
             objectName: "timesheetList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: view.state === "main"
+            visible: view.state === "main" || view.inPane
             clip: true
             model: view.pm ? view.pm.timesheets : null
             ScrollBar.vertical: ScrollBar {}
@@ -65,7 +65,7 @@ ViewBase {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: qsTr("No timesheets under this status.")
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 font.pixelSize: Metrics.bodyLarge
             }
         }
@@ -73,10 +73,36 @@ ViewBase {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: view.state !== "main"
+            visible: view.state !== "main" && !view.inPane
             BusyIndicator {
                 anchors.centerIn: parent
-                running: parent.visible
+                running: parent.visible && !failed.visible
+                visible: !failed.visible
+            }
+            // The list could not be read: say so and offer the way on.
+            ColumnLayout {
+                id: failed
+                objectName: "loadFailed"
+                anchors.centerIn: parent
+                width: parent.width - 48
+                visible: view.pm !== null && view.pm.canRetry
+                spacing: 12
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("The timesheets could not be loaded.")
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: Theme.textOnSurface
+                    font.pixelSize: Metrics.bodyLarge
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                EmployeeButton {
+                    objectName: "retryButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Try again")
+                    onClicked: view.pm.retryLoad()
+                }
             }
         }
 

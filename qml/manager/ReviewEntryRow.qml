@@ -27,7 +27,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: row.text
                 font.pixelSize: Metrics.bodyLarge
-                color: Theme.onSurface
+                color: Theme.textOnSurface
             }
             // A preview: the row's tap opens the whole text.
             Label {
@@ -39,7 +39,7 @@ ItemDelegate {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap

@@ -45,7 +45,7 @@ ItemDelegate {
             text: row.rowText !== "" ? row.rowText : qsTr("Time block")
             font.pixelSize: Metrics.bodyLarge
             wrapMode: Text.Wrap
-            color: Theme.onSurface
+            color: Theme.textOnSurface
         }
         // The delete stays apart from the chevron: the note control sits between them.
         IconButton {
@@ -75,7 +75,7 @@ ItemDelegate {
                 objectName: "noteMark"
                 anchors.centerIn: parent
                 filled: row.hasNote
-                color: row.hasNote ? Theme.primary : Theme.onSurfaceVariant
+                color: row.hasNote ? Theme.primary : Theme.textOnSurfaceVariant
             }
         }
         Chevron {

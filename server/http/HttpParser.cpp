@@ -54,6 +54,11 @@ bool allDigits(const QByteArray& text)
 
 bool HttpParser::parseHead(const QByteArray& head)
 {
+    // A NUL ends the text early for some readers and not for others.
+    if (head.contains('\0')) {
+        fail(400);
+        return false;
+    }
     const QList<QByteArray> lines = head.split('\n');
     QByteArray startLine = lines.value(0);
     if (startLine.endsWith('\r'))
@@ -83,7 +88,17 @@ bool HttpParser::parseHead(const QByteArray& head)
             fail(400);
             return false;
         }
+        // Two Host headers name two companies: which one is meant cannot be told.
+        if (name == "host" && m_request.headers.contains(name)) {
+            fail(400);
+            return false;
+        }
         m_request.headers.insert(name, value);
+    }
+    // HTTP/1.1 requires Host; HTTP/1.0 may leave it out.
+    if (m_request.version == "HTTP/1.1" && !m_request.headers.contains("host")) {
+        fail(400);
+        return false;
     }
     const QByteArray length = m_request.header("content-length");
     if (m_request.headers.contains("transfer-encoding")) {

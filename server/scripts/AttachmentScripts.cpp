@@ -20,11 +20,20 @@ namespace {
 constexpr qint64 maxPictureBytes = qint64(10) * 1024 * 1024;
 constexpr qint64 maxPicturePixels = 40'000'000;
 
+// Whether the picture's data ends: the decoder fills a cut-off scan with grey and calls it read. An
+// end-of-image marker cannot appear inside coded data, so the last one must follow the last scan
+// (an embedded thumbnail has its own scan and end before the picture's).
+bool endsWhole(const QByteArray& data)
+{
+    const qsizetype lastScan = data.lastIndexOf("\xff\xda");
+    return lastScan > 0 && data.lastIndexOf("\xff\xd9") > lastScan;
+}
+
 // A JPEG by its content: the start marker, a frame header the decoder reads, a sane size, and a
-// picture that decodes. The file name and the part's content type prove nothing.
+// whole picture that decodes. The file name and the part's content type prove nothing.
 bool isJpeg(const QByteArray& data)
 {
-    if (!data.startsWith("\xff\xd8\xff"))
+    if (!data.startsWith("\xff\xd8\xff") || !endsWhole(data))
         return false;
     QBuffer buffer;
     buffer.setData(data);

@@ -1,3 +1,4 @@
+#include "MoneyText.h"
 #include "Records.h"
 #include "Scripts.h"
 #include "TimesheetDocument.h"
@@ -26,20 +27,29 @@ struct ExpenseBlock {
     QVariant projectId;
 };
 
-// Money and miles: digits (thousands commas allowed), at most two decimals, never negative.
+constexpr qsizetype maxTitleLength = 500;
+constexpr qsizetype maxExpenseNoteLength = 2000;
+
+// A text the storage keeps only up to a length: longer is refused, never cut.
+QString limited(const QString& text, qsizetype maximum, const QString& what)
+{
+    if (text.size() > maximum)
+        throw ScriptRefusal(QStringLiteral("%1 is too long (at most %2 characters).").arg(what).arg(maximum));
+    return text;
+}
+
+// Money and miles: digits (commas only as thousands separators), at most two decimals, never negative.
 qint64 money(const QString& raw, const QString& what)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,9})(?:\\.(\\d{0,2}))?$"));
-    QString text = raw.trimmed();
-    text.remove(QLatin1Char(','));
-    if (QString(text).remove(QLatin1Char('.')).isEmpty())
+    const QString text = raw.trimmed();
+    if (QString(text).remove(QLatin1Char('.')).remove(QLatin1Char(',')).isEmpty())
         throw ScriptRefusal(QStringLiteral("Please enter the %1 of every expense.").arg(what));
     if (text.startsWith(QLatin1Char('-')))
         throw ScriptRefusal(QStringLiteral("The %1 of an expense cannot be negative.").arg(what));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
+    const std::optional<qint64> value = MoneyText::hundredths(text);
+    if (!value)
         throw ScriptRefusal(QStringLiteral("\"%1\" is not a valid %2: use digits with at most two decimals.").arg(XmlAnswer::clean(raw.left(40)), what));
-    return m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toLongLong();
+    return *value;
 }
 
 bool yes(const QString& s) { return s.trimmed().compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0; }
@@ -86,10 +96,10 @@ QList<ExpenseBlock> readBlocks(ScriptContext& ctx, const AssignmentRow& a, const
         if (e.day < t.period.start || e.day > t.period.end)
             throw ScriptRefusal(QStringLiteral("The date %1 is outside this pay period.").arg(e.day.toString(QStringLiteral("MM/dd/yyyy"))));
         e.isMileage = f("isMileage").trimmed() == QLatin1String("true");
-        e.title = f("expenseTitle").left(500);
+        e.title = limited(f("expenseTitle"), maxTitleLength, QStringLiteral("The title of an expense"));
         e.cents = money(f("expenseAmount"), QStringLiteral("amount"));
         e.mileage = e.isMileage ? money(f("expenseMileage"), QStringLiteral("miles")) : 0;
-        e.note = f("expenseNote").left(2000);
+        e.note = limited(f("expenseNote"), maxExpenseNoteLength, QStringLiteral("The note of an expense"));
         e.billable = yes(f("expenseBillable"));
         e.reimbursable = yes(f("expenseReimbursable"));
         e.serviceId = serviceFor(ctx, a, f("expenseServiceId"), e.isMileage);

@@ -48,53 +48,22 @@ struct Seeder {
         return Seed::insertUser(db, companyId, hash, username, fullName, role, managerId);
     }
 
-    struct AssignmentSpec {
-        QString name, weekType;
-        int weekOffset = 0;
-        QString hourEntry;
-        bool simple = false, blockEditable = true, lunch = false, expenses = false, mileage = false;
-        int step = 15;
-    };
-
-    qint64 assignment(qint64 employeeId, const AssignmentSpec& a)
-    {
-        return db.insert(QStringLiteral("INSERT INTO assignments(employee_id, name, week_type, week_offset, hour_entry, simple_entry, "
-                                        "block_editable, step_increment, lunch_enabled, show_expenses, mileage_enabled, mileage_amount, "
-                                        "mileage_service, billable_enabled, nonbillable_enabled, reimbursable) "
-                                        "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { employeeId, a.name, a.weekType, a.weekOffset, a.hourEntry, a.simple, a.blockEditable, a.step, a.lunch, a.expenses, a.mileage,
-                a.mileage ? QStringLiteral("0.58") : QString(), a.mileage ? QStringLiteral("Mileage") : QString(), a.expenses, a.expenses,
-                a.expenses ? QStringLiteral("Both") : QStringLiteral("No") });
-    }
-
-    qint64 hourType(qint64 assignmentId, const QString& name, bool normal)
-    {
-        return db.insert(
-            QStringLiteral("INSERT INTO hour_types(assignment_id, name, is_normal) VALUES(?, ?, ?)"), { assignmentId, name, normal });
-    }
-
+    qint64 assignment(qint64 employeeId, const Seed::AssignmentPlan& a) { return Seed::insertAssignment(db, employeeId, a); }
+    qint64 hourType(qint64 assignmentId, const QString& name, bool normal) { return Seed::insertHourType(db, assignmentId, name, normal); }
     QList<qint64> category(qint64 assignmentId, const QString& name, int position, const QStringList& projects)
     {
-        const qint64 c = db.insert(QStringLiteral("INSERT INTO project_categories(assignment_id, name, position) VALUES(?, ?, ?)"),
-            { assignmentId, name, position });
-        QList<qint64> ids;
-        for (const QString& p : projects)
-            ids.append(db.insert(QStringLiteral("INSERT INTO projects(category_id, name) VALUES(?, ?)"), { c, p }));
-        return ids;
+        return Seed::insertCategory(db, assignmentId, name, position, projects);
     }
-
     QList<qint64> services(qint64 assignmentId, const QStringList& names)
     {
         QList<qint64> ids;
         for (const QString& n : names)
-            ids.append(db.insert(QStringLiteral("INSERT INTO services(assignment_id, name) VALUES(?, ?)"), { assignmentId, n }));
+            ids.append(Seed::insertService(db, assignmentId, n));
         return ids;
     }
-
     qint64 note(qint64 timesheetId, qint64 authorId, const QString& text, int daysAgo)
     {
-        return db.insert(QStringLiteral("INSERT INTO notes(timesheet_id, author_id, text, created_ms) VALUES(?, ?, ?, ?)"),
-            { timesheetId, authorId, text, now - qint64(daysAgo) * 86'400'000 });
+        return Seed::insertNote(db, timesheetId, authorId, text, now - qint64(daysAgo) * 86'400'000);
     }
 
     qint64 expense(qint64 timesheetId, const QDate& day, const QString& title, int cents, int mileageHundredths, qint64 serviceId,
@@ -107,10 +76,7 @@ struct Seeder {
 
     void attachment(qint64 timesheetId, qint64 expenseId, int variant, const QString& originalName)
     {
-        const QString file = Seed::writeReceiptPicture(dataDir, variant);
-        db.exec(QStringLiteral(
-                    "INSERT INTO attachments(timesheet_id, expense_id, file_name, original_name, uploaded_ms) VALUES(?, ?, ?, ?, ?)"),
-            { timesheetId, expenseId, file, originalName, now });
+        Seed::insertAttachment(db, dataDir, timesheetId, expenseId, variant, originalName, now);
     }
 
     // Blocks on the weekdays of the period before today (all of them for a past period).
@@ -154,9 +120,9 @@ void Seeder::run()
     const qint64 sam = user(demo, QStringLiteral("sam"), QStringLiteral("Sam Patel"), QStringLiteral("employee"), morgan);
 
     // Hours, weekly from Sunday, with expenses, mileage and two project categories.
-    const AssignmentSpec hoursSpec { QStringLiteral("Warehouse Operations"), QStringLiteral("weekly"), 0, QStringLiteral("Hours"), false,
-        true, false, true, true, 15 };
-    const qint64 hoursA = assignment(jordan, hoursSpec);
+    const Seed::AssignmentPlan hoursPlan { .name = QStringLiteral("Warehouse Operations"), .weekType = QStringLiteral("weekly"),
+        .hourEntry = QStringLiteral("Hours"), .expenses = true, .mileage = true, .step = 15 };
+    const qint64 hoursA = assignment(jordan, hoursPlan);
     hourType(hoursA, QStringLiteral("Normal"), true);
     const QList<qint64> departments = category(
         hoursA, QStringLiteral("Department"), 1, { QStringLiteral("Receiving"), QStringLiteral("Shipping"), QStringLiteral("Inventory") });
@@ -165,9 +131,9 @@ void Seeder::run()
         { QStringLiteral("Meals"), QStringLiteral("Parking"), QStringLiteral("Supplies"), QStringLiteral("Lodging"),
             QStringLiteral("Mileage") });
 
-    const PayPeriod hCur = PayPeriods::containing(today, hoursSpec.weekOffset, hoursSpec.weekType);
-    const PayPeriod hPrev = PayPeriods::previous(hCur, hoursSpec.weekOffset, hoursSpec.weekType);
-    const PayPeriod hOld = PayPeriods::previous(hPrev, hoursSpec.weekOffset, hoursSpec.weekType);
+    const PayPeriod hCur = PayPeriods::containing(today, hoursPlan.weekOffset, hoursPlan.weekType);
+    const PayPeriod hPrev = PayPeriods::previous(hCur, hoursPlan.weekOffset, hoursPlan.weekType);
+    const PayPeriod hOld = PayPeriods::previous(hPrev, hoursPlan.weekOffset, hoursPlan.weekType);
     const auto hoursMaker = [&](const QDate&, int n) {
         return hoursBlock(n % 3 == 2 ? 7 : 8, n % 3 == 2 ? 30 : 0, departments[n % departments.size()], clients[n % clients.size()]);
     };
@@ -196,11 +162,11 @@ void Seeder::run()
     note(tsOld, morgan, QStringLiteral("Rejected: Friday is missing a project."), 12);
 
     // In/Out, biweekly "b1" from Monday, simple entry with lunch.
-    const AssignmentSpec inOutSpec { QStringLiteral("Front Desk"), QStringLiteral("b1"), 1, QStringLiteral("In/Out"), true, true, true,
-        false, false, 5 };
-    const qint64 inOutA = assignment(jordan, inOutSpec);
-    const PayPeriod iCur = PayPeriods::containing(today, inOutSpec.weekOffset, inOutSpec.weekType);
-    const PayPeriod iPrev = PayPeriods::previous(iCur, inOutSpec.weekOffset, inOutSpec.weekType);
+    const Seed::AssignmentPlan inOutPlan { .name = QStringLiteral("Front Desk"), .weekType = QStringLiteral("b1"), .weekOffset = 1,
+        .hourEntry = QStringLiteral("In/Out"), .simple = true, .lunch = true, .step = 5 };
+    const qint64 inOutA = assignment(jordan, inOutPlan);
+    const PayPeriod iCur = PayPeriods::containing(today, inOutPlan.weekOffset, inOutPlan.weekType);
+    const PayPeriod iPrev = PayPeriods::previous(iCur, inOutPlan.weekOffset, inOutPlan.weekType);
     const auto inOutMaker = [](const QDate&, int n) { return inOutBlock(8 * 60 + (n % 2) * 15, 16 * 60 + 30, 30); };
     fillWeekdays(Timesheets::create(db, inOutA, iCur, Timesheets::inProgress, now), iCur, inOutMaker);
     const qint64 iPrevTs = Timesheets::create(db, inOutA, iPrev, Timesheets::submitted, now);
@@ -208,14 +174,14 @@ void Seeder::run()
     note(iPrevTs, jordan, QStringLiteral("Submitted on time."), 2);
 
     // Clock, half-monthly, two hour types and one project category; blocks are not editable.
-    const AssignmentSpec clockSpec { QStringLiteral("Site Security"), QStringLiteral("bimonthly"), 0, QStringLiteral("Clock"), false, false,
-        false, false, false, 1 };
-    const qint64 clockA = assignment(jordan, clockSpec);
+    const Seed::AssignmentPlan clockPlan { .name = QStringLiteral("Site Security"), .weekType = QStringLiteral("bimonthly"),
+        .hourEntry = QStringLiteral("Clock"), .blockEditable = false };
+    const qint64 clockA = assignment(jordan, clockPlan);
     hourType(clockA, QStringLiteral("Normal"), true);
     const QString overtime = QString::number(hourType(clockA, QStringLiteral("Overtime"), false));
     category(clockA, QStringLiteral("Site"), 1, { QStringLiteral("North Gate"), QStringLiteral("Loading Dock"), QStringLiteral("Lobby") });
-    const PayPeriod cCur = PayPeriods::containing(today, clockSpec.weekOffset, clockSpec.weekType);
-    const PayPeriod cPrev = PayPeriods::previous(cCur, clockSpec.weekOffset, clockSpec.weekType);
+    const PayPeriod cCur = PayPeriods::containing(today, clockPlan.weekOffset, clockPlan.weekType);
+    const PayPeriod cPrev = PayPeriods::previous(cCur, clockPlan.weekOffset, clockPlan.weekType);
     const auto clockMaker = [&](const QDate&, int n) {
         return n % 4 == 3 ? inOutBlock(17 * 60 + 30, 19 * 60, 0, overtime) : inOutBlock(9 * 60, 17 * 60 + 15, 0);
     };
@@ -223,12 +189,12 @@ void Seeder::run()
     fillWeekdays(Timesheets::create(db, clockA, cPrev, Timesheets::approved, now), cPrev, clockMaker);
 
     // Sam: one monthly clock assignment, only the plain hour type, no category.
-    const AssignmentSpec samSpec { QStringLiteral("Retail Floor"), QStringLiteral("monthly"), 0, QStringLiteral("Clock"), false, true,
-        false, false, false, 1 };
-    const qint64 samA = assignment(sam, samSpec);
+    const Seed::AssignmentPlan samPlan { .name = QStringLiteral("Retail Floor"), .weekType = QStringLiteral("monthly"),
+        .hourEntry = QStringLiteral("Clock") };
+    const qint64 samA = assignment(sam, samPlan);
     hourType(samA, QStringLiteral("Normal"), true);
-    const PayPeriod sCur = PayPeriods::containing(today, samSpec.weekOffset, samSpec.weekType);
-    const PayPeriod sPrev = PayPeriods::previous(sCur, samSpec.weekOffset, samSpec.weekType);
+    const PayPeriod sCur = PayPeriods::containing(today, samPlan.weekOffset, samPlan.weekType);
+    const PayPeriod sPrev = PayPeriods::previous(sCur, samPlan.weekOffset, samPlan.weekType);
     const auto samMaker = [](const QDate&, int) { return inOutBlock(10 * 60, 18 * 60, 0); };
     fillWeekdays(Timesheets::create(db, samA, sCur, Timesheets::inProgress, now), sCur, samMaker);
     fillWeekdays(Timesheets::create(db, samA, sPrev, Timesheets::submitted, now), sPrev, samMaker);
@@ -239,11 +205,11 @@ void Seeder::run()
     // A second company, so that requests can be told apart by host.
     const qint64 acme = company(QStringLiteral("acme"), QStringLiteral("Acme Corp"));
     const qint64 casey = user(acme, QStringLiteral("casey"), QStringLiteral("Casey Kim"), QStringLiteral("employee"));
-    const AssignmentSpec caseySpec { QStringLiteral("Assembly Line"), QStringLiteral("weekly"), 1, QStringLiteral("Hours"), false, true,
-        false, false, false, 15 };
-    const qint64 caseyA = assignment(casey, caseySpec);
+    const Seed::AssignmentPlan caseyPlan { .name = QStringLiteral("Assembly Line"), .weekType = QStringLiteral("weekly"), .weekOffset = 1,
+        .hourEntry = QStringLiteral("Hours"), .step = 15 };
+    const qint64 caseyA = assignment(casey, caseyPlan);
     hourType(caseyA, QStringLiteral("Normal"), true);
-    const PayPeriod kCur = PayPeriods::containing(today, caseySpec.weekOffset, caseySpec.weekType);
+    const PayPeriod kCur = PayPeriods::containing(today, caseyPlan.weekOffset, caseyPlan.weekType);
     fillWeekdays(Timesheets::create(db, caseyA, kCur, Timesheets::inProgress, now), kCur,
         [](const QDate&, int) { return hoursBlock(8, 0, QVariant(), QVariant()); });
 
@@ -251,6 +217,50 @@ void Seeder::run()
 }
 
 } // namespace
+
+qint64 Seed::insertAssignment(Database& db, qint64 employeeId, const AssignmentPlan& a)
+{
+    return db.insert(QStringLiteral("INSERT INTO assignments(employee_id, name, week_type, week_offset, hour_entry, simple_entry, "
+                                    "block_editable, step_increment, lunch_enabled, show_expenses, mileage_enabled, mileage_amount, "
+                                    "mileage_service, billable_enabled, nonbillable_enabled, reimbursable) "
+                                    "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { employeeId, a.name, a.weekType, a.weekOffset, a.hourEntry, a.simple, a.blockEditable, a.step, a.lunch, a.expenses, a.mileage,
+            a.mileage ? QStringLiteral("0.58") : QString(), a.mileage ? QStringLiteral("Mileage") : QString(), a.expenses, a.expenses,
+            a.expenses ? QStringLiteral("Both") : QStringLiteral("No") });
+}
+
+qint64 Seed::insertHourType(Database& db, qint64 assignmentId, const QString& name, bool normal)
+{
+    return db.insert(QStringLiteral("INSERT INTO hour_types(assignment_id, name, is_normal) VALUES(?, ?, ?)"), { assignmentId, name, normal });
+}
+
+QList<qint64> Seed::insertCategory(Database& db, qint64 assignmentId, const QString& name, int position, const QStringList& projects)
+{
+    const qint64 c = db.insert(QStringLiteral("INSERT INTO project_categories(assignment_id, name, position) VALUES(?, ?, ?)"),
+        { assignmentId, name, position });
+    QList<qint64> ids;
+    for (const QString& p : projects)
+        ids.append(db.insert(QStringLiteral("INSERT INTO projects(category_id, name) VALUES(?, ?)"), { c, p }));
+    return ids;
+}
+
+qint64 Seed::insertService(Database& db, qint64 assignmentId, const QString& name)
+{
+    return db.insert(QStringLiteral("INSERT INTO services(assignment_id, name) VALUES(?, ?)"), { assignmentId, name });
+}
+
+qint64 Seed::insertNote(Database& db, qint64 timesheetId, qint64 authorId, const QString& text, qint64 createdMs)
+{
+    return db.insert(QStringLiteral("INSERT INTO notes(timesheet_id, author_id, text, created_ms) VALUES(?, ?, ?, ?)"),
+        { timesheetId, authorId, text, createdMs });
+}
+
+void Seed::insertAttachment(Database& db, const QString& dataDir, qint64 timesheetId, qint64 expenseId, int variant,
+    const QString& originalName, qint64 uploadedMs)
+{
+    db.exec(QStringLiteral("INSERT INTO attachments(timesheet_id, expense_id, file_name, original_name, uploaded_ms) VALUES(?, ?, ?, ?, ?)"),
+        { timesheetId, expenseId, writeReceiptPicture(dataDir, variant), originalName, uploadedMs });
+}
 
 qint64 Seed::insertUser(Database& db, qint64 companyId, const PasswordHash& hash, const QString& username, const QString& fullName,
     const QString& role, const QVariant& managerId)

@@ -6,38 +6,6 @@
 
 namespace {
 
-struct AssignmentPlan {
-    QString name;
-    QString weekType;
-    int weekOffset;
-    QString hourEntry;
-    bool simple;
-    bool lunch;
-    int step;
-};
-
-qint64 addAssignment(Database& db, qint64 employeeId, const AssignmentPlan& s)
-{
-    return db.insert(QStringLiteral("INSERT INTO assignments(employee_id, name, week_type, week_offset, hour_entry, simple_entry, "
-                                    "block_editable, step_increment, lunch_enabled) VALUES(?, ?, ?, ?, ?, ?, 1, ?, ?)"),
-        { employeeId, s.name, s.weekType, s.weekOffset, s.hourEntry, s.simple, s.step, s.lunch });
-}
-
-qint64 addHourType(Database& db, qint64 assignmentId, const QString& name, bool normal)
-{
-    return db.insert(QStringLiteral("INSERT INTO hour_types(assignment_id, name, is_normal) VALUES(?, ?, ?)"), { assignmentId, name, normal });
-}
-
-QList<qint64> addCategory(Database& db, qint64 assignmentId, const QString& name, const QStringList& projects)
-{
-    const qint64 c = db.insert(
-        QStringLiteral("INSERT INTO project_categories(assignment_id, name, position) VALUES(?, ?, 1)"), { assignmentId, name });
-    QList<qint64> ids;
-    for (const QString& p : projects)
-        ids.append(db.insert(QStringLiteral("INSERT INTO projects(category_id, name) VALUES(?, ?)"), { c, p }));
-    return ids;
-}
-
 // The weekdays of the period before today, with a running number.
 template<typename F>
 void eachWorkday(const PayPeriod& p, const QDate& today, F&& f)
@@ -68,11 +36,12 @@ void SeedDay::run(Database& db, qint64 companyId, qint64 managerId, const Passwo
         = Seed::insertUser(db, companyId, hash, QStringLiteral("taylor"), QStringLiteral("Taylor Brooks"), QStringLiteral("employee"), managerId);
 
     // Typed In/Out blocks with lunch, two hour types and one project category.
-    const AssignmentPlan reception { QStringLiteral("Reception"), QStringLiteral("weekly"), 1, QStringLiteral("In/Out"), false, true, 15 };
-    const qint64 r = addAssignment(db, taylor, reception);
-    addHourType(db, r, QStringLiteral("Normal"), true);
-    const QString training = QString::number(addHourType(db, r, QStringLiteral("Training"), false));
-    const QList<qint64> wings = addCategory(db, r, QStringLiteral("Location"), { QStringLiteral("Main Lobby"), QStringLiteral("East Wing") });
+    const Seed::AssignmentPlan reception { .name = QStringLiteral("Reception"), .weekType = QStringLiteral("weekly"), .weekOffset = 1,
+        .hourEntry = QStringLiteral("In/Out"), .lunch = true, .step = 15 };
+    const qint64 r = Seed::insertAssignment(db, taylor, reception);
+    Seed::insertHourType(db, r, QStringLiteral("Normal"), true);
+    const QString training = QString::number(Seed::insertHourType(db, r, QStringLiteral("Training"), false));
+    const QList<qint64> wings = Seed::insertCategory(db, r, QStringLiteral("Location"), 1, { QStringLiteral("Main Lobby"), QStringLiteral("East Wing") });
     const PayPeriod rCur = PayPeriods::containing(today, reception.weekOffset, reception.weekType);
     const qint64 rTs = Timesheets::create(db, r, rCur, Timesheets::inProgress, nowMs);
     eachWorkday(rCur, today, [&](const QDate& d, int n) {
@@ -87,9 +56,10 @@ void SeedDay::run(Database& db, qint64 companyId, qint64 managerId, const Passwo
     });
 
     // "Basic": regular, overtime and double time per day; the day's one block holds the total.
-    const AssignmentPlan payroll { QStringLiteral("Payroll Office"), QStringLiteral("weekly"), 0, QStringLiteral("Basic"), false, false, 15 };
-    const qint64 p = addAssignment(db, taylor, payroll);
-    addHourType(db, p, QStringLiteral("Normal"), true);
+    const Seed::AssignmentPlan payroll { .name = QStringLiteral("Payroll Office"), .weekType = QStringLiteral("weekly"),
+        .hourEntry = QStringLiteral("Basic"), .step = 15 };
+    const qint64 p = Seed::insertAssignment(db, taylor, payroll);
+    Seed::insertHourType(db, p, QStringLiteral("Normal"), true);
     const PayPeriod pCur = PayPeriods::containing(today, payroll.weekOffset, payroll.weekType);
     const qint64 pTs = Timesheets::create(db, p, pCur, Timesheets::inProgress, nowMs);
     eachWorkday(pCur, today, [&](const QDate& d, int n) {
@@ -104,9 +74,10 @@ void SeedDay::run(Database& db, qint64 companyId, qint64 managerId, const Passwo
     });
 
     // One simple hours block a day, with lunch.
-    const AssignmentPlan visits { QStringLiteral("Field Visits"), QStringLiteral("weekly"), 0, QStringLiteral("Hours"), true, true, 15 };
-    const qint64 v = addAssignment(db, taylor, visits);
-    addHourType(db, v, QStringLiteral("Normal"), true);
+    const Seed::AssignmentPlan visits { .name = QStringLiteral("Field Visits"), .weekType = QStringLiteral("weekly"),
+        .hourEntry = QStringLiteral("Hours"), .simple = true, .lunch = true, .step = 15 };
+    const qint64 v = Seed::insertAssignment(db, taylor, visits);
+    Seed::insertHourType(db, v, QStringLiteral("Normal"), true);
     const PayPeriod vCur = PayPeriods::containing(today, visits.weekOffset, visits.weekType);
     const qint64 vTs = Timesheets::create(db, v, vCur, Timesheets::inProgress, nowMs);
     eachWorkday(vCur, today, [&](const QDate& d, int n) {

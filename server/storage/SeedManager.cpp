@@ -26,37 +26,19 @@ struct TeamSeeder {
     qint64 assignment(qint64 employeeId, const QString& name, const QString& weekType, int weekOffset, const QString& hourEntry,
         bool simple, bool lunch)
     {
-        return db.insert(QStringLiteral("INSERT INTO assignments(employee_id, name, week_type, week_offset, hour_entry, simple_entry, "
-                                        "lunch_enabled, show_expenses, billable_enabled, nonbillable_enabled, reimbursable) "
-                                        "VALUES(?, ?, ?, ?, ?, ?, ?, 1, 1, 1, 'Both')"),
-            { employeeId, name, weekType, weekOffset, hourEntry, simple, lunch });
+        return Seed::insertAssignment(db, employeeId,
+            { .name = name, .weekType = weekType, .weekOffset = weekOffset, .hourEntry = hourEntry, .simple = simple, .lunch = lunch,
+                .expenses = true });
     }
-
-    qint64 hourType(qint64 assignmentId, const QString& name, bool normal)
-    {
-        return db.insert(
-            QStringLiteral("INSERT INTO hour_types(assignment_id, name, is_normal) VALUES(?, ?, ?)"), { assignmentId, name, normal });
-    }
-
+    qint64 hourType(qint64 assignmentId, const QString& name, bool normal) { return Seed::insertHourType(db, assignmentId, name, normal); }
     QList<qint64> category(qint64 assignmentId, const QString& name, int position, const QStringList& projects)
     {
-        const qint64 c = db.insert(QStringLiteral("INSERT INTO project_categories(assignment_id, name, position) VALUES(?, ?, ?)"),
-            { assignmentId, name, position });
-        QList<qint64> ids;
-        for (const QString& p : projects)
-            ids.append(db.insert(QStringLiteral("INSERT INTO projects(category_id, name) VALUES(?, ?)"), { c, p }));
-        return ids;
+        return Seed::insertCategory(db, assignmentId, name, position, projects);
     }
-
-    qint64 service(qint64 assignmentId, const QString& name)
-    {
-        return db.insert(QStringLiteral("INSERT INTO services(assignment_id, name) VALUES(?, ?)"), { assignmentId, name });
-    }
-
+    qint64 service(qint64 assignmentId, const QString& name) { return Seed::insertService(db, assignmentId, name); }
     void note(qint64 timesheetId, qint64 authorId, const QString& text, int hoursAgo)
     {
-        db.exec(QStringLiteral("INSERT INTO notes(timesheet_id, author_id, text, created_ms) VALUES(?, ?, ?, ?)"),
-            { timesheetId, authorId, text, now - qint64(hoursAgo) * 3'600'000 });
+        Seed::insertNote(db, timesheetId, authorId, text, now - qint64(hoursAgo) * 3'600'000);
     }
 
     qint64 expense(qint64 timesheetId, const QDate& day, const QString& title, int cents, bool billable, qint64 serviceId)
@@ -68,9 +50,7 @@ struct TeamSeeder {
 
     void picture(qint64 timesheetId, qint64 expenseId, int variant, const QString& originalName)
     {
-        db.exec(QStringLiteral(
-                    "INSERT INTO attachments(timesheet_id, expense_id, file_name, original_name, uploaded_ms) VALUES(?, ?, ?, ?, ?)"),
-            { timesheetId, expenseId, Seed::writeReceiptPicture(dataDir, variant), originalName, now });
+        Seed::insertAttachment(db, dataDir, timesheetId, expenseId, variant, originalName, now);
     }
 
     // Weekdays of the period before today; make gives the blocks of the n-th one.

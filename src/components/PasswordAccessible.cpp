@@ -145,8 +145,12 @@ QAccessible::State PasswordAccessible::state() const
 QString PasswordAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name:
-        return attached("name").toString();
+    case QAccessible::Name: {
+        // Qt's attached object hides the name once it knows the field is a password field, so the
+        // field carries its name a second time.
+        const QString name = attached("name").toString();
+        return name.isEmpty() && m_field ? m_field->property("accessibleName").toString() : name;
+    }
     case QAccessible::Description:
         return attached("description").toString();
     case QAccessible::Value:

@@ -23,6 +23,17 @@ void AttachmentPicture::setUrl(const QString& url)
     reload();
 }
 
+void AttachmentPicture::load(const QString& url)
+{
+    if (url != m_url) {
+        m_url = url;
+        emit urlChanged();
+    }
+    reload();
+}
+
+QString AttachmentPicture::message() const { return m_status == Error ? tr("The picture could not be loaded.") : QString(); }
+
 void AttachmentPicture::clear()
 {
     ++m_generation;
@@ -38,8 +49,8 @@ void AttachmentPicture::reload()
     VornixMobileApp* app = VornixMobileApp::instance();
     const QUrl target(m_url);
     if (m_url.isEmpty() || !app || !target.isValid() || !target.scheme().startsWith(QLatin1String("http"))) {
-        if (!m_url.isEmpty())
-            finish({});
+        // Nothing to fetch is a failure too: the busy indicator opened for it closes.
+        finish({});
         return;
     }
     m_status = Loading;

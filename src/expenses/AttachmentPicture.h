@@ -5,7 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // One attachment's picture, fetched by a POST through the request layer (a QML Image cannot POST)
-// and drawn fitted into the item. A picture that cannot be fetched or decoded leaves it empty.
+// and drawn fitted into the item. A picture that cannot be fetched or decoded (an empty link
+// included) ends in Error with a message to show in its place.
 class AttachmentPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -15,6 +16,8 @@ class AttachmentPicture : public QQuickPaintedItem {
     // Closes the application's busy indicator once the fetch has ended, whatever its outcome.
     Q_PROPERTY(bool closesBusy MEMBER m_closesBusy NOTIFY closesBusyChanged)
     Q_PROPERTY(QSize pictureSize READ pictureSize NOTIFY statusChanged)
+    // What to show in the picture's area instead of it: empty unless the fetch failed.
+    Q_PROPERTY(QString message READ message NOTIFY statusChanged)
 public:
     enum Status { Null, Loading, Ready, Error };
     Q_ENUM(Status)
@@ -26,8 +29,11 @@ public:
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] QSize pictureSize() const { return m_image.size(); }
     [[nodiscard]] const QImage& image() const { return m_image; }
+    [[nodiscard]] QString message() const;
     // Fetches the same picture again.
     Q_INVOKABLE void reload();
+    // Fetches the picture at url, once, whether or not url is new (a touch on an attachment).
+    Q_INVOKABLE void load(const QString& url);
     // Forgets the picture.
     Q_INVOKABLE void clear();
 

@@ -4,6 +4,7 @@
 #include "ExpenseRecords.h"
 #include "core/Events.h"
 #include "core/VornixMobileApp.h"
+#include "login/LoginForm.h"
 #include "net/RequestClient.h"
 #include "net/ScriptCatalogue.h"
 
@@ -48,7 +49,7 @@ void EmployeeExpensePM::setViewState(const QString& state)
 void EmployeeExpensePM::onActivated(const std::optional<QVariant>& returned)
 {
     Q_UNUSED(returned)
-    m_pathForImg = ExpenseMath::imageBase(m_app.phpPath());
+    m_pathForImg = LoginForm::pathForImg(m_app.phpPath());
     // The entry data is the state at the push; later activations keep what the server sent since.
     const QVariantList data = viewData().toList();
     const bool firstRead = !m_entryRead && data.size() >= 13;
@@ -166,6 +167,16 @@ void EmployeeExpensePM::assembleAttachmentList()
 
 bool EmployeeExpensePM::onBack() { return doBack(); }
 
+void EmployeeExpensePM::showList()
+{
+    m_selectedExpense = XmlRecord();
+    m_attachmentModel->setRecords({});
+    setViewState(StateShowExpense);
+    m_form->doMoveAction(false);
+    m_lblBar = tr("Expense");
+    emit listStateRequested();
+}
+
 bool EmployeeExpensePM::doBack()
 {
     bool handled = true;
@@ -185,12 +196,7 @@ bool EmployeeExpensePM::doBack()
                 m_updateTimesheetDetailFailed = false;
                 getTimesheet();
             } else {
-                m_selectedExpense = XmlRecord();
-                m_attachmentModel->setRecords({});
-                setViewState(StateShowExpense);
-                m_form->doMoveAction(false);
-                m_lblBar = tr("Expense");
-                emit listStateRequested();
+                showList();
             }
         }
     } else if (m_viewState == StateUploadPhoto) {

@@ -70,16 +70,6 @@ QString mileageTitle(const QString& whole, const QString& fraction)
     return title;
 }
 
-QString imageBase(const QString& phpPath)
-{
-    const QStringList pieces = phpPath.split(QLatin1Char('/'));
-    if (pieces.size() >= 2 && pieces.at(pieces.size() - 2) == QLatin1String("php")) {
-        const qsizetype at = phpPath.lastIndexOf(QStringLiteral("/php"));
-        return at >= 0 ? phpPath.left(at) : phpPath;
-    }
-    return phpPath;
-}
-
 bool toHundredths(const QString& text, qint64* out)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*(-?)(\\d{1,12})(?:\\.(\\d{0,2}))?\\s*$"));

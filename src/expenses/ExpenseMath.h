@@ -18,8 +18,6 @@ namespace ExpenseMath {
 [[nodiscard]] double readableRate(double rate);
 // "Miles: 12" for fraction "00", else "Miles: 12.5".
 [[nodiscard]] QString mileageTitle(const QString& whole, const QString& fraction);
-// The image base of a server path: a path whose second-to-last piece is "php" loses its "/php..." end.
-[[nodiscard]] QString imageBase(const QString& phpPath);
 // The text read as a number of hundredths (thousands separators dropped); false when unreadable.
 [[nodiscard]] bool toHundredths(const QString& text, qint64* out);
 } // namespace ExpenseMath

@@ -23,7 +23,8 @@ inline const QString CompanyInvalid = QStringLiteral(QT_TRANSLATE_NOOP("LoginFor
 // cut is the length of the scheme prefix of the base path (7, 8, or 0 for no insertion).
 [[nodiscard]] int schemeCut(const QString& basePath);
 [[nodiscard]] QString insertCompany(const QString& path, int cut, const QString& company);
-// The image base of a company path: the path without its trailing "/php/", else the path itself.
+// The image base of a server path (at sign-in and on the expense screen): a path whose second-to-last
+// piece is "php" loses the "/" before its last "php" and what follows; any other path stays as it is.
 [[nodiscard]] QString pathForImg(const QString& phpPath);
 // The forgot-password answer without its first red <div> opening and its first closing tag.
 [[nodiscard]] QString stripForgotAnswer(QString text);

@@ -1,6 +1,7 @@
 #include "MainManagerApplication.h"
 
 #include "core/AppConstants.h"
+#include "core/RereadAfterFault.h"
 #include "core/ResponseEnvelope.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -63,14 +64,30 @@ bool MainManagerApplication::onBack()
 void MainManagerApplication::getTimesheetStatus()
 {
     send(QStringLiteral("getManagerTimesheetStatuses"), ManagerRequests::statuses(m_app),
-        [this](const ServerAnswer& a) { handleStatuses(a); });
+        [this](const ServerAnswer& a) { handleStatuses(a); }, [this](const RequestFault&) { loadFailed(); });
 }
 
 void MainManagerApplication::getTimesheetByStatus()
 {
     send(QStringLiteral("getManagerTimesheetList"),
         ManagerRequests::timesheetList(m_app, m_selectedStatus.childText(QStringLiteral("status"))),
-        [this](const ServerAnswer& a) { handleTimesheetList(a); });
+        [this](const ServerAnswer& a) { handleTimesheetList(a); }, [this](const RequestFault&) { loadFailed(); });
+}
+
+void MainManagerApplication::loadFailed()
+{
+    // A list that could not be read is not shown as if it were the server's.
+    m_loadFailed = true;
+    m_viewState = StateDefault;
+    m_showButtonContainer = false;
+    emit changed();
+}
+
+void MainManagerApplication::retryLoad()
+{
+    m_loadFailed = false;
+    emit changed();
+    getTimesheetStatus();
 }
 
 void MainManagerApplication::doRefresh()
@@ -100,14 +117,18 @@ void MainManagerApplication::getNotifications()
 
 void MainManagerApplication::approveSelectedTimesheets() { updateStatus(ManagerRequests::Approved, QString()); }
 
-void MainManagerApplication::rejectSelectedTimesheets(const QString& reason) { updateStatus(ManagerRequests::Rejected, reason); }
+void MainManagerApplication::rejectSelectedTimesheets(const QString& reason)
+{
+    setReasonDraft(reason);
+    updateStatus(ManagerRequests::Rejected, reason);
+}
 
 void MainManagerApplication::updateStatus(const QString& status, const QString& reason)
 {
     m_statusSent = status;
     m_statusSentCount = int(ticked().size());
     send(QStringLiteral("managerUpdateStatus"), ManagerRequests::updateStatus(m_app, ticked(), status, reason, true),
-        [this](const ServerAnswer& a) { handleStatusUpdate(a); });
+        [this](const ServerAnswer& a) { handleStatusUpdate(a); }, RereadAfterFault::handler(m_app, this, [this] { getTimesheetStatus(); }));
 }
 
 void MainManagerApplication::showSetStatus()
@@ -122,11 +143,23 @@ void MainManagerApplication::itemDetail(const QVariant& record)
     if (r.isNull())
         return;
     CreationTimeManager::getInstance()->startTimer(viewStack());
+    m_openedTimesheetId = r.childText(QStringLiteral("timesheetId"));
     viewStack()->push(QStringLiteral("TimeSheetDetailView"),
         QVariantList { QVariant::fromValue(m_timesheets->records()), QVariant::fromValue(m_selectedStatus), QVariant::fromValue(r) },
         ViewStack::SlideLeft);
     m_viewState = StateDefault;
     emit changed();
+}
+
+bool MainManagerApplication::openRow(const QString& timesheetId)
+{
+    for (const XmlRecord& record : m_timesheets->records()) {
+        if (record.childText(QStringLiteral("timesheetId")) == timesheetId) {
+            itemDetail(QVariant::fromValue(record));
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainManagerApplication::setTimesheetSelection(const QString& command)
@@ -182,6 +215,7 @@ void MainManagerApplication::handleTimesheetList(const ServerAnswer& answer)
     m_timesheets->setRecords(answer.root.all(QStringLiteral("timesheets/timesheet")));
     m_timesheetSummary = tr("%1 (%2)").arg(statusTitle(), QString::number(m_timesheets->rowCount()));
     m_viewState = StateMain;
+    m_loadFailed = false;
     m_showButtonContainer = false;
     emit changed();
 }
@@ -203,6 +237,7 @@ void MainManagerApplication::handleStatusUpdate(const ServerAnswer& answer)
 {
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
+    setReasonDraft({});
     m_app.showSnackbar(statusChangedText(m_statusSent, m_statusSentCount));
     getTimesheetStatus();
 }

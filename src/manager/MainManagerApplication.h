@@ -17,6 +17,7 @@ class MainManagerApplication : public ManagerViewBase {
     Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY changed)
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed)
     Q_PROPERTY(QString managerName READ managerName NOTIFY changed)
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* timesheets READ timesheetsModel CONSTANT)
 public:
     static inline const QString StateDefault = QStringLiteral("default");
@@ -28,6 +29,8 @@ public:
 
     [[nodiscard]] QString viewState() const { return m_viewState; }
     [[nodiscard]] QString timesheetSummary() const { return m_timesheetSummary; }
+    // A load of the list failed: the screen says so and offers retryLoad instead of a spinner.
+    [[nodiscard]] bool canRetry() const { return m_loadFailed; }
     [[nodiscard]] bool showButtonContainer() const { return m_showButtonContainer; }
     [[nodiscard]] bool hasStatus() const { return !m_selectedStatus.isNull(); }
     [[nodiscard]] QString statusTitle() const { return m_selectedStatus.childText(QStringLiteral("title")); }
@@ -47,6 +50,7 @@ public:
     Q_INVOKABLE void getTimesheetByStatus();
     // The refresh control: the list of the status, or the statuses while none is chosen yet.
     Q_INVOKABLE void doRefresh();
+    Q_INVOKABLE void retryLoad();
     Q_INVOKABLE void approveSelectedTimesheets();
     Q_INVOKABLE void rejectSelectedTimesheets(const QString& reason);
     Q_INVOKABLE void showSetStatus();
@@ -60,6 +64,9 @@ public:
 
     void onActivated(const std::optional<QVariant>& returned) override;
     bool onBack() override;
+    [[nodiscard]] QString openRowKey() const override { return m_openedTimesheetId; }
+    // The row of the timesheet with this id, when the list holds it.
+    bool openRow(const QString& timesheetId) override;
 
     void handleStatuses(const ServerAnswer& answer);
     void handleTimesheetList(const ServerAnswer& answer);
@@ -74,6 +81,7 @@ private:
     void updateStatus(const QString& status, const QString& reason);
     [[nodiscard]] QList<ManagerRequests::Pick> ticked() const;
     void setButtonsShown(bool shown);
+    void loadFailed();
 
     ElementListModel* m_timesheets;
     XmlRecord m_userDataObj;
@@ -87,4 +95,7 @@ private:
     int m_statusSentCount = 0;
     QString m_timesheetSummary;
     bool m_showButtonContainer = false;
+    bool m_loadFailed = false;
+    // The timesheet whose review the list opened last.
+    QString m_openedTimesheetId;
 };

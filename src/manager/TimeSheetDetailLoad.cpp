@@ -3,13 +3,17 @@
 #include "core/ResponseEnvelope.h"
 #include "core/VornixMobileApp.h"
 
+#include <utility>
+
 void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
 {
     // The review document's key is not taken: the session goes on with the one it holds.
     if (!ResponseEnvelope::accept(m_app, answer, ResponseEnvelope::Key::Keep))
         return;
     const XmlRecord root = answer.root;
-    m_viewState = StateTimesheet;
+    // A re-read after a fault leaves the panel the manager is on.
+    if (!std::exchange(m_rereading, false))
+        m_viewState = StateTimesheet;
 
     bool ok = false;
     const qint64 id = root.childText(QStringLiteral("timesheetId")).toLongLong(&ok);
@@ -22,6 +26,8 @@ void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
     m_assignment = root.child(QStringLiteral("assignment"));
     m_totals = root.child(QStringLiteral("totals"));
     m_timesheetNotesXML = root.all(QStringLiteral("notes/note"));
+    if (m_viewState == StateNotes)
+        m_notes->setRecords(m_timesheetNotesXML);
 
     m_noteText.clear();
     for (const XmlRecord& n : m_timesheetNotesXML) {

@@ -4,6 +4,7 @@
 #include "core/AppConstants.h"
 #include "expenses/ExpenseRecords.h"
 #include "core/Mobile_LoggingAlert.h"
+#include "core/RereadAfterFault.h"
 #include "core/ResponseEnvelope.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -84,7 +85,19 @@ void TimeSheetDetailView::getTimesheetById()
             if (generation != m_loadGeneration)
                 return; // overtaken by a status change; its own reload or the list closes the indicator
             handleTimesheetData(a);
-        });
+        },
+        [this](const RequestFault&) { m_rereading = false; });
+}
+
+std::function<void(const RequestFault&)> TimeSheetDetailView::rereadAfterFault()
+{
+    // The review stays where it is (no Back); only what it shows is read again.
+    return RereadAfterFault::handler(m_app, this, [this] {
+        if (m_left)
+            return;
+        m_rereading = true;
+        getTimesheetById();
+    });
 }
 
 void TimeSheetDetailView::goToMainManagerScreen()
@@ -146,6 +159,7 @@ void TimeSheetDetailView::doAddNote(const QString& text)
 {
     if (noteIsBlank(text))
         return;
+    setNoteDraft(text);
     m_app.alert()->error(tr(qUtf8Printable(NoteQuestion)), tr("Confirmation"), [guard = QPointer<TimeSheetDetailView>(this), text] {
         if (!guard)
             return;
@@ -153,7 +167,7 @@ void TimeSheetDetailView::doAddNote(const QString& text)
         emit guard->changed();
         guard->send(QStringLiteral("addTimesheetNote"),
             ManagerRequests::addNote(guard->m_app, QString::number(guard->m_currentTimesheetId), text),
-            [view = guard.data()](const ServerAnswer& a) { view->handleAddNote(a); });
+            [view = guard.data()](const ServerAnswer& a) { view->handleAddNote(a); }, guard->rereadAfterFault());
     });
 }
 
@@ -163,6 +177,7 @@ void TimeSheetDetailView::handleAddNote(const ServerAnswer& answer)
         return;
     if (m_newNote.isEmpty())
         return;
+    setNoteDraft({});
     m_timesheetNotesXML = answer.root.all(QStringLiteral("notes/note"));
     m_notes->setRecords(m_timesheetNotesXML);
     emit changed();
@@ -188,19 +203,24 @@ void TimeSheetDetailView::handleNotifications(const ServerAnswer& answer)
 
 void TimeSheetDetailView::approveTimesheet() { updateStatus(ManagerRequests::Approved, QString()); }
 
-void TimeSheetDetailView::rejectSelectedTimesheets(const QString& reason) { updateStatus(ManagerRequests::Rejected, reason); }
+void TimeSheetDetailView::rejectSelectedTimesheets(const QString& reason)
+{
+    setReasonDraft(reason);
+    updateStatus(ManagerRequests::Rejected, reason);
+}
 
 void TimeSheetDetailView::updateStatus(const QString& status, const QString& reason)
 {
     send(QStringLiteral("managerUpdateStatus"),
         ManagerRequests::updateStatus(m_app, { { 0, QString::number(m_currentTimesheetId) } }, status, reason, false),
-        [this](const ServerAnswer& a) { handleStatusUpdate(a); });
+        [this](const ServerAnswer& a) { handleStatusUpdate(a); }, rereadAfterFault());
 }
 
 void TimeSheetDetailView::handleStatusUpdate(const ServerAnswer& answer)
 {
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
+    setReasonDraft({});
     // A reload sent with this change may answer with the status before it: drop it.
     ++m_loadGeneration;
     goToMainManagerScreen();

@@ -139,6 +139,7 @@ signals:
 
 private:
     void getTimesheetById();
+    [[nodiscard]] std::function<void(const RequestFault&)> rereadAfterFault();
     void updateStatus(const QString& status, const QString& reason);
     void setViewState(const QString& state);
     void takeEntryData();
@@ -171,5 +172,6 @@ private:
     QString m_photoLink, m_photoName;
     // Answers of a load sent before the last status change are stale and dropped.
     int m_loadGeneration = 0;
+    bool m_rereading = false;
     bool m_left = false;
 };

@@ -7,6 +7,10 @@
 #include "core/VornixMobileApp.h"
 #include "net/RequestClient.h"
 #include "core/ResponseEnvelope.h"
+#include "core/ViewStack.h"
+#include "manager/MainManagerApplication.h"
+#include "manager/TimeSheetDetailView.h"
+#include "startup/ViewRegistry.h"
 
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
@@ -54,6 +58,8 @@ private slots:
     void faultEndsTheSameWay();
     void successControl_data();
     void successControl();
+    void managerRoadsEndTheSameWay_data();
+    void managerRoadsEndTheSameWay();
     void reportCarriesExactlyThreeFields();
     void reportDroppedWithoutConfiguration();
     void reportCarriesNoSecrets();
@@ -246,6 +252,113 @@ void TransportFaults::successControl()
     QVERIFY(!m_app->alert()->isOpen());
     QVERIFY(Settle::laterRequest(*m_app->requests(), *m_errorLog));
     QCOMPARE(reports(), 0);
+}
+
+void TransportFaults::managerRoadsEndTheSameWay_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    using M = TestReply::Mode;
+    const QList<std::tuple<const char*, M, int, QByteArray>> faults {
+        { "connection dropped", M::CloseAfterRequest, 200, {} },
+        { "HTTP 500", M::Answer, 500, "<html><body>Internal error</body></html>" },
+        { "200 with an HTML page", M::Answer, 200, "<!DOCTYPE html><html><body><p>Maintenance<br></p></body></html>" },
+        { "no response", M::NoResponse, 200, {} },
+    };
+    const QList<std::pair<const char*, const char*>> roads {
+        { "list", "getManagerTimesheetList" },
+        { "status update", "managerUpdateStatus" },
+        { "review", "getTimesheetData" },
+        { "note", "addTimesheetNote" },
+    };
+    for (const auto& [road, script] : roads) {
+        for (const auto& [fault, mode, status, body] : faults)
+            QTest::newRow(QByteArray(road) + ", " + fault) << road << script << int(mode) << status << body;
+    }
+}
+
+void TransportFaults::managerRoadsEndTheSameWay()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, script);
+    QFETCH(int, mode);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    const QByteArray key = "<errorStatus>okay</errorStatus><authenticationKey>key-1</authenticationKey>";
+    const QMap<QString, QByteArray> answers {
+        { "getManagerTimesheetStatuses", "<response>" + key + "<statuses><status><status>Submitted</status><title>Waiting</title></status></statuses></response>" },
+        { "getManagerTimesheetList", "<response>" + key + "<timesheets><timesheet><timesheetId>101</timesheetId><name>Alex Chen</name></timesheet></timesheets></response>" },
+        { "getTimesheetData", "<response><errorStatus>okay</errorStatus><timesheetId>101</timesheetId><timesheet><timesheetStatusStatus>Submitted</timesheetStatusStatus></timesheet><notes/></response>" },
+        { "showValidManagerNotifications", "<response>" + key + "<alerts/><notifications/></response>" },
+    };
+    // The road's own request fails once; everything else, and any later read, is answered.
+    bool failed = false;
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    server.setHandler([&](const RecordedRequest& r) {
+        const QString name = r.script().chopped(4);
+        if (name == script && !failed) {
+            failed = true;
+            TestReply reply;
+            reply.mode = TestReply::Mode(mode);
+            reply.status = status;
+            reply.body = body;
+            return reply;
+        }
+        return TestReply::xml(answers.value(name, "<response>" + key + "</response>"));
+    });
+    m_app->setPhpPath(server.url(QStringLiteral("php/")).toString());
+    registerViews(*m_app);
+    ViewStack* stack = m_app->viewStack();
+    stack->push(QStringLiteral("Bottom"));
+    stack->push(QStringLiteral("MainManagerApplication"), QVariant::fromValue(XmlRecord::fromString(QStringLiteral("<response/>"))));
+    auto* list = stack->presenterOf<MainManagerApplication>(1);
+    TimeSheetDetailView* review = nullptr;
+    if (road != QLatin1String("list")) {
+        QTRY_COMPARE(list->viewState(), QStringLiteral("main"));
+        if (road == QLatin1String("status update")) {
+            list->processTimesheetCheck(list->timesheetList().value(0), true);
+            list->approveSelectedTimesheets();
+        } else {
+            list->itemDetail(QVariant::fromValue(list->timesheetList().value(0)));
+            review = stack->presenterOf<TimeSheetDetailView>(2);
+            if (road == QLatin1String("note")) {
+                QTRY_COMPARE(review->viewState(), TimeSheetDetailView::StateTimesheet);
+                review->doAddNote(QStringLiteral("Seen"));
+                m_app->alert()->doOK();
+            }
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->alert()->isOpen(), 10000);
+    QVERIFY(!m_app->isBusy());
+    QCOMPARE(m_app->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    QCOMPARE(m_app->openAlerts().size(), 1);
+    waitForReports(1);
+    QCOMPARE(server.requestsFor(script + QStringLiteral(".php")).size(), 1);
+    QCOMPARE(m_app->authenticationKey(), server.requestsFor(script + QStringLiteral(".php")).first().fields.value(QStringLiteral("authenticationKey")));
+    const int before = int(server.requests().size());
+    m_app->alert()->doOK();
+    if (road == QLatin1String("list")) {
+        // A read that failed is not read again on its own: the screen offers to.
+        QVERIFY(list->canRetry());
+        QCOMPARE(list->viewState(), QStringLiteral("default"));
+        list->retryLoad();
+        QTRY_COMPARE(list->viewState(), QStringLiteral("main"));
+    } else if (road == QLatin1String("review")) {
+        QCOMPARE(stack->depth(), 3);
+        QCOMPARE(int(server.requests().size()), before);
+    } else {
+        // A change the server may have done: what the screen shows is read again, the change is not sent again.
+        const QString reread = road == QLatin1String("note") ? QStringLiteral("getTimesheetData.php") : QStringLiteral("getManagerTimesheetStatuses.php");
+        QTRY_COMPARE(int(server.requestsFor(reread).size()), 2);
+        QTRY_VERIFY(!m_app->isBusy());
+        QCOMPARE(server.requestsFor(script + QStringLiteral(".php")).size(), 1);
+    }
+    QVERIFY(!m_app->alert()->isOpen());
+    QCOMPARE(m_errorLog->requests().size(), 1);
 }
 
 void TransportFaults::reportCarriesExactlyThreeFields()

@@ -93,6 +93,11 @@ void TestHttpLayer::malformed_data()
     row("length beyond any integer", { post + "Content-Length: 99999999999999999999999\r\n\r\n" }, "HTTP/1.1 413 ");
     row("body shorter than its length", { post + "Content-Length: 10\r\n\r\nabc" }, "");
     row("head never finished", { post + "X-Note: a\r\n" }, "HTTP/1.1 408 ");
+    row("two Host headers", { post + "Host: other.localhost\r\nContent-Length: 3\r\n\r\na=1" }, "HTTP/1.1 400 ");
+    row("two equal Host headers", { post + "Host: demo.localhost\r\nContent-Length: 3\r\n\r\na=1" }, "HTTP/1.1 400 ");
+    row("HTTP/1.1 without Host", { "POST /php/x.php HTTP/1.1\r\nContent-Length: 3\r\n\r\na=1" }, "HTTP/1.1 400 ");
+    row("NUL in a header value", { post + "X-Note: a" + QByteArray(1, '\0') + "b\r\nContent-Length: 3\r\n\r\na=1" }, "HTTP/1.1 400 ");
+    row("NUL in the target", { "POST /php/x" + QByteArray(1, '\0') + ".php HTTP/1.1\r\nHost: demo.localhost\r\n\r\n" }, "HTTP/1.1 400 ");
     row("bare line feeds", { "GET /php/x.php HTTP/1.1\nHost: demo.localhost\n\n" }, "HTTP/1.1 408 ");
     QList<QByteArray> trickle;
     for (const char c : post + "X-Note: slow\r\n\r\n")
@@ -135,6 +140,7 @@ void TestHttpLayer::wellFormedStillServed_data()
     QTest::newRow("absolute target, HTTP/1.0")
         << QList<QByteArray> { "GET http://acme.localhost/php/x.php HTTP/1.0\r\nHost: acme.localhost\r\n\r\n" }
         << QByteArray("host=acme.localhost body=");
+    QTest::newRow("HTTP/1.0 without Host") << QList<QByteArray> { "GET /php/x.php HTTP/1.0\r\n\r\n" } << QByteArray("host= body=");
 }
 
 void TestHttpLayer::wellFormedStillServed()

@@ -116,8 +116,8 @@ void TestServerHttp::brokenFraming_data()
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("statusLine");
     QTest::newRow("garbage") << QByteArray("HELLO\r\n\r\n") << QByteArray("HTTP/1.1 400 ");
-    QTest::newRow("negative length") << QByteArray("POST /php/x.php HTTP/1.1\r\nContent-Length: -4\r\n\r\n") << QByteArray("HTTP/1.1 400 ");
-    QTest::newRow("chunked body") << QByteArray("POST /php/x.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
+    QTest::newRow("negative length") << QByteArray("POST /php/x.php HTTP/1.1\r\nHost: demo.localhost\r\nContent-Length: -4\r\n\r\n") << QByteArray("HTTP/1.1 400 ");
+    QTest::newRow("chunked body") << QByteArray("POST /php/x.php HTTP/1.1\r\nHost: demo.localhost\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
                                   << QByteArray("HTTP/1.1 501 ");
     QTest::newRow("endless header") << QByteArray("GET / HTTP/1.1\r\nX: ") + QByteArray(40 * 1024, 'a') << QByteArray("HTTP/1.1 431 ");
 }

@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 
 #include "periods/Clock.h"
+#include "scripts/MoneyText.h"
 
 #include <QtTest>
 
@@ -11,6 +12,8 @@ class TestServerTimesheets : public ServerTestCase {
     Q_OBJECT
 
 private slots:
+    void moneyTexts_data();
+    void moneyTexts();
     void seededAssignments_data();
     void seededAssignments();
     void dayDocuments_data();
@@ -357,6 +360,33 @@ void TestServerTimesheets::overnightClockSplitsAtMidnight()
         a.all("/response/timesheetdetails/timesheetdetail[timesheetdetailDateFormatted='Wed 03/12']/totalHours"), QStringList { "4.00" });
     QCOMPARE(
         a.all("/response/timesheetdetails/timesheetdetail[timesheetdetailDateFormatted='Thu 03/13']/totalHours"), QStringList { "6.00" });
+}
+
+void TestServerTimesheets::moneyTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("hundredths"); // -1: refused
+    QTest::newRow("plain") << "12.50" << qint64(1250);
+    QTest::newRow("whole") << "12" << qint64(1200);
+    QTest::newRow("one decimal") << "0.5" << qint64(50);
+    QTest::newRow("thousands") << "1,234.56" << qint64(123456);
+    QTest::newRow("millions") << "123,456,789" << qint64(12345678900);
+    QTest::newRow("commas not between thousands") << "1,2,3" << qint64(-1);
+    QTest::newRow("a group of two") << "1,23.00" << qint64(-1);
+    QTest::newRow("a comma first") << ",123" << qint64(-1);
+    QTest::newRow("a comma last") << "123," << qint64(-1);
+    QTest::newRow("a comma in the decimals") << "1.2,3" << qint64(-1);
+    QTest::newRow("three decimals") << "12.345" << qint64(-1);
+    QTest::newRow("negative") << "-5" << qint64(-1);
+    QTest::newRow("letters") << "ten" << qint64(-1);
+}
+
+void TestServerTimesheets::moneyTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, hundredths);
+    const std::optional<qint64> read = MoneyText::hundredths(text);
+    QCOMPARE(read.value_or(-1), hundredths);
 }
 
 QTEST_GUILESS_MAIN(TestServerTimesheets)

@@ -13,8 +13,6 @@ private slots:
     void milesToAmount();
     void splitAndJoin_data();
     void splitAndJoin();
-    void imageBase_data();
-    void imageBase();
     void listTexts();
 };
 
@@ -86,23 +84,6 @@ void ExpenseMathTest::splitAndJoin()
     QCOMPARE(w, whole);
     QCOMPARE(f, fraction);
     QCOMPARE(ExpenseMath::join(w, f), sent);
-}
-
-void ExpenseMathTest::imageBase_data()
-{
-    QTest::addColumn<QString>("phpPath");
-    QTest::addColumn<QString>("base");
-    QTest::newRow("php folder") << "https://demo.example.com/php/" << "https://demo.example.com";
-    QTest::newRow("nested php") << "http://localhost:8080/app/php/" << "http://localhost:8080/app";
-    QTest::newRow("other folder") << "https://demo.example.com/api/" << "https://demo.example.com/api/";
-    QTest::newRow("php not second to last") << "https://demo.example.com/php/v2/" << "https://demo.example.com/php/v2/";
-}
-
-void ExpenseMathTest::imageBase()
-{
-    QFETCH(QString, phpPath);
-    QFETCH(QString, base);
-    QCOMPARE(ExpenseMath::imageBase(phpPath), base);
 }
 
 void ExpenseMathTest::listTexts()

@@ -655,6 +655,10 @@ void LoginViewPMTest::pathForImgRules_data()
                               << "https://acme.h/php";
     QTest::newRow("other folder") << "https://acme.h/api/"
                                   << "https://acme.h/api/";
+    QTest::newRow("php not second to last") << "https://acme.h/php/v2/"
+                                            << "https://acme.h/php/v2/";
+    QTest::newRow("with a port") << "http://localhost:8080/app/php/"
+                                 << "http://localhost:8080/app";
     QTest::newRow("empty") << ""
                            << "";
 }

@@ -9,6 +9,7 @@
 #include "startup/ViewRegistry.h"
 
 #include <QMap>
+#include <QSet>
 #include <QNetworkAccessManager>
 #include <QTest>
 #include <memory>
@@ -55,6 +56,8 @@ public:
         answers[QStringLiteral("showValidManagerNotifications.php")] = ok("K-check", "<alerts/><notifications/>");
         answers[QStringLiteral("managerUpdateStatus.php")] = ok("K-update");
         server.setHandler([this](const RecordedRequest& r) {
+            if (faultOnce.remove(r.script()))
+                return TestReply::fault(TestReply::Mode::CloseAfterRequest);
             return TestReply::xml(answers.value(r.script(), QByteArrayLiteral("<response><errorStatus>okay</errorStatus></response>")));
         });
         QVERIFY(server.listen());
@@ -91,5 +94,7 @@ public:
     QNetworkAccessManager network;
     std::unique_ptr<VornixMobileApp> app;
     QMap<QString, QByteArray> answers;
+    // Scripts whose next request is cut off after it was read (the server may have done it).
+    QSet<QString> faultOnce;
     MainManagerApplication* list_ = nullptr;
 };

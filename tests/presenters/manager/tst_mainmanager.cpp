@@ -28,6 +28,9 @@ private slots:
     void statusChangedText_data();
     void statusChangedText();
     void refusedUpdateKeepsTicksAndButtons();
+    void faultOnUpdateRereadsOnceTheAlertIsDismissed_data();
+    void faultOnUpdateRereadsOnceTheAlertIsDismissed();
+    void failedReloadOffersTryAgain();
     void selectionShowsAndHidesTheButtons();
     void clockLine_data();
     void clockLine();
@@ -233,6 +236,71 @@ void MainManagerTest::refusedUpdateKeepsTicksAndButtons()
     QVERIFY(f().list_->showButtonContainer());
     QCOMPARE(f().list_->timesheetList().value(2).childText(QStringLiteral("select")), QStringLiteral("true"));
     QCOMPARE(f().list_->timesheetSummary(), QStringLiteral("Waiting (3)"));
+    // The reason comes back in the popup, until the server takes it.
+    QCOMPARE(f().list_->reasonDraft(), QStringLiteral("late"));
+    f().answers[QStringLiteral("managerUpdateStatus.php")] = ManagerFixture::ok("K-upd", "");
+    f().alert()->doDecline();
+    f().list_->rejectSelectedTimesheets(QStringLiteral("late again"));
+    f().settle();
+    QVERIFY(f().list_->reasonDraft().isEmpty());
+}
+
+void MainManagerTest::faultOnUpdateRereadsOnceTheAlertIsDismissed_data()
+{
+    QTest::addColumn<bool>("approve");
+    QTest::newRow("approve") << true;
+    QTest::newRow("reject") << false;
+}
+
+void MainManagerTest::faultOnUpdateRereadsOnceTheAlertIsDismissed()
+{
+    QFETCH(bool, approve);
+    f().start();
+    tick({ 0, 2 });
+    f().faultOnce.insert(QStringLiteral("managerUpdateStatus.php"));
+    // The server did it: the two ticked timesheets are gone from "Submitted".
+    f().answers[QStringLiteral("getManagerTimesheetList.php")] = ManagerFixture::list(1);
+    f().server.clear();
+    if (approve)
+        f().list_->approveSelectedTimesheets();
+    else
+        f().list_->rejectSelectedTimesheets(QStringLiteral("late"));
+    QTRY_VERIFY(f().alert()->isOpen());
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    // Nothing is read while the alert is up (a read would open the busy indicator).
+    QCoreApplication::processEvents();
+    QVERIFY(!f().app->isBusy());
+    QCOMPARE(f().scripts(), QStringList { "managerUpdateStatus" });
+    f().alert()->doOK();
+    QTRY_COMPARE(f().list_->timesheetSummary(), QStringLiteral("Waiting (1)"));
+    f().settle();
+    QCOMPARE(f().scripts(), (QStringList { "managerUpdateStatus", "getManagerTimesheetStatuses", "getManagerTimesheetList" }));
+    QVERIFY(!f().list_->showButtonContainer());
+    QCOMPARE(f().list_->viewState(), QStringLiteral("main"));
+    QCOMPARE(f().app->viewStack()->depth(), 2);
+}
+
+void MainManagerTest::failedReloadOffersTryAgain()
+{
+    f().start();
+    // Back from the review: the list reloads, and the reload is cut off.
+    f().app->viewStack()->push(QStringLiteral("Above"));
+    f().faultOnce.insert(QStringLiteral("getManagerTimesheetList.php"));
+    f().server.clear();
+    f().app->viewStack()->pop(QVariant::fromValue(f().list_->selectedStatus()));
+    QTRY_VERIFY(f().list_->canRetry());
+    QVERIFY(!f().app->isBusy());
+    QCOMPARE(f().list_->viewState(), QStringLiteral("default"));
+    QCOMPARE(f().app->openAlerts().size(), 1);
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    f().alert()->doOK();
+    QCOMPARE(f().scripts(), (QStringList { "getManagerTimesheetStatuses", "getManagerTimesheetList" }));
+    f().list_->retryLoad();
+    QVERIFY(!f().list_->canRetry());
+    f().settle();
+    QCOMPARE(f().list_->viewState(), QStringLiteral("main"));
+    QCOMPARE(f().list_->timesheetSummary(), QStringLiteral("Waiting (3)"));
+    QCOMPARE(f().scripts().size(), 4);
 }
 
 void MainManagerTest::selectionShowsAndHidesTheButtons()

@@ -30,6 +30,8 @@ private slots:
     void acceptedCheckApprovesAndReloads();
     void lateReloadAfterADecisionIsDropped();
     void managersNote();
+    void faultOnAChangeRereadsInPlace_data();
+    void faultOnAChangeRereadsInPlace();
     void attachmentsAndPhoto();
 
 private:
@@ -375,6 +377,14 @@ void TimeSheetDetailTest::managersNote()
     open();
     review->doAddNote(QStringLiteral("   "));
     QVERIFY(!f().alert()->isOpen());
+    // A refused note comes back in the popup.
+    f().answers[QStringLiteral("addTimesheetNote.php")] = ManagerFixture::refusal("error", "Notes are closed.");
+    review->doAddNote(QStringLiteral("First try"));
+    f().alert()->doOK();
+    f().settle();
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Notes are closed."));
+    QCOMPARE(review->noteDraft(), QStringLiteral("First try"));
+    f().alert()->doDecline();
     f().answers[QStringLiteral("addTimesheetNote.php")] = ManagerFixture::ok(
         "K-note", "<notes><note><user>Morgan Lee</user><date>01/10/2015 10:00am</date><text>  Looks good  </text></note></notes>");
     f().server.clear();
@@ -391,8 +401,62 @@ void TimeSheetDetailTest::managersNote()
     QCOMPARE(note.value(QStringLiteral("note")), QStringLiteral("  Looks good  "));
     QCOMPARE(f().app->authenticationKey(), QStringLiteral("K-note"));
     QCOMPARE(review->timesheetNotesXML().size(), 1);
+    QVERIFY(review->noteDraft().isEmpty());
     // The digest of the overview is not rebuilt by a note.
     QVERIFY(review->timesheetNoteText().startsWith(QStringLiteral("Alex Chen (")));
+}
+
+void TimeSheetDetailTest::faultOnAChangeRereadsInPlace_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("approve") << "approve";
+    QTest::newRow("reject") << "reject";
+    QTest::newRow("note") << "note";
+}
+
+void TimeSheetDetailTest::faultOnAChangeRereadsInPlace()
+{
+    QFETCH(QString, change);
+    open();
+    const QString script = change == QLatin1String("note") ? QStringLiteral("addTimesheetNote") : QStringLiteral("managerUpdateStatus");
+    f().faultOnce.insert(script + QStringLiteral(".php"));
+    // The server did it before the connection dropped.
+    QByteArray done = reviewDocument();
+    if (change == QLatin1String("note"))
+        done.replace("<notes>", "<notes><note><user>Morgan Lee</user><date>01/10/2015 10:00am</date><text>Seen</text></note>");
+    else
+        done.replace("<timesheetStatusStatus>Submitted", change == QLatin1String("approve") ? "<timesheetStatusStatus>Approved" : "<timesheetStatusStatus>Rejected");
+    f().answers[QStringLiteral("getTimesheetData.php")] = done;
+    f().server.clear();
+    const int notesBefore = int(review->timesheetNotesXML().size());
+    if (change == QLatin1String("note")) {
+        review->viewNotes();
+        review->doAddNote(QStringLiteral("Seen"));
+        f().alert()->doOK();
+    } else if (change == QLatin1String("approve")) {
+        review->approveTimesheet();
+    } else {
+        review->rejectSelectedTimesheets(QStringLiteral("late"));
+    }
+    const QString state = review->viewState();
+    QTRY_VERIFY(f().alert()->isOpen());
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    QCoreApplication::processEvents();
+    QVERIFY(!f().app->isBusy());
+    QCOMPARE(f().scripts(), QStringList { script });
+    f().alert()->doOK();
+    QTRY_COMPARE(f().sent(QStringLiteral("getTimesheetData")).size(), 1);
+    f().settle();
+    QCOMPARE(f().scripts(), (QStringList { script, "getTimesheetData" }));
+    // In place: no Back, the same panel, the server's truth.
+    QCOMPARE(f().app->viewStack()->depth(), 3);
+    QCOMPARE(review->viewState(), state);
+    if (change == QLatin1String("note")) {
+        QCOMPARE(int(review->timesheetNotesXML().size()), notesBefore + 1);
+        QCOMPARE(int(review->notesModel()->rowCount()), notesBefore + 1);
+    } else {
+        QVERIFY(!review->canDecide());
+    }
 }
 
 void TimeSheetDetailTest::attachmentsAndPhoto()

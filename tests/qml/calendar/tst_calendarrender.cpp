@@ -1,3 +1,4 @@
+#include "RenderShot.h"
 #include "core/VornixMobileApp.h"
 #include "periods/CalendarDateField.h"
 #include "periods/Clock.h"
@@ -167,8 +168,7 @@ void CalendarRenderTest::rendersMonthWithMarks()
 
     const QImage shot = m_window->grabWindow();
     QCOMPARE(shot.size(), size * m_window->devicePixelRatio());
-    const QString dir = qEnvironmentVariable("VORNIX_CALENDAR_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/calendar-%2x%3.png").arg(dir).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(shot, m_window, QStringLiteral("calendar-%1x%2").arg(size.width()).arg(size.height())));
 
     // 7 headers, then 28 Dec 2014 onwards: 7 Jan is today, 11 to 24 Jan the b2 period, 28 Jan outside it.
     QCOMPARE(cellAt(0)->property("label").toString(), QStringLiteral("Su"));
@@ -280,7 +280,9 @@ void CalendarRenderTest::dayRowRaisesItsRecord()
     auto* row = m_window->findChild<QQuickItem*>(QStringLiteral("row"));
     auto* hours = row->findChild<QQuickItem*>(QStringLiteral("totalHours"));
     QVERIFY(hours);
-    QCOMPARE(hours->width(), row->property("availableWidth").toReal() / 5);
+    // The hours take a fifth of the row inside its margins.
+    QCOMPARE(hours->width(), hours->parentItem()->width() / 5);
+    QVERIFY(hours->parentItem()->width() > row->width() / 2);
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(row));
     QCOMPARE(m_window->property("lastItem").toMap().value(QStringLiteral("day")).toString(), QStringLiteral("2015-01-14"));
     for (QQuickItem* child : row->findChildren<QQuickItem*>()) {

@@ -1,3 +1,4 @@
+#include "RenderShot.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
 #include "startup/AppStartup.h"
@@ -128,7 +129,7 @@ void ChooserRenderTest::initTestCase()
     m_window = mainWindow(m_engine);
     QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QTest::qWait(1800); // the splash's minimum time
+    QVERIFY(RenderShot::splashGone(m_window));
     QTRY_VERIFY(stackView());
 }
 
@@ -160,8 +161,7 @@ void ChooserRenderTest::shoot(QQuickWindow* window, const QString& name)
 {
     const QImage shot = window->grabWindow();
     QVERIFY(!shot.isNull());
-    const QString dir = qEnvironmentVariable("VORNIX_CHOOSER_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(window->width()).arg(window->height())));
+    QVERIFY(RenderShot::save(shot, window, QStringLiteral("%1-%2x%3").arg(name).arg(window->width()).arg(window->height())));
 }
 
 void ChooserRenderTest::pushHome()

@@ -1,3 +1,5 @@
+#include "Settle.h"
+#include "RenderShot.h"
 #include "AppTestSession.h"
 #include "QuickItems.h"
 #include "TestHttpServer.h"
@@ -183,9 +185,7 @@ void EmployeePopupsTest::cleanupTestCase()
 
 void EmployeePopupsTest::settle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 10000);
-    QTest::qWait(20);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->isBusy(), 10000);
+    QVERIFY(Settle::app(*m_app, 10000));
 }
 
 // No popup, dimmer or busy indicator left over the screen, not even one still fading out.
@@ -524,7 +524,7 @@ void EmployeePopupsTest::popupsFitTheWindow()
     QObject* p = m_clockIn;
     if (shot == QLatin1String("note")) {
         p = popup("addNotePopup");
-        QMetaObject::invokeMethod(p, "openEmpty");
+        QMetaObject::invokeMethod(p, "openWith", Q_ARG(QString, QString()));
         QTRY_VERIFY(p->property("opened").toBool());
     } else {
         QVERIFY(openClockIn());
@@ -541,9 +541,8 @@ void EmployeePopupsTest::popupsFitTheWindow()
             QTRY_VERIFY(spinnerSettled(projects));
         }
     }
-    QTest::qWait(100);
-    const QString dir = qEnvironmentVariable("VORNIX_EMPLOYEE_SHOTS", QDir::tempPath());
-    QVERIFY(m_window->grabWindow().save(QStringLiteral("%1/popup-%2-%3x%4.png").arg(dir, shot).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::atRest(m_window));
+    QVERIFY(RenderShot::save(m_window->grabWindow(), m_window, QStringLiteral("popup-%1-%2x%3").arg(shot).arg(size.width()).arg(size.height())));
 
     const QRectF window(QPointF(0, 0), QSizeF(size));
     const QRectF frame = box(p->property("background").value<QQuickItem*>());
@@ -582,6 +581,11 @@ void EmployeePopupsTest::popupsFitTheWindow()
     QCOMPARE(dialog->role(), QAccessible::Dialog);
     const QString title = shot == QLatin1String("note") ? QStringLiteral("Add Note") : shot == QLatin1String("project") ? QStringLiteral("Projects") : QStringLiteral("Hour Type");
     QCOMPARE(dialog->text(QAccessible::Name), title);
+    // The popup's own item, which the accessibility bus shows around the content, carries the title too.
+    QAccessibleInterface* outer = QAccessible::queryAccessibleInterface(p->property("contentItem").value<QQuickItem*>()->parentItem());
+    QVERIFY(outer);
+    QVERIFY(outer->role() != QAccessible::NoRole);
+    QCOMPARE(outer->text(QAccessible::Name), title);
     for (const char* spinnerName : { "hourTypeSpinner", "projectSpinner" }) {
         QQuickItem* spinner = in(p, QString::fromLatin1(spinnerName));
         if (!spinner || !shown(spinner))

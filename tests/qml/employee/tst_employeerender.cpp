@@ -1,3 +1,5 @@
+#include "Settle.h"
+#include "RenderShot.h"
 #include "DemoWindow.h"
 #include "DemoServer.h"
 #include "assignments/SelectAssignmentPM.h"
@@ -67,16 +69,12 @@ private:
 
 void EmployeeRenderTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     m_pm = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
     QVERIFY(m_pm);
     settle();
-    QTest::qWait(1600); // the splash
 }
 
 void EmployeeRenderTest::cleanupTestCase()
@@ -86,9 +84,7 @@ void EmployeeRenderTest::cleanupTestCase()
 
 void EmployeeRenderTest::settle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
-    QTest::qWait(50);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
+    QVERIFY(Settle::app(*m_demo.app(), 15000));
 }
 
 void EmployeeRenderTest::openAssignment(int row)
@@ -100,7 +96,7 @@ void EmployeeRenderTest::openAssignment(int row)
     m_demo.app()->viewStack()->presenterOf<SelectAssignmentPM>(3)->selectAssignment(row);
     QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
     settle();
-    QTest::qWait(400);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
 }
 
 void EmployeeRenderTest::rendersEachState_data()
@@ -145,19 +141,18 @@ void EmployeeRenderTest::rendersEachState()
         QTRY_COMPARE(m_pm->viewState(), QStringLiteral("setTime"));
         m_pm->deleteTimesheetConfirm();
         QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("AlertNotificationView"));
-        QTest::qWait(400);
+        QVERIFY(RenderShot::atRest(m_demo.window()));
         m_demo.app()->viewStack()->pop(QVariant(AppConstants::ANSWER_DENY));
         settle();
         QTRY_COMPARE(m_pm->viewState(), QStringLiteral("setTime"));
     }
-    QTest::qWait(400);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     const QString shownState = state == QLatin1String("setTimeAfterReturn") ? QStringLiteral("setTime") : state;
     QQuickItem* view = item(QStringLiteral("mainEmployeeView"));
     QVERIFY(view);
     QCOMPARE(view->state(), shownState);
     const QImage shot = m_demo.window()->grabWindow();
-    const QString dir = qEnvironmentVariable("VORNIX_EMPLOYEE_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/employee-%2-%3-%4x%5%6.png").arg(dir).arg(assignment).arg(state).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("employee-%1-%2-%3x%4%5").arg(assignment).arg(state).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
     const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     const QRectF window(QPointF(0, 0), QSizeF(size));
@@ -263,7 +258,7 @@ void EmployeeRenderTest::daysInSight()
     auto* content = list->property("contentItem").value<QQuickItem*>();
     int inSight = 0;
     for (QQuickItem* row : content->childItems()) {
-        if (!row->inherits("QQuickItemDelegate") || !row->isVisible())
+        if (!row->property("timesheetdetailDateFormatted").isValid() || !row->isVisible())
             continue;
         if (sight.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
             ++inSight;
@@ -330,8 +325,7 @@ void EmployeeRenderTest::firstLoadFailureOffersRetry()
     }
     QVERIFY2(retry, "no way to try again is shown");
     const QImage shot = m_demo.window()->grabWindow();
-    const QString dir = qEnvironmentVariable("VORNIX_EMPLOYEE_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/employee-first-load-failed-%2x%3.png").arg(dir).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("employee-first-load-failed-%1x%2").arg(size.width()).arg(size.height())));
     const QRectF box = retry->mapRectToScene(QRectF(0, 0, retry->width(), retry->height()));
     QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(box));
     QVERIFY(box.height() >= 44 && box.width() >= 44);

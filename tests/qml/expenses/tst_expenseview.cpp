@@ -1,3 +1,5 @@
+#include "Settle.h"
+#include "RenderShot.h"
 #include "DemoWindow.h"
 #include "DemoServer.h"
 #include "QuickItems.h"
@@ -68,17 +70,13 @@ private:
 
 void ExpenseViewTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
     // Thursday 8 January 2015: the weekly period of 4 to 10 January is in progress.
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     m_home = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
     QVERIFY(m_home);
     settle();
-    QTest::qWait(1600); // the splash
 }
 
 void ExpenseViewTest::cleanupTestCase()
@@ -150,8 +148,7 @@ void ExpenseViewTest::typeInto(const QString& name, const QString& text)
 
 void ExpenseViewTest::settle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
-    QTest::qWait(80);
+    QVERIFY(Settle::app(*m_demo.app(), 15000));
     QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
 }
 
@@ -169,10 +166,9 @@ void ExpenseViewTest::answerAlert(bool ok)
 
 void ExpenseViewTest::shoot(const QString& state)
 {
-    QTest::qWait(350);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     const QImage shot = m_demo.window()->grabWindow();
-    const QString dir = qEnvironmentVariable("VORNIX_EXPENSE_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/expense-%2-%3x%4.png").arg(dir, state).arg(m_size.width()).arg(m_size.height())));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("expense-%1-%2x%3").arg(state).arg(m_size.width()).arg(m_size.height())));
 }
 
 int ExpenseViewTest::chooserCount() const
@@ -232,7 +228,8 @@ void ExpenseViewTest::roadsAtEachSize()
     QFETCH(QSize, size);
     m_size = size;
     m_demo.window()->resize(size);
-    QTest::qWait(200);
+    QTRY_COMPARE(m_demo.window()->contentItem()->size(), QSizeF(size));
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     const QString totalBefore = m_home->totalExpenses();
     openExpenses();
     // The road's gallery has its file chooser ready on the screen (made through a Loader).
@@ -264,9 +261,10 @@ void ExpenseViewTest::roadsAtEachSize()
     typeInto(QStringLiteral("descriptionField"), QStringLiteral("Garage near client"));
     QTRY_VERIFY(m_expenses->form()->slidUp());
     shoot(QStringLiteral("form-typing"));
-    typeInto(QStringLiteral("amountField"), QStringLiteral("1,018"));
-    QTest::keyClick(m_demo.window(), Qt::Key_Return);
+    // A "." typed in the whole part goes on to the cents and is not entered.
+    typeInto(QStringLiteral("amountField"), QStringLiteral("1,018."));
     QTRY_VERIFY(item(QStringLiteral("amountFractionField"))->hasActiveFocus());
+    QCOMPARE(item(QStringLiteral("amountField"))->property("text").toString(), QStringLiteral("1,018"));
     typeText(m_demo.window(), QStringLiteral("40"));
     QCOMPARE(m_expenses->form()->decimalAmount(), QStringLiteral("40"));
     tap(QStringLiteral("doneButton"));

@@ -1,3 +1,4 @@
+#include "RenderShot.h"
 #include "AppTestSession.h"
 #include "startup/AppStartup.h"
 #include "core/Mobile_LoggingAlert.h"
@@ -81,17 +82,7 @@ void LoginRenderTest::initTestCase()
     QVERIFY(m_pm);
     QTRY_VERIFY(item(QStringLiteral("loginView")));
 
-    // The splash lies over everything for its first 1.5 s.
-    QQuickItem* splash = nullptr;
-    QList<QQuickItem*> pending { m_window->contentItem() };
-    while (!pending.isEmpty() && !splash) {
-        QQuickItem* next = pending.takeFirst();
-        if (next->z() == 1000)
-            splash = next;
-        pending += next->childItems();
-    }
-    QVERIFY(splash);
-    QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 5000);
+    QVERIFY(RenderShot::splashGone(m_window));
 }
 
 void LoginRenderTest::showAt(QSize size)
@@ -125,14 +116,13 @@ void LoginRenderTest::rendersBothStates()
     QFETCH(QStringList, controls);
     m_pm->setViewState(state);
     showAt(size);
-    QTest::qWait(300); // the state change and the layout settle before the picture
+    QVERIFY(RenderShot::atRest(m_window));
 
     QQuickItem* view = item(QStringLiteral("loginView"));
     QCOMPARE(view->state(), state);
     QCOMPARE(m_app->viewStack()->currentView(), QStringLiteral("Mobile_LoginView"));
     const QImage shot = m_window->grabWindow();
-    const QString dir = qEnvironmentVariable("VORNIX_LOGIN_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/login-%2-%3x%4.png").arg(dir, state).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(shot, m_window, QStringLiteral("login-%1-%2x%3").arg(state).arg(size.width()).arg(size.height())));
     const qreal dpr = m_window->devicePixelRatio();
 
     // No action bar: the login background starts at the top of the window.
@@ -230,9 +220,9 @@ void LoginRenderTest::shortScreenSlidesFormForFields()
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item(QStringLiteral("company"))));
     QVERIFY(!view->property("showImg").toBool());
     QTRY_COMPARE(top(), rest - logo->height() - 30);
-    QTest::qWait(300);
+    QVERIFY(RenderShot::atRest(m_window));
     const QImage shot = m_window->grabWindow();
-    QVERIFY(shot.save(qEnvironmentVariable("VORNIX_LOGIN_SHOTS", QDir::tempPath()) + QStringLiteral("/login-keyboard-360x520.png")));
+    QVERIFY(RenderShot::save(shot, m_window, QStringLiteral("login-keyboard-360x520")));
     // A second field while the logo is hidden moves nothing more.
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item(QStringLiteral("email"))));
     QTRY_COMPARE(top(), rest - logo->height() - 30);
@@ -252,7 +242,17 @@ void LoginRenderTest::passwordReadsBackMasked()
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::EditableText);
-    QCOMPARE(a->text(QAccessible::Name), QCoreApplication::translate("Mobile_LoginView", "Password"));
+    const QString name = QCoreApplication::translate("Mobile_LoginView", "Password");
+    QCOMPARE(a->text(QAccessible::Name), name);
+    // Once Qt's attached object has learnt it is a password field (as in the running app, read
+    // over the accessibility bus) it hides its name; the field keeps its name.
+    QObject* attached = nullptr;
+    for (QObject* child : field->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            attached = child;
+    QVERIFY(attached);
+    attached->setProperty("passwordEdit", true);
+    QCOMPARE(a->text(QAccessible::Name), name);
     QVERIFY(a->state().passwordEdit);
     QVERIFY(a->state().editable);
     // Nothing a program on the accessibility bus reads gives the typed text back.

@@ -1,3 +1,5 @@
+#include "Settle.h"
+#include "RenderShot.h"
 #include "DemoWindow.h"
 #include "DemoServer.h"
 #include "DesignChecks.h"
@@ -61,9 +63,7 @@ private:
     }
     void settle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
-        QTest::qWait(50);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
+        QVERIFY(Settle::app(*m_demo.app(), 15000));
     }
     void backToList()
     {
@@ -85,17 +85,13 @@ private:
 
 void ManagerRenderTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     DemoSignIn::typeLogin(*m_demo.app(), QStringLiteral("morgan"));
     QTRY_COMPARE_WITH_TIMEOUT(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainManagerApplication"), 15000);
     m_list = m_demo.app()->viewStack()->presenterOf<MainManagerApplication>(1);
     settle();
-    QTest::qWait(1600); // the splash
 }
 
 void ManagerRenderTest::cleanupTestCase()
@@ -154,7 +150,7 @@ void ManagerRenderTest::rendersEachScreen()
         m_list->showSetStatus();
     } else if (screen == QLatin1String("reason")) {
         QTRY_VERIFY(item(QStringLiteral("rejectBtn")) && shown(item(QStringLiteral("rejectBtn"))));
-        QTest::qWait(300);
+        QVERIFY(RenderShot::atRest(m_demo.window()));
         tap(item(QStringLiteral("rejectBtn")));
         QTRY_VERIFY(item(QStringLiteral("rejectReason")));
     } else if (screen.startsWith(QLatin1String("show"))) {
@@ -177,10 +173,9 @@ void ManagerRenderTest::rendersEachScreen()
         settle();
         QCOMPARE(review->viewState(), screen);
     }
-    QTest::qWait(450);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     const QImage shot = m_demo.window()->grabWindow();
-    const QString dir = qEnvironmentVariable("VORNIX_MANAGER_SHOTS", QDir::tempPath());
-    QVERIFY(shot.save(QStringLiteral("%1/manager-%2-%3x%4%5.png").arg(dir, screen).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("manager-%1-%2x%3%4").arg(screen).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
     const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     const QRectF window(QPointF(0, 0), QSizeF(size));
@@ -213,7 +208,7 @@ void ManagerRenderTest::tickingARowShowsTheButtons()
     m_demo.window()->resize(QSize(360, 640));
     backToList();
     m_list->setTimesheetSelection(QStringLiteral("None"));
-    QTest::qWait(600); // the slide back to the list
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     QVERIFY(!shown(item(QStringLiteral("buttonContainer"))));
     QQuickItem* check = item(QStringLiteral("rowCheck"));
     tap(check);

@@ -1,6 +1,7 @@
 // The photo road's views in a real window at phone, phone-sideways and tablet sizes: the source
 // popup, the preview with its rotate and upload controls, the upload's progress with its cancel;
 // driven by taps, with their touch targets and accessible names checked.
+#include "RenderShot.h"
 #include "PhotoSamples.h"
 #include "QuickItems.h"
 #include "TestHttpServer.h"
@@ -9,6 +10,7 @@
 #include "photos/PhotoSource.h"
 #include "photos/TemporaryPhoto.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -80,9 +82,7 @@ private:
     }
     void shoot(QQuickWindow* w, const QString& name)
     {
-        const QString dir = qEnvironmentVariable("VORNIX_PHOTO_SHOTS");
-        if (!dir.isEmpty())
-            w->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+        QVERIFY(RenderShot::save(w->grabWindow(), w, name));
     }
 
 private slots:
@@ -136,6 +136,12 @@ private slots:
         QTRY_VERIFY(QuickItems::shown(QuickItems::findItem(root, "sourceGallery")));
         for (const char* name : { "sourceCamera", "sourceGallery", "sourceCancel" })
             touchTarget(QuickItems::findItem(root, name), name);
+        // The popup's own item, a dialog on the accessibility bus, has the popup's title as its name.
+        QObject* sourcePopup = window->findChild<QObject*>(QStringLiteral("selectHowToGetImage"));
+        QVERIFY(sourcePopup);
+        QAccessibleInterface* outer = QAccessible::queryAccessibleInterface(sourcePopup->property("contentItem").value<QQuickItem*>()->parentItem());
+        QVERIFY(outer);
+        QCOMPARE(outer->text(QAccessible::Name), QStringLiteral("Add a Receipt Photo"));
         QTest::qWait(300);
         shoot(window, "photo-source-" + tag);
         camera->setAvailable(false);

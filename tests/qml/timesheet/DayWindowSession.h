@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Settle.h"
+#include "RenderShot.h"
 #include "AppTestSession.h"
 #include "DemoWindow.h"
 #include "QuickItems.h"
@@ -30,22 +32,16 @@ public:
     // waits out the splash.
     void start(DemoWindow& demo)
     {
-        QStandardPaths::setTestModeEnabled(true);
-        LoginStorage::remove();
-        Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 10), QTime(10, 0)));
-        demo.start();
+        demo.startAt(QDateTime(QDate(2015, 1, 10), QTime(10, 0)));
         if (QTest::currentTestFailed())
             return;
         app = demo.app();
         window = demo.window();
-        QTest::qWait(1600); // the splash
     }
 
     void settle() const
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!app->isBusy(), 15000);
-        QTest::qWait(30);
-        QTRY_VERIFY_WITH_TIMEOUT(!app->isBusy(), 15000);
+        QVERIFY(Settle::app(*app, 15000));
     }
 
     // Signs in afresh and opens the home of the assignment at row of the list.
@@ -58,7 +54,7 @@ public:
         QTRY_COMPARE(app->viewStack()->depth(), 1);
         // The sign-in view reloads its configuration each time it shows.
         settle();
-        QTest::qWait(150);
+        QVERIFY(RenderShot::atRest(window));
         auto* login = app->viewStack()->presenterOf<LoginViewPM>(0);
         QVERIFY(login);
         login->setCompanyText(QStringLiteral("demo"));

@@ -1,3 +1,4 @@
+#include "RenderShot.h"
 #include "DemoWindow.h"
 #include "DayWindowSession.h"
 #include "DemoServer.h"
@@ -109,7 +110,7 @@ void DayPickersTest::openFirstBlock(const QString& user, int assignment, const Q
             monday = i;
     }
     s.openDay(monday);
-    QTest::qWait(350); // the push slides in
+    QVERIFY(RenderShot::atRest(s.window));
     QVERIFY(tap(QStringLiteral("timeBlockRow0")));
     QTRY_VERIFY(s.day->editing());
 }
@@ -207,7 +208,7 @@ void DayPickersTest::durationPickerAndNote()
 
     // The note: typed, cleared, cancelled; then saved.
     // The reloaded list settles before the next tap, as a user's next tap would come.
-    QTest::qWait(800);
+    QVERIFY(RenderShot::atRest(s.window));
     QVERIFY(tap(QStringLiteral("noteButton")));
     QObject* popup = s.topView()->findChild<QObject*>(QStringLiteral("blockNotePopup"));
     QTRY_VERIFY(popup->property("opened").toBool());

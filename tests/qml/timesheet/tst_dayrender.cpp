@@ -1,3 +1,4 @@
+#include "RenderShot.h"
 #include "DemoWindow.h"
 #include "DesignChecks.h"
 #include "DayWindowSession.h"
@@ -130,10 +131,10 @@ void DayRenderTest::rendersEachState()
     // The editor shows the block as the server sent it, written in the picker's form.
     if (user == QLatin1String("taylor") && assignment == 0 && action == QLatin1String("edit"))
         QCOMPARE(s.day->timeInText(), QStringLiteral("8:30am"));
-    QTest::qWait(450);
-    const QString dir = qEnvironmentVariable("VORNIX_DAY_SHOTS", QDir::tempPath());
+    QVERIFY(RenderShot::atRest(s.window));
+
     QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char('/'), QString());
-    QVERIFY(s.window->grabWindow().save(QStringLiteral("%1/day-%2.png").arg(dir, name)));
+    QVERIFY(RenderShot::save(s.window->grabWindow(), s.window, QStringLiteral("day-%1").arg(name)));
     const QStringList cut = DesignChecks::cutTexts(s.window->contentItem());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 

@@ -9,23 +9,16 @@
 // Uploading, linking and serving attachment pictures on the seeded demo data (pinned to Wednesday
 // 12 March 2025): jordan's assignment 1 has the in-progress week ending Sat Mar 15 2025 with the
 // expenses "Parking downtown" and "Team lunch", and the approved week ending Sat Mar 8 2025.
-class TestServerAttachments : public QObject {
+class TestServerAttachments : public SignedInTestCase {
     Q_OBJECT
 
+public:
+    TestServerAttachments()
+        : SignedInTestCase(QStringLiteral("jordan"))
+    {
+    }
+
 private slots:
-    void initTestCase() { ServerFixture::pinClock(); }
-    void init()
-    {
-        m_f = std::make_unique<ServerFixture>();
-        QVERIFY(m_f->start());
-        m_s = std::make_unique<Session>(*m_f, "demo", "jordan");
-        QVERIFY(m_s->signIn());
-    }
-    void cleanup()
-    {
-        m_s.reset();
-        m_f.reset();
-    }
 
     void uploadToAnExpenseStoresUnderARandomName();
     void uploadForANewExpenseThenLink();
@@ -36,10 +29,15 @@ private slots:
     void picturesAreServedOnlyByTheirName();
 
 private:
-    static QByteArray jpeg(int w = 60, int h = 80)
+    static QByteArray jpeg(int w = 60, int h = 80, bool noisy = false)
     {
         QImage img(w, h, QImage::Format_RGB32);
         img.fill(QColor(200, 180, 150));
+        // Noise makes the coded picture most of the file, so a cut lands inside it.
+        for (int y = 0; noisy && y < h; ++y) {
+            for (int x = 0; x < w; ++x)
+                img.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+        }
         QByteArray bytes;
         QBuffer b(&bytes);
         b.open(QIODevice::WriteOnly);
@@ -75,9 +73,6 @@ private:
     }
     QStringList storedFiles() const { return QDir(m_f->dataDir() + "/attachments").entryList(QDir::Files); }
     int attachmentCount() { return sheet().all("//expenses/expenseAttachments/expenseAttachment").size(); }
-
-    std::unique_ptr<ServerFixture> m_f;
-    std::unique_ptr<Session> m_s;
 };
 
 void TestServerAttachments::uploadToAnExpenseStoresUnderARandomName()
@@ -140,6 +135,9 @@ void TestServerAttachments::refusedUploadsChangeNothing_data()
     const QString onlyJpeg = "Only JPEG pictures can be attached.";
     QTest::newRow("png named .jpg") << png << "" << "Sat Mar 15 2025" << true << onlyJpeg;
     QTest::newRow("text named .jpg") << QByteArray("hello, not a picture") << "" << "Sat Mar 15 2025" << true << onlyJpeg;
+    const QByteArray whole = jpeg(400, 300, true);
+    QTest::newRow("jpeg cut at 40%") << whole.left(whole.size() * 4 / 10) << "" << "Sat Mar 15 2025" << true << onlyJpeg;
+    QTest::newRow("jpeg without its last two bytes") << whole.chopped(2) << "" << "Sat Mar 15 2025" << true << onlyJpeg;
     QTest::newRow("jpeg start, garbage after") << QByteArray("\xff\xd8\xff\xe0garbage") << "" << "Sat Mar 15 2025" << true << onlyJpeg;
     QTest::newRow("empty file") << QByteArray() << "" << "Sat Mar 15 2025" << true << "No picture arrived with the upload. Please try again.";
     QTest::newRow("no file part") << jpeg() << "" << "Sat Mar 15 2025" << false << "No picture arrived with the upload. Please try again.";
