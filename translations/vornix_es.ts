@@ -357,6 +357,10 @@
 <context>
     <name>EmployeeExpensePM</name>
     <message>
+        <source>The expense was saved.</source>
+        <translation>El gasto se guardó.</translation>
+    </message>
+    <message>
         <source>Expense Attachment(s)</source>
         <translation>Archivos adjuntos del gasto</translation>
     </message>
@@ -1639,6 +1643,10 @@
 </context>
 <context>
     <name>TimesheetDayDetailPM</name>
+    <message>
+        <source>The time block was saved.</source>
+        <translation>El bloque de tiempo se guardó.</translation>
+    </message>
     <message>
         <source>Set Time In</source>
         <translation>Fijar hora de entrada</translation>

@@ -49,5 +49,5 @@ void EmployeeExpensePM::attachTopPendingUpload()
         .add(QStringLiteral("expenseIds[0]"), m_selectedExpense.childText(QStringLiteral("expenseId")))
         .addMobile();
     send(QStringLiteral("updateExpensesAttachment"), f, &EmployeeExpensePM::handleUpdateAttachmentDetail,
-        &EmployeeExpensePM::attachmentChangeFailed);
+        &EmployeeExpensePM::attachmentChangeFaulted);
 }
