@@ -33,7 +33,7 @@ ViewBase {
     }
     function doCreateNewNote() {
         view.pm.doCreateNewNote();
-        noteView.openEmpty();
+        noteView.openWith(view.pm.noteDraft);
     }
 
     Component {

@@ -182,6 +182,7 @@ private:
     void closeScreen();
     void clearPickers();
     void appendEditedBlock();
+    void showReloadedList();
     void keepTypedBlock();
     void placeTypedBlock();
     void selectProjectsOf(const XmlRecord& block);
