@@ -332,15 +332,11 @@
     <name>EmployeeClockLine</name>
     <message>
         <source>On the clock for %1</source>
-        <translation>En turno desde hace %1</translation>
+        <translation>Entrada marcada hace %1</translation>
     </message>
     <message>
         <source>Server time %1</source>
         <translation>Hora del servidor %1</translation>
-    </message>
-    <message>
-        <source>On the clock for %1</source>
-        <translation>Entrada marcada hace %1</translation>
     </message>
 </context>
 <context>
