@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AttachmentPicture</name>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>No se pudo cargar la foto.</translation>
+    </message>
+</context>
+<context>
     <name>AlertPopup</name>
     <message>
         <source>Cancel</source>
@@ -246,6 +253,10 @@
 </context>
 <context>
     <name>CameraCapture</name>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
     <message>
         <source>The camera could not be used: %1</source>
         <translation>No se pudo usar la cámara: %1</translation>
@@ -1671,6 +1682,10 @@
 <context>
     <name>UploadProgressPopup</name>
     <message>
+        <source>Uploading the picture</source>
+        <translation>Subiendo la foto</translation>
+    </message>
+    <message>
         <source>Uploading the picture…</source>
         <translation>Cargando la imagen…</translation>
     </message>
@@ -1693,6 +1708,17 @@
     <message>
         <source>Cancel the upload</source>
         <translation>Cancelar la carga</translation>
+    </message>
+</context>
+<context>
+    <name>SideBySide</name>
+    <message>
+        <source>Leave the block you are editing? Your changes to it are not saved.</source>
+        <translation>¿Dejar el bloque que está editando? Sus cambios no se guardan.</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
     </message>
 </context>
 <context>

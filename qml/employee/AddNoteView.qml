@@ -12,8 +12,9 @@ DialogFrame {
     property alias note: field.text
     signal addClicked(string text)
 
-    function openEmpty() {
-        field.text = "";
+    // Opens with the text the owner kept (empty for a new note).
+    function openWith(text: string) {
+        field.text = text;
         open();
         field.forceActiveFocus();
     }

@@ -234,7 +234,7 @@ ViewBase {
                         wrapMode: Text.Wrap
                         visible: dayList.count === 0 && view.pm !== null && view.pm.showPlusIcon
                         text: qsTr("No timesheet for this period yet")
-                        color: Theme.onSurfaceVariant
+                        color: Theme.textOnSurfaceVariant
                         font.pixelSize: Metrics.fontBody
                     }
                 }
@@ -295,7 +295,7 @@ ViewBase {
 
     function doCreateNewNote() {
         view.pm.doCreateNewNote();
-        noteView.now().openEmpty();
+        noteView.now().openWith(view.pm.noteDraft);
     }
 
     // The popups are built once the home is on screen, not on the way to it.

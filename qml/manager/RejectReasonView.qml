@@ -9,6 +9,10 @@ import Vornix
 Popup {
     id: popup
     objectName: "rejectReasonPopup"
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: qsTr("Reject Timesheet")
+    }
 
     // The manager list or the review screen.
     property QtObject owner: null
@@ -20,7 +24,12 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
-    onOpened: rejectReason.forceActiveFocus()
+    // The popup is made anew each time: it starts from what the owner kept of the last try.
+    onOpened: {
+        if (popup.owner && popup.owner.reasonDraft !== undefined)
+            rejectReason.text = popup.owner.reasonDraft;
+        rejectReason.forceActiveFocus();
+    }
     onClosed: popup.destroy()
     background: Rectangle {
         color: Theme.card
@@ -42,7 +51,7 @@ Popup {
             Layout.bottomMargin: 0
             text: qsTr("Tell the employee why. They will read this reason.")
             wrapMode: Text.Wrap
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
         ScrollView {
             Layout.fillWidth: true

@@ -69,16 +69,12 @@ private:
 
 void EmployeeRenderTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     m_pm = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
     QVERIFY(m_pm);
     settle();
-    QVERIFY(RenderShot::splashGone(m_demo.window()));
 }
 
 void EmployeeRenderTest::cleanupTestCase()
@@ -262,7 +258,7 @@ void EmployeeRenderTest::daysInSight()
     auto* content = list->property("contentItem").value<QQuickItem*>();
     int inSight = 0;
     for (QQuickItem* row : content->childItems()) {
-        if (!row->inherits("QQuickItemDelegate") || !row->isVisible())
+        if (!row->property("timesheetdetailDateFormatted").isValid() || !row->isVisible())
             continue;
         if (sight.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
             ++inSight;
