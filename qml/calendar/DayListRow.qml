@@ -4,7 +4,8 @@ import QtQuick.Controls
 import Vornix
 
 // One day of the period in the home screen's list: the date at the left, its hours and an arrow at the right.
-ItemDelegate {
+// Plain items: the home makes a row for every day of the period when its timesheet arrives.
+RowButton {
     id: row
 
     required property string timesheetdetailDateFormatted
@@ -16,14 +17,11 @@ ItemDelegate {
     signal itemClicked(var item)
 
     implicitHeight: Metrics.rowHeight
-    leftPadding: Metrics.margin
-    rightPadding: 12
-    font.pixelSize: Metrics.fontBody
-    Accessible.role: Accessible.Button
     Accessible.name: qsTr("%1, %2 hours").arg(row.timesheetdetailDateFormatted).arg(row.totalHours)
     onClicked: row.itemClicked(row.record)
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: row.down ? Theme.cardPressed : Theme.card
         Rectangle {
             anchors.bottom: parent.bottom
@@ -35,8 +33,10 @@ ItemDelegate {
         }
     }
 
-    // No ids inside: the content item is a deferred property.
-    contentItem: Row {
+    Row {
+        x: Metrics.margin
+        width: row.width - Metrics.margin - 12
+        height: row.height
         spacing: 8
 
         Label {
@@ -44,6 +44,7 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             text: row.timesheetdetailDateFormatted
             textFormat: Text.PlainText
+            font.pixelSize: Metrics.fontBody
             elide: Text.ElideRight
             Accessible.ignored: true
         }
@@ -55,6 +56,7 @@ ItemDelegate {
             horizontalAlignment: Text.AlignRight
             text: row.totalHours
             textFormat: Text.PlainText
+            font.pixelSize: Metrics.fontBody
             font.bold: true
             elide: Text.ElideLeft
             Accessible.ignored: true

@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Vornix
 
 // One waiting timesheet: tick box, who, which assignment and period, hours, expenses and the clock line.
-ItemDelegate {
+// Plain items laid out by hand: the list makes one for every row it shows, often at once.
+RowButton {
     id: row
 
     required property var record
@@ -23,13 +22,12 @@ ItemDelegate {
         record: row.record
     }
 
-    padding: 0
     implicitHeight: content.implicitHeight + 20
     Accessible.name: qsTr("%1, %2, %3").arg(texts.nameLbl).arg(texts.assignmentLbl).arg(texts.periodLbl)
-    Accessible.role: Accessible.Button
     onClicked: row.list.itemDetail(row.record)
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: row.select === "true" ? Theme.selectedRow : (row.down ? Theme.cardPressed : Theme.card)
         Rectangle {
             anchors.bottom: parent.bottom
@@ -39,95 +37,97 @@ ItemDelegate {
         }
     }
 
-    contentItem: RowLayout {
-        spacing: 4
+    TickBox {
+        objectName: "rowCheck"
+        y: 2
+        checked: row.select === "true"
+        Accessible.name: qsTr("Select %1").arg(texts.nameLbl)
+        onToggled: wanted => texts.processTimesheetCheck(wanted)
+    }
 
-        CheckBox {
-            objectName: "rowCheck"
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 2
-            implicitWidth: 48
-            implicitHeight: 48
-            checked: row.select === "true"
-            Accessible.name: qsTr("Select %1").arg(texts.nameLbl)
-            Accessible.role: Accessible.CheckBox
-            onToggled: texts.processTimesheetCheck(checked)
-        }
+    Column {
+        id: content
+        x: Metrics.touchTarget + 4
+        y: 10
+        width: row.width - x - 4 - arrow.width - arrow.anchors.rightMargin
+        spacing: 2
 
-        ColumnLayout {
-            id: content
-            Layout.fillWidth: true
-            Layout.topMargin: 10
-            Layout.bottomMargin: 10
-            spacing: 2
-
-            RowLayout {
-                Layout.fillWidth: true
-                Label {
-                    objectName: "nameLbl"
-                    Layout.fillWidth: true
-                    text: texts.nameLbl
-                    font.pixelSize: Metrics.bodyLarge
-                    font.bold: true
-                    color: Theme.onSurface
-                    wrapMode: Text.Wrap
-                }
-                Label {
-                    objectName: "periodLbl"
-                    text: texts.periodLbl
-                    font.pixelSize: Metrics.bodyMedium
-                    color: Theme.onSurfaceVariant
-                }
-            }
+        // Who and the period on one line where both fit, else the period under the name (which wraps).
+        Item {
+            readonly property bool oneLine: nameLbl.implicitWidth + periodLbl.implicitWidth + 8 <= width
+            width: parent.width
+            height: oneLine ? Math.max(nameLbl.height, periodLbl.height) : nameLbl.height + periodLbl.height
             Label {
-                objectName: "assignmentLbl"
-                Layout.fillWidth: true
-                text: texts.assignmentLbl
-                color: Theme.onSurfaceVariant
-                elide: Text.ElideRight
-            }
-            Flow {
-                Layout.fillWidth: true
-                spacing: 2
-                Label {
-                    objectName: "regHoursLbl"
-                    rightPadding: 12
-                    text: qsTr("Regular %1").arg(texts.regHoursLbl)
-                    font.pixelSize: Metrics.bodyMedium
-                    color: Theme.onSurfaceVariant
-                }
-                Label {
-                    objectName: "otHoursLbl"
-                    rightPadding: 12
-                    text: qsTr("Overtime %1").arg(texts.otHoursLbl)
-                    font.pixelSize: Metrics.bodyMedium
-                    color: Theme.onSurfaceVariant
-                }
-                Label {
-                    objectName: "expensesLbl"
-                    rightPadding: 12
-                    text: qsTr("Expenses %1").arg(texts.expensesLbl)
-                    font.pixelSize: Metrics.bodyMedium
-                    color: Theme.onSurfaceVariant
-                }
-            }
-            Label {
-                objectName: "clockLine"
-                Layout.fillWidth: true
-                visible: texts.clockLineShown
-                text: texts.clockText
-                font.pixelSize: Metrics.bodyMedium
+                id: nameLbl
+                objectName: "nameLbl"
+                width: parent.oneLine ? parent.width - periodLbl.width - 8 : parent.width
+                text: texts.nameLbl
+                font.pixelSize: Metrics.bodyLarge
                 font.bold: true
-                color: texts.currentlyClockedIn ? Theme.success : Theme.error
+                color: Theme.onSurface
                 wrapMode: Text.Wrap
             }
+            Label {
+                id: periodLbl
+                objectName: "periodLbl"
+                x: parent.oneLine ? parent.width - width : 0
+                y: parent.oneLine ? (nameLbl.height - height) / 2 : nameLbl.height
+                text: texts.periodLbl
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
+            }
         }
-
         Label {
-            Layout.rightMargin: 12
-            text: "\u203A"
-            font.pixelSize: Metrics.headlineSmall
-            color: Theme.outline
+            objectName: "assignmentLbl"
+            width: parent.width
+            text: texts.assignmentLbl
+            color: Theme.onSurfaceVariant
+            elide: Text.ElideRight
         }
+        Flow {
+            width: parent.width
+            spacing: 2
+            Label {
+                objectName: "regHoursLbl"
+                rightPadding: 12
+                text: qsTr("Regular %1").arg(texts.regHoursLbl)
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
+            }
+            Label {
+                objectName: "otHoursLbl"
+                rightPadding: 12
+                text: qsTr("Overtime %1").arg(texts.otHoursLbl)
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
+            }
+            Label {
+                objectName: "expensesLbl"
+                rightPadding: 12
+                text: qsTr("Expenses %1").arg(texts.expensesLbl)
+                font.pixelSize: Metrics.bodyMedium
+                color: Theme.onSurfaceVariant
+            }
+        }
+        Label {
+            objectName: "clockLine"
+            width: parent.width
+            visible: texts.clockLineShown
+            text: texts.clockText
+            font.pixelSize: Metrics.bodyMedium
+            font.bold: true
+            color: texts.currentlyClockedIn ? Theme.success : Theme.error
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Label {
+        id: arrow
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\u203A"
+        font.pixelSize: Metrics.headlineSmall
+        color: Theme.outline
     }
 }

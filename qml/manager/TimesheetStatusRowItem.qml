@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Vornix
 
 // One status of the filter; a touch highlights it at once and chooses it a frame later.
-ItemDelegate {
+RowButton {
     id: row
 
     required property var record
@@ -18,13 +17,11 @@ ItemDelegate {
     }
 
     implicitHeight: 56
-    leftPadding: 16
-    rightPadding: 16
     Accessible.name: texts.titleLbl
-    Accessible.role: Accessible.Button
     onClicked: texts.doClick()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: texts.highlighted ? Theme.highlight : (row.down ? Theme.cardPressed : Theme.card)
         Rectangle {
             anchors.bottom: parent.bottom
@@ -33,20 +30,24 @@ ItemDelegate {
             color: Theme.divider
         }
     }
-    contentItem: RowLayout {
-        Label {
-            Layout.fillWidth: true
-            text: texts.titleLbl
-            font.pixelSize: Metrics.titleMedium
-            font.bold: texts.current
-            color: texts.highlighted ? Theme.onHighlight : Theme.onSurface
-            elide: Text.ElideRight
-        }
-        Label {
-            visible: texts.current
-            text: "\u2713"
-            font.pixelSize: Metrics.titleLarge
-            color: texts.highlighted ? Theme.onHighlight : Theme.primary
-        }
+    Label {
+        x: 16
+        width: row.width - 32 - (tick.visible ? tick.width + 8 : 0)
+        anchors.verticalCenter: parent.verticalCenter
+        text: texts.titleLbl
+        font.pixelSize: Metrics.titleMedium
+        font.bold: texts.current
+        color: texts.highlighted ? Theme.onHighlight : Theme.onSurface
+        elide: Text.ElideRight
+    }
+    Label {
+        id: tick
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        visible: texts.current
+        text: "\u2713"
+        font.pixelSize: Metrics.titleLarge
+        color: texts.highlighted ? Theme.onHighlight : Theme.primary
     }
 }

@@ -280,7 +280,9 @@ void CalendarRenderTest::dayRowRaisesItsRecord()
     auto* row = m_window->findChild<QQuickItem*>(QStringLiteral("row"));
     auto* hours = row->findChild<QQuickItem*>(QStringLiteral("totalHours"));
     QVERIFY(hours);
-    QCOMPARE(hours->width(), row->property("availableWidth").toReal() / 5);
+    // The hours take a fifth of the row inside its margins.
+    QCOMPARE(hours->width(), hours->parentItem()->width() / 5);
+    QVERIFY(hours->parentItem()->width() > row->width() / 2);
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(row));
     QCOMPARE(m_window->property("lastItem").toMap().value(QStringLiteral("day")).toString(), QStringLiteral("2015-01-14"));
     for (QQuickItem* child : row->findChildren<QQuickItem*>()) {

@@ -258,7 +258,7 @@ void EmployeeRenderTest::daysInSight()
     auto* content = list->property("contentItem").value<QQuickItem*>();
     int inSight = 0;
     for (QQuickItem* row : content->childItems()) {
-        if (!row->inherits("QQuickItemDelegate") || !row->isVisible())
+        if (!row->property("timesheetdetailDateFormatted").isValid() || !row->isVisible())
             continue;
         if (sight.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
             ++inSight;

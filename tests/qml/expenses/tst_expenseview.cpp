@@ -261,9 +261,10 @@ void ExpenseViewTest::roadsAtEachSize()
     typeInto(QStringLiteral("descriptionField"), QStringLiteral("Garage near client"));
     QTRY_VERIFY(m_expenses->form()->slidUp());
     shoot(QStringLiteral("form-typing"));
-    typeInto(QStringLiteral("amountField"), QStringLiteral("1,018"));
-    QTest::keyClick(m_demo.window(), Qt::Key_Return);
+    // A "." typed in the whole part goes on to the cents and is not entered.
+    typeInto(QStringLiteral("amountField"), QStringLiteral("1,018."));
     QTRY_VERIFY(item(QStringLiteral("amountFractionField"))->hasActiveFocus());
+    QCOMPARE(item(QStringLiteral("amountField"))->property("text").toString(), QStringLiteral("1,018"));
     typeText(m_demo.window(), QStringLiteral("40"));
     QCOMPARE(m_expenses->form()->decimalAmount(), QStringLiteral("40"));
     tap(QStringLiteral("doneButton"));
