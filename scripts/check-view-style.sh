@@ -19,5 +19,13 @@ while IFS= read -r file; do
         status=1
     fi
 done < <(find "$top/qml" -name '*.qml' | sort)
+# A property named "on" + capital reads as a signal handler in QML: it is declared but reads back
+# empty (black as a colour). Theme's roles are textOnPrimary and the like, never onPrimary.
+handlers="$(grep -rnE 'property +[A-Za-z]+ +on[A-Z]|Theme\.on[A-Z]' "$top/qml")"
+if [ -n "$handlers" ]; then
+    echo "$handlers"
+    echo "QML properties may not be named on + capital (read back empty): use Theme.textOnPrimary etc."
+    status=1
+fi
 [ $status -eq 0 ] && echo "No view writes a colour or a pixel font size of its own."
 exit $status

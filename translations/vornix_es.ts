@@ -254,6 +254,10 @@
 <context>
     <name>CameraCapture</name>
     <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
         <source>The camera could not be used: %1</source>
         <translation>No se pudo usar la cámara: %1</translation>
     </message>
@@ -1681,6 +1685,10 @@
 </context>
 <context>
     <name>UploadProgressPopup</name>
+    <message>
+        <source>Uploading the picture</source>
+        <translation>Subiendo la foto</translation>
+    </message>
     <message>
         <source>Uploading the picture…</source>
         <translation>Cargando la imagen…</translation>

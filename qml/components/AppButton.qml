@@ -15,9 +15,9 @@ Button {
 
     readonly property bool textKind: kind === "text" || kind === "flat"
     readonly property color fillColor: destructive ? Theme.error : Theme.primary
-    readonly property color textColor: !enabled ? Theme.onSurface
-                                       : kind === "filled" ? (destructive ? Theme.onError : Theme.onPrimary)
-                                       : kind === "tonal" ? (destructive ? Theme.onErrorContainer : Theme.onSecondaryContainer)
+    readonly property color textColor: !enabled ? Theme.textOnSurface
+                                       : kind === "filled" ? (destructive ? Theme.textOnError : Theme.textOnPrimary)
+                                       : kind === "tonal" ? (destructive ? Theme.textOnErrorContainer : Theme.textOnSecondaryContainer)
                                        : fillColor
 
     font.pixelSize: Metrics.labelLarge

@@ -32,13 +32,13 @@ Rectangle {
         Accessible.name: qsTr("%1: %2").arg(caption).arg(value)
         Label {
             text: total.caption
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             font.pixelSize: Metrics.fontSmall
             Accessible.ignored: true
         }
         Label {
             text: total.value
-            color: Theme.onSurface
+            color: Theme.textOnSurface
             font.pixelSize: Metrics.fontTitle + 2
             font.bold: true
             Accessible.ignored: true
@@ -85,7 +85,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.pixelSize: panel.hasTimesheet ? Metrics.fontBody : Metrics.fontLarge
                     font.bold: true
-                    color: panel.hasTimesheet ? Theme.statusColor(panel.pm.tsStatus) : Theme.onSurface
+                    color: panel.hasTimesheet ? Theme.statusColor(panel.pm.tsStatus) : Theme.textOnSurface
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: panel.hasTimesheet ? qsTr("Status: %1").arg(text) : text
@@ -110,7 +110,7 @@ Rectangle {
                 }
                 contentItem: Label {
                     text: "+"
-                    color: create.down ? Theme.onPrimaryContainer : Theme.onPrimary
+                    color: create.down ? Theme.textOnPrimaryContainer : Theme.textOnPrimary
                     font.pixelSize: Metrics.headlineMedium
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -131,7 +131,7 @@ Rectangle {
                 text: qsTr("Your timesheet could not be loaded.")
                 wrapMode: Text.Wrap
                 font.pixelSize: Metrics.fontBody
-                color: Theme.onSurface
+                color: Theme.textOnSurface
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -234,7 +234,7 @@ ViewBase {
                         wrapMode: Text.Wrap
                         visible: dayList.count === 0 && view.pm !== null && view.pm.showPlusIcon
                         text: qsTr("No timesheet for this period yet")
-                        color: Theme.onSurfaceVariant
+                        color: Theme.textOnSurfaceVariant
                         font.pixelSize: Metrics.fontBody
                     }
                 }

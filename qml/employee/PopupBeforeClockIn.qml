@@ -166,7 +166,7 @@ DialogFrame {
                 width: Math.min(implicitWidth, Math.max((parent.width - 44) / 2, parent.width - 44 - nameLabel.implicitWidth))
                 text: input.shownName
                 font.pixelSize: Metrics.fontBody
-                color: popup.editing === input.category ? Theme.primary : Theme.onSurfaceVariant
+                color: popup.editing === input.category ? Theme.primary : Theme.textOnSurfaceVariant
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignRight
             }
@@ -261,7 +261,7 @@ DialogFrame {
                 visible: popup.categoryCount === 0
                 text: qsTr("This assignment has no projects to choose.")
                 wrapMode: Text.Wrap
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 font.pixelSize: Metrics.fontBody
             }
             Label {
@@ -271,7 +271,7 @@ DialogFrame {
                 visible: popup.categoryCount > 0 && popup.editing === 0
                 text: qsTr("Tap a category to choose its project.")
                 wrapMode: Text.Wrap
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 font.pixelSize: Metrics.fontBody
             }
         }

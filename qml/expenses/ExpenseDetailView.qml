@@ -288,7 +288,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Attachments")
                             font.pixelSize: Metrics.fontBody
-                            color: attachmentRow.lit ? Theme.onHeader : Theme.onSurfaceVariant
+                            color: attachmentRow.lit ? Theme.textOnHeader : Theme.textOnSurfaceVariant
                         }
                         PaperclipMark {
                             objectName: "formAttachmentMark"
@@ -296,7 +296,7 @@ Item {
                             anchors.rightMargin: 40
                             anchors.verticalCenter: parent.verticalCenter
                             visible: detail.form !== null && detail.form.hasAttachment
-                            color: attachmentRow.lit ? "white" : Theme.onSurfaceVariant
+                            color: attachmentRow.lit ? "white" : Theme.textOnSurfaceVariant
                         }
                         Image {
                             anchors.right: parent.right

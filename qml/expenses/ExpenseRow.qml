@@ -80,7 +80,7 @@ ItemDelegate {
                     text: ExpenseFormat.money(row.amount)
                     font.pixelSize: Metrics.bodyLarge
                     font.bold: true
-                    color: Theme.onSurface
+                    color: Theme.textOnSurface
                 }
             }
             Label {
@@ -89,7 +89,7 @@ ItemDelegate {
                 text: row.dateStr
                 visible: text.length > 0
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
             Row {
                 width: parent.width
@@ -113,7 +113,7 @@ ItemDelegate {
                     width: parent.width - (row.mileage ? mileageText.implicitWidth + 16 : 0)
                     text: [row.serviceName, row.projectName].filter(function (t) { return t && t.length > 0; }).join(" \u00B7 ")
                     font.pixelSize: Metrics.bodyMedium
-                    color: Theme.onSurfaceVariant
+                    color: Theme.textOnSurfaceVariant
                     elide: Text.ElideRight
                 }
             }

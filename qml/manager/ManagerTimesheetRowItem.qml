@@ -64,7 +64,7 @@ RowButton {
                 text: texts.nameLbl
                 font.pixelSize: Metrics.bodyLarge
                 font.bold: true
-                color: Theme.onSurface
+                color: Theme.textOnSurface
                 wrapMode: Text.Wrap
             }
             Label {
@@ -74,14 +74,14 @@ RowButton {
                 y: parent.oneLine ? (nameLbl.height - height) / 2 : nameLbl.height
                 text: texts.periodLbl
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
         }
         Label {
             objectName: "assignmentLbl"
             width: parent.width
             text: texts.assignmentLbl
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             elide: Text.ElideRight
         }
         Flow {
@@ -92,21 +92,21 @@ RowButton {
                 rightPadding: 12
                 text: qsTr("Regular %1").arg(texts.regHoursLbl)
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
             Label {
                 objectName: "otHoursLbl"
                 rightPadding: 12
                 text: qsTr("Overtime %1").arg(texts.otHoursLbl)
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
             Label {
                 objectName: "expensesLbl"
                 rightPadding: 12
                 text: qsTr("Expenses %1").arg(texts.expensesLbl)
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
         }
         Label {

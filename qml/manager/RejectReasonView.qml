@@ -9,6 +9,10 @@ import Vornix
 Popup {
     id: popup
     objectName: "rejectReasonPopup"
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: qsTr("Reject Timesheet")
+    }
 
     // The manager list or the review screen.
     property QtObject owner: null
@@ -47,7 +51,7 @@ Popup {
             Layout.bottomMargin: 0
             text: qsTr("Tell the employee why. They will read this reason.")
             wrapMode: Text.Wrap
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
         ScrollView {
             Layout.fillWidth: true

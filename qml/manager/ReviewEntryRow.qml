@@ -26,7 +26,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: row.text
                 font.pixelSize: Metrics.bodyLarge
-                color: Theme.onSurface
+                color: Theme.textOnSurface
             }
             // A preview: the row's tap opens the whole text.
             Label {
@@ -38,7 +38,7 @@ ItemDelegate {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap

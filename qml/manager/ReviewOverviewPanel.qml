@@ -62,7 +62,7 @@ Flickable {
             text: qsTr("Days")
             font.pixelSize: Metrics.bodyMedium
             font.bold: true
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
         Repeater {
             model: panel.pm ? panel.pm.days : null

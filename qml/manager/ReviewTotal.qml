@@ -20,13 +20,13 @@ Rectangle {
             text: total.value
             font.pixelSize: Metrics.titleLarge
             font.bold: true
-            color: Theme.onSurface
+            color: Theme.textOnSurface
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: total.label
             font.pixelSize: Metrics.bodySmall
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
     }
 }

@@ -14,6 +14,10 @@ Popup {
     required property QtObject source
 
     objectName: "cameraCapture"
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: qsTr("Camera")
+    }
     parent: Overlay.overlay
     x: 0
     y: 0

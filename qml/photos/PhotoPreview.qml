@@ -16,7 +16,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.onSurface
+        color: Theme.textOnSurface
     }
 
     GridLayout {

@@ -14,6 +14,10 @@ Popup {
     readonly property bool cameraAvailable: road && road.camera ? road.camera.available : false
 
     objectName: "selectHowToGetImage"
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: qsTr("Add a Receipt Photo")
+    }
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 2 * Metrics.dialogMargin : 320, Metrics.dialogMaxWidth)
     modal: false

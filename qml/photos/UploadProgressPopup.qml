@@ -12,6 +12,10 @@ Popup {
     required property PhotoRoad road
 
     objectName: "uploadProgress"
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: qsTr("Uploading the picture")
+    }
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 2 * Metrics.dialogMargin : 300, Metrics.dialogMaxWidth)

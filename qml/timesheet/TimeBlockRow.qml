@@ -46,7 +46,7 @@ ItemDelegate {
             maximumLineCount: 2
             wrapMode: Text.Wrap
             elide: Text.ElideRight
-            color: Theme.onSurface
+            color: Theme.textOnSurface
         }
         Rectangle {
             id: noteMark
@@ -69,7 +69,7 @@ ItemDelegate {
             height: 48
             text: "\u270E"
             font.pixelSize: Metrics.titleLarge
-            Material.foreground: Theme.onSurfaceVariant
+            Material.foreground: Theme.textOnSurfaceVariant
             Accessible.name: qsTr("Block note")
             Accessible.role: Accessible.Button
             onClicked: row.noteClicked(row.index)

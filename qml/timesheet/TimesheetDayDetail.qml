@@ -125,7 +125,7 @@ ViewBase {
                             Layout.fillWidth: true
                             text: view.pm ? qsTr("Total %1").arg(view.pm.hoursWorked) : ""
                             font.pixelSize: Metrics.fontBody
-                            color: Theme.onSurfaceVariant
+                            color: Theme.textOnSurfaceVariant
                         }
                     }
                     EmployeeButton {
@@ -163,7 +163,7 @@ ViewBase {
                     text: qsTr("No time entered for this day")
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    color: Theme.onSurfaceVariant
+                    color: Theme.textOnSurfaceVariant
                 }
             }
         }

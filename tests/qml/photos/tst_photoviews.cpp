@@ -10,6 +10,7 @@
 #include "photos/PhotoSource.h"
 #include "photos/TemporaryPhoto.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -135,6 +136,12 @@ private slots:
         QTRY_VERIFY(QuickItems::shown(QuickItems::findItem(root, "sourceGallery")));
         for (const char* name : { "sourceCamera", "sourceGallery", "sourceCancel" })
             touchTarget(QuickItems::findItem(root, name), name);
+        // The popup's own item, a dialog on the accessibility bus, has the popup's title as its name.
+        QObject* sourcePopup = window->findChild<QObject*>(QStringLiteral("selectHowToGetImage"));
+        QVERIFY(sourcePopup);
+        QAccessibleInterface* outer = QAccessible::queryAccessibleInterface(sourcePopup->property("contentItem").value<QQuickItem*>()->parentItem());
+        QVERIFY(outer);
+        QCOMPARE(outer->text(QAccessible::Name), QStringLiteral("Add a Receipt Photo"));
         QTest::qWait(300);
         shoot(window, "photo-source-" + tag);
         camera->setAvailable(false);
