@@ -18,21 +18,8 @@ Item {
 
     function adjustedHour(h: int): int { return state.adjustedHour(h); }
     function minuteLblFunc(v: int): string { return state.minuteLblFunc(v); }
-    function minuteValues(step: int): var {
-        const out = [];
-        for (let m = 0; m < 60; m += Math.max(1, step))
-            out.push(m);
-        return out;
-    }
-    function nearestMinuteRow(m: int): int {
-        const values = minuteWheel.values;
-        let row = 0;
-        for (let i = 0; i < values.length; ++i) {
-            if (values[i] <= m)
-                row = i;
-        }
-        return row;
-    }
+    function minuteValues(step: int): var { return Array.from(state.minuteValues(step)); }
+    function nearestMinuteRow(m: int): int { return state.minuteRow(m, picker.timeIncrementStepSize); }
     // A wheel the user is turning keeps turning: putting it on its row would stop a flick.
     function syncWheels() {
         if (!hourWheel.moving)

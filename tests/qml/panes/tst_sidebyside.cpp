@@ -95,13 +95,13 @@ void SideBySideTest::managerListBesideReview()
     stack->popToFirst();
     QTRY_COMPARE(stack->depth(), 1);
     settle();
-    QTest::qWait(150);
+    QVERIFY(RenderShot::atRest(s.window));
     DemoSignIn::typeLogin(*s.app, QStringLiteral("morgan"));
     QTRY_COMPARE_WITH_TIMEOUT(stack->currentView(), QStringLiteral("MainManagerApplication"), 15000);
     auto* list = stack->presenterOf<MainManagerApplication>(1);
     settle();
     QTRY_COMPARE(list->viewState(), QStringLiteral("main"));
-    QTest::qWait(350); // the push slides in
+    QVERIFY(RenderShot::atRest(s.window));
     const XmlRecordList records = list->timesheetList();
     QVERIFY(records.size() >= 2);
     const QString first = records.at(0).childText(QStringLiteral("timesheetId"));
