@@ -14,7 +14,7 @@ endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QML_IMPORT_PATH --unset=QML2_IMPORT_PATH --unset=QT_PLUGIN_PATH
         QT_QPA_PLATFORM=offscreen ${PREFIX}/bin/vornix-mobile --self-test
     WORKING_DIRECTORY ${PREFIX} RESULT_VARIABLE started ERROR_VARIABLE err TIMEOUT 30)
-if(NOT started EQUAL 0 OR NOT err MATCHES "self-test: the first view is on screen")
+if(NOT started EQUAL 0 OR NOT err MATCHES "self-test: the first view is on screen" OR NOT err MATCHES "self-test: all [0-9]+ QML files ready")
     message(FATAL_ERROR "the installed app failed its self-test (${started}): ${err}")
 endif()
 execute_process(COMMAND ${PREFIX}/bin/vornix-demo-server RESULT_VARIABLE usage ERROR_VARIABLE err)

@@ -9,7 +9,7 @@ cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNI
 cmake --build "$top/build-asan" -j "$jobs"
 cd "$top/build-asan"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=0:suppressions=$top/scripts/sanitizer/asan.supp"
+export ASAN_OPTIONS="abort_on_error=1:malloc_context_size=2:suppressions=$top/scripts/sanitizer/asan.supp"
 export LSAN_OPTIONS="suppressions=$top/scripts/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AttachmentPicture</name>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>No se pudo cargar la foto.</translation>
+    </message>
+</context>
+<context>
     <name>AlertPopup</name>
     <message>
         <source>Cancel</source>
@@ -330,6 +337,10 @@
 </context>
 <context>
     <name>EmployeeClockLine</name>
+    <message>
+        <source>On the clock for %1</source>
+        <translation>En turno desde hace %1</translation>
+    </message>
     <message>
         <source>Server time %1</source>
         <translation>Hora del servidor %1</translation>
@@ -924,7 +935,7 @@
     </message>
     <message>
         <source>Select:</source>
-        <translation>Seleccionar:</translation>
+        <translation>Elegir:</translation>
     </message>
     <message>
         <source>All</source>
@@ -951,11 +962,11 @@
     </message>
     <message>
         <source>Last Clocked In at: %1</source>
-        <translation>Última entrada marcada: %1</translation>
+        <translation>Última entrada: %1</translation>
     </message>
     <message>
         <source>Last Clocked Out at: %1</source>
-        <translation>Última salida marcada: %1</translation>
+        <translation>Última salida: %1</translation>
     </message>
 </context>
 <context>
@@ -1404,7 +1415,7 @@
     </message>
     <message>
         <source>Copy the previous period&apos;s hours</source>
-        <translation>Copiar las horas del período anterior</translation>
+        <translation>Copiar horas del período anterior</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1693,6 +1704,17 @@
     <message>
         <source>Cancel the upload</source>
         <translation>Cancelar la carga</translation>
+    </message>
+</context>
+<context>
+    <name>SideBySide</name>
+    <message>
+        <source>Leave the block you are editing? Your changes to it are not saved.</source>
+        <translation>¿Dejar el bloque que está editando? Sus cambios no se guardan.</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,11 @@ QtObject {
         return Math.round(height * Math.max(1, textScale));
     }
 
-    // Widths: a readable text column, and the largest dialog.
-    readonly property int readableWidth: 680
+    // Material's window classes: compact below 600, medium to 839, expanded from 840.
+    readonly property string windowClass: windowWidth >= 840 ? "expanded" : windowWidth >= 600 ? "medium" : "compact"
+    // Widths: the column of a one-pane screen (it grows with an expanded window, so the content
+    // does not float in empty space), and the largest dialog.
+    readonly property int readableWidth: windowClass === "expanded" ? Math.round(Math.min(960, windowWidth * 0.8)) : 720
     readonly property int dialogMaxWidth: tablet ? 560 : 440
     readonly property int dialogMargin: compact ? 8 : 16
 

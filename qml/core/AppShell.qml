@@ -94,7 +94,7 @@ Item {
             ListPane {
                 id: listPane
                 objectName: "listPane"
-                width: shell.paneItem ? Math.round(Math.min(420, Math.max(320, body.width * 0.38))) : 0
+                width: shell.paneItem ? Math.round(Math.min(480, Math.max(320, body.width * 0.42))) : 0
                 height: body.height
                 panes: sideBySide
                 view: shell.paneItem

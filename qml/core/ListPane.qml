@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Vornix
 
 // The list beside an open detail. It shows the list's own view, inert: a tap on one of its rows
@@ -47,7 +46,7 @@ Item {
         anchors.right: parent.right
         width: 1
         height: parent.height
-        color: pane.Material.dividerColor
+        color: Theme.outlineVariant
     }
     MouseArea {
         objectName: "listPaneTaps"

@@ -12,8 +12,9 @@ DialogFrame {
     property alias note: field.text
     signal addClicked(string text)
 
-    function openEmpty() {
-        field.text = "";
+    // Opens with the text the owner kept (empty for a new note).
+    function openWith(text: string) {
+        field.text = text;
         open();
         field.forceActiveFocus();
     }
@@ -56,14 +57,14 @@ DialogFrame {
     buttons: [
         EmployeeButton {
             objectName: "noteCancel"
-            Layout.preferredWidth: 100
+            Layout.preferredWidth: Math.max(100, implicitWidth)
             text: qsTr("Cancel")
             filled: false
             onClicked: popup.close()
         },
         PrimaryButton {
             objectName: "noteAdd"
-            Layout.preferredWidth: 100
+            Layout.preferredWidth: Math.max(100, implicitWidth)
             text: qsTr("Add")
             onClicked: popup.addClicked(field.text)
         }

@@ -295,7 +295,7 @@ ViewBase {
 
     function doCreateNewNote() {
         view.pm.doCreateNewNote();
-        noteView.now().openEmpty();
+        noteView.now().openWith(view.pm.noteDraft);
     }
 
     // The popups are built once the home is on screen, not on the way to it.

@@ -56,6 +56,9 @@ Item {
     Connections {
         target: detail.form
         function onSlidUpChanged() { detail.applySlide(); }
+        function onFractionFocusRequested(field) {
+            (field === "mileage" ? milesFraction : amountFraction).forceActiveFocus();
+        }
     }
     // On Android the soft keyboard closing slides the form back; elsewhere it changes nothing.
     Connections {

@@ -33,7 +33,7 @@ ViewBase {
     }
 
     ColumnLayout {
-        width: view.wide ? Math.min(720, parent.width - 48) : parent.width
+        width: view.wide ? Metrics.columnWidth(parent.width, Metrics.readableWidth) : parent.width
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0

@@ -20,7 +20,12 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
-    onOpened: rejectReason.forceActiveFocus()
+    // The popup is made anew each time: it starts from what the owner kept of the last try.
+    onOpened: {
+        if (popup.owner && popup.owner.reasonDraft !== undefined)
+            rejectReason.text = popup.owner.reasonDraft;
+        rejectReason.forceActiveFocus();
+    }
     onClosed: popup.destroy()
     background: Rectangle {
         color: Theme.card

@@ -32,7 +32,7 @@ ViewBase {
     ListView {
         id: list
         objectName: "statusList"
-        width: view.wide ? Math.min(720, parent.width - 48) : parent.width
+        width: view.wide ? Metrics.columnWidth(parent.width, Metrics.readableWidth) : parent.width
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         clip: true

@@ -33,7 +33,7 @@ ViewBase {
     }
     function doCreateNewNote() {
         view.pm.doCreateNewNote();
-        noteView.openEmpty();
+        noteView.openWith(view.pm.noteDraft);
     }
 
     Component {
@@ -42,7 +42,7 @@ ViewBase {
     }
 
     ColumnLayout {
-        width: view.wide ? Math.min(720, parent.width - 48) : parent.width
+        width: view.wide ? Metrics.columnWidth(parent.width, Metrics.readableWidth) : parent.width
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0

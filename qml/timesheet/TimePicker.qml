@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Vornix
 
@@ -118,7 +117,7 @@ Item {
             text: qsTr("Type a time like 9:30 am, 5 pm or 17:45")
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            color: Material.color(Material.Red)
+            color: Theme.error
         }
     }
 

@@ -132,7 +132,8 @@ ViewBase {
                         objectName: "addButton"
                         visible: view.pm !== null && view.pm.canAdd
                         text: qsTr("Add Time")
-                        Layout.preferredWidth: 120
+                        // Never narrower than its text (longer in Spanish).
+                        Layout.preferredWidth: Math.max(120, implicitWidth)
                         onClicked: {
                             view.pm.doAddNewEntry();
                             view.pm.programmaticallySetHightlight();

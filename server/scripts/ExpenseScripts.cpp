@@ -27,6 +27,17 @@ struct ExpenseBlock {
     QVariant projectId;
 };
 
+constexpr qsizetype maxTitleLength = 500;
+constexpr qsizetype maxExpenseNoteLength = 2000;
+
+// A text the storage keeps only up to a length: longer is refused, never cut.
+QString limited(const QString& text, qsizetype maximum, const QString& what)
+{
+    if (text.size() > maximum)
+        throw ScriptRefusal(QStringLiteral("%1 is too long (at most %2 characters).").arg(what).arg(maximum));
+    return text;
+}
+
 // Money and miles: digits (commas only as thousands separators), at most two decimals, never negative.
 qint64 money(const QString& raw, const QString& what)
 {
@@ -85,10 +96,10 @@ QList<ExpenseBlock> readBlocks(ScriptContext& ctx, const AssignmentRow& a, const
         if (e.day < t.period.start || e.day > t.period.end)
             throw ScriptRefusal(QStringLiteral("The date %1 is outside this pay period.").arg(e.day.toString(QStringLiteral("MM/dd/yyyy"))));
         e.isMileage = f("isMileage").trimmed() == QLatin1String("true");
-        e.title = f("expenseTitle").left(500);
+        e.title = limited(f("expenseTitle"), maxTitleLength, QStringLiteral("The title of an expense"));
         e.cents = money(f("expenseAmount"), QStringLiteral("amount"));
         e.mileage = e.isMileage ? money(f("expenseMileage"), QStringLiteral("miles")) : 0;
-        e.note = f("expenseNote").left(2000);
+        e.note = limited(f("expenseNote"), maxExpenseNoteLength, QStringLiteral("The note of an expense"));
         e.billable = yes(f("expenseBillable"));
         e.reimbursable = yes(f("expenseReimbursable"));
         e.serviceId = serviceFor(ctx, a, f("expenseServiceId"), e.isMileage);

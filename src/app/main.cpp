@@ -45,7 +45,13 @@ int main(int argc, char* argv[])
             if (!shown && waited.elapsed() < 10'000)
                 return;
             std::fprintf(stderr, "self-test: %s\n", shown ? "the first view is on screen" : "nothing loaded");
-            QGuiApplication::exit(shown ? 0 : 1);
+            int compiled = 0;
+            const QStringList notReady = shown ? qmlFilesNotReady(engine, &compiled) : QStringList();
+            for (const QString& error : notReady)
+                std::fprintf(stderr, "self-test: not ready: %s\n", qPrintable(error));
+            if (shown && notReady.isEmpty())
+                std::fprintf(stderr, "self-test: all %d QML files ready\n", compiled);
+            QGuiApplication::exit(shown && notReady.isEmpty() ? 0 : 1);
         });
         check->start(50);
     }

@@ -8,6 +8,7 @@
 
 namespace RereadAfterFault {
 
+namespace {
 void whenAlertClosed(VornixMobileApp& app, QObject* context, std::function<void()> then)
 {
     Mobile_LoggingAlert* alert = app.alert();
@@ -24,19 +25,26 @@ void whenAlertClosed(VornixMobileApp& app, QObject* context, std::function<void(
     });
 }
 
+}
+
+void afterAlert(VornixMobileApp& app, QObject* context, std::function<void()> reread)
+{
+    // The fault's alert opens only after the fault handlers have run: look for it from the event loop.
+    QPointer<QObject> guard(context);
+    QMetaObject::invokeMethod(
+        context,
+        [&app, guard, reread] {
+            if (guard)
+                whenAlertClosed(app, guard.data(), reread);
+        },
+        Qt::QueuedConnection);
+}
+
 RequestClient::FaultHandler handler(VornixMobileApp& app, QObject* context, std::function<void()> reread)
 {
     return [&app, guard = QPointer<QObject>(context), reread](const RequestFault&) {
-        if (!guard)
-            return;
-        // The fault's alert opens only after this handler has run: look for it from the event loop.
-        QMetaObject::invokeMethod(
-            guard.data(),
-            [&app, guard, reread] {
-                if (guard)
-                    whenAlertClosed(app, guard.data(), reread);
-            },
-            Qt::QueuedConnection);
+        if (guard)
+            afterAlert(app, guard.data(), reread);
     };
 }
 

@@ -16,7 +16,7 @@ namespace RereadAfterFault {
 // reread; nothing runs when context is gone by then.
 [[nodiscard]] RequestClient::FaultHandler handler(VornixMobileApp& app, QObject* context, std::function<void()> reread);
 
-// Runs then once the shared alert is closed (at once when it is not open); dropped with context.
-void whenAlertClosed(VornixMobileApp& app, QObject* context, std::function<void()> then);
+// The same from inside a fault handler: runs reread once the fault's alert has been closed.
+void afterAlert(VornixMobileApp& app, QObject* context, std::function<void()> reread);
 
 } // namespace RereadAfterFault

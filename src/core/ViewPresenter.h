@@ -27,6 +27,8 @@ public:
     // A list whose rows open a detail view: the key of the row whose detail is open, and opening
     // the row with a key the way a tap on it does (false when the row is not there or cannot open).
     [[nodiscard]] virtual QString openRowKey() const { return {}; }
+    // A detail holding input its Back would drop (an open block editor).
+    [[nodiscard]] virtual bool holdsUnsavedInput() const { return false; }
     virtual bool openRow(const QString& key)
     {
         Q_UNUSED(key)

@@ -2,6 +2,20 @@
 
 #include "core/VornixMobileApp.h"
 
+namespace {
+// An action of timesheetData on the period of an assignment.
+FormFields periodAction(const VornixMobileApp& app, const QString& assignmentId, const QString& periodEndDate, const QString& action)
+{
+    FormFields f;
+    f.addCommon(app)
+        .add(QStringLiteral("assignmentId"), assignmentId)
+        .add(QStringLiteral("periodEndDate"), periodEndDate)
+        .add(QStringLiteral("action"), action)
+        .addMobile();
+    return f;
+}
+}
+
 namespace EmployeeRequests {
 
 FormFields assignmentInfo(const VornixMobileApp& app, const QString& assignmentId)
@@ -13,13 +27,7 @@ FormFields assignmentInfo(const VornixMobileApp& app, const QString& assignmentI
 
 FormFields loadTimesheet(const VornixMobileApp& app, const QString& assignmentId, const QString& periodEndDate)
 {
-    FormFields f;
-    f.addCommon(app)
-        .add(QStringLiteral("assignmentId"), assignmentId)
-        .add(QStringLiteral("periodEndDate"), periodEndDate)
-        .add(QStringLiteral("action"), QStringLiteral("GetTimeSheet"))
-        .addMobile();
-    return f;
+    return periodAction(app, assignmentId, periodEndDate, QStringLiteral("GetTimeSheet"));
 }
 
 FormFields changeTimesheet(const VornixMobileApp& app, const QString& timesheetId, const QString& action)
@@ -55,13 +63,7 @@ FormFields createTimesheet(const VornixMobileApp& app, const QString& assignment
 
 FormFields notifications(const VornixMobileApp& app, const QString& assignmentId, const QString& periodEndDate)
 {
-    FormFields f;
-    f.addCommon(app)
-        .add(QStringLiteral("assignmentId"), assignmentId)
-        .add(QStringLiteral("periodEndDate"), periodEndDate)
-        .add(QStringLiteral("action"), QStringLiteral("showValidNotifications"))
-        .addMobile();
-    return f;
+    return periodAction(app, assignmentId, periodEndDate, QStringLiteral("showValidNotifications"));
 }
 
 FormFields timesheetDay(const VornixMobileApp& app, const QString& dayId)

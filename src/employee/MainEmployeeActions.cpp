@@ -44,7 +44,7 @@ void MainEmployeePM::submitTheTimesheet()
 {
     send(QStringLiteral("timesheetData"),
         EmployeeRequests::changeTimesheet(m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid")), QStringLiteral("SubmitTimesheet")),
-        &MainEmployeePM::handleSubmitted);
+        &MainEmployeePM::handleSubmitted, &MainEmployeePM::rereadTimesheetAfterFault);
 }
 
 void MainEmployeePM::unsubmitTimesheet()
@@ -52,13 +52,13 @@ void MainEmployeePM::unsubmitTimesheet()
     send(QStringLiteral("timesheetData"),
         EmployeeRequests::changeTimesheet(
             m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid")), QStringLiteral("UnsubmitTimesheet")),
-        &MainEmployeePM::handleUnsubmitted);
+        &MainEmployeePM::handleUnsubmitted, &MainEmployeePM::rereadTimesheetAfterFault);
 }
 
 void MainEmployeePM::deleteTimesheet()
 {
     send(QStringLiteral("timesheetData"), EmployeeRequests::deleteTimesheet(m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid"))),
-        &MainEmployeePM::handleDeleted);
+        &MainEmployeePM::handleDeleted, &MainEmployeePM::rereadTimesheetAfterFault);
 }
 
 void MainEmployeePM::unsubmitTimesheetConfirm()
@@ -89,7 +89,8 @@ void MainEmployeePM::doCreateTimesheet(const QString& kind)
         return;
     m_app.showBusyCursor();
     send(QStringLiteral("createTimesheet"),
-        EmployeeRequests::createTimesheet(m_app, QString::number(m_currentAssignmentId), periodEndText(), kind), &MainEmployeePM::handleTimesheet);
+        EmployeeRequests::createTimesheet(m_app, QString::number(m_currentAssignmentId), periodEndText(), kind), &MainEmployeePM::handleTimesheet,
+        &MainEmployeePM::rereadTimesheetAfterFault);
 }
 
 void MainEmployeePM::doCreateNewTimesheet()
@@ -187,6 +188,8 @@ void MainEmployeePM::doAddNote(const QString& text)
 {
     if (noteIsBlank(text))
         return;
+    m_noteDraft = text;
+    notifyChanged();
     m_app.alert()->error(tr("You are about to add a note to this timesheet. "
                             "This action cannot be undone and the assigned manager will be able to read the note. "
                             "Do you wish to continue?"),
@@ -197,7 +200,7 @@ void MainEmployeePM::doAddNote(const QString& text)
             notifyChanged();
             send(QStringLiteral("addTimesheetNote"),
                 EmployeeRequests::addNote(m_app, m_timesheetDataObj.childText(QStringLiteral("timesheetid")), text),
-                &MainEmployeePM::handleAddNote);
+                &MainEmployeePM::handleAddNote, &MainEmployeePM::rereadTimesheetAfterFault);
         });
 }
 
@@ -210,6 +213,7 @@ void MainEmployeePM::handleAddNote(const ServerAnswer& answer)
         return;
     m_notes->setRecords(answer.root.all(QStringLiteral("notes/note")));
     m_newNote.clear();
+    m_noteDraft.clear();
     notifyChanged();
 }
 

@@ -149,7 +149,7 @@ void MainEmployeePM::doClockIn(const XmlRecord& hourType)
     send(QStringLiteral("employeeClockIn"),
         EmployeeRequests::clockIn(m_app, m_selectedAssignment.childText(QStringLiteral("assignmentId")), projectIds,
             hourType.childText(QStringLiteral("id"))),
-        &MainEmployeePM::handleEmployeeClockIn);
+        &MainEmployeePM::handleEmployeeClockIn, &MainEmployeePM::rereadAssignmentAfterFault);
 }
 
 void MainEmployeePM::doClockInWithRow(int hourTypeRow)
@@ -163,7 +163,7 @@ void MainEmployeePM::doClockInWithRow(int hourTypeRow)
 void MainEmployeePM::doClockOut()
 {
     send(QStringLiteral("employeeClockOut"), EmployeeRequests::clockOut(m_app, QString::number(m_currentAssignmentId)),
-        &MainEmployeePM::handleEmployeeClockOut);
+        &MainEmployeePM::handleEmployeeClockOut, &MainEmployeePM::rereadAssignmentAfterFault);
 }
 
 void MainEmployeePM::handleEmployeeClockIn(const ServerAnswer& answer)

@@ -5,6 +5,7 @@
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "net/RequestClient.h"
+#include "core/RereadAfterFault.h"
 #include "core/ResponseEnvelope.h"
 #include "net/ScriptCatalogue.h"
 #include "periods/Clock.h"
@@ -243,6 +244,19 @@ void MainEmployeePM::requestTimesheet(const QList<QDateTime>& period)
     send(QStringLiteral("timesheetData"),
         EmployeeRequests::loadTimesheet(m_app, QString::number(m_currentAssignmentId), Utils::periodEndText(period.last())),
         &MainEmployeePM::handleTimesheet, &MainEmployeePM::timesheetLoadFailed);
+}
+
+void MainEmployeePM::rereadTimesheetAfterFault()
+{
+    RereadAfterFault::afterAlert(m_app, this, [this] {
+        if (hasPeriod())
+            requestTimesheet(m_seltimeperiod);
+    });
+}
+
+void MainEmployeePM::rereadAssignmentAfterFault()
+{
+    RereadAfterFault::afterAlert(m_app, this, [this] { getAssignmentInfo(m_currentAssignmentId); });
 }
 
 void MainEmployeePM::timesheetLoadFailed()

@@ -51,6 +51,8 @@ class MainEmployeePM : public ViewPresenter {
     Q_PROPERTY(QString assignmentWeekType READ assignmentWeekType NOTIFY changed)
     Q_PROPERTY(int submitTimesheet READ submitTimesheet NOTIFY changed)
     Q_PROPERTY(QString newNote READ newNote NOTIFY changed)
+    // What was typed into the note popup, kept until the server took it (the popup opens with it).
+    Q_PROPERTY(QString noteDraft READ noteDraft NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* timesheetDetail READ timesheetDetailModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* timesheetNotes READ notesModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* hourTypes READ hourTypesModel CONSTANT)
@@ -116,6 +118,7 @@ public:
     [[nodiscard]] QString timesheetDetailId() const { return m_timesheetDetailId; }
     [[nodiscard]] int submitTimesheet() const { return m_submitTimesheet; }
     [[nodiscard]] QString newNote() const { return m_newNote; }
+    [[nodiscard]] QString noteDraft() const { return m_noteDraft; }
     [[nodiscard]] ElementListModel* timesheetDetailModel() const { return m_timesheetDetail; }
     [[nodiscard]] ElementListModel* notesModel() const { return m_notes; }
     [[nodiscard]] ElementListModel* hourTypesModel() const { return m_hourTypes; }
@@ -236,6 +239,9 @@ private:
     void requestTimesheet(const QList<QDateTime>& period);
     void assignmentLoadFailed();
     void timesheetLoadFailed();
+    // After a transport fault on a change: once its alert is dismissed, what the home shows is read again.
+    void rereadTimesheetAfterFault();
+    void rereadAssignmentAfterFault();
     void forgetShownTimesheet();
     // Back from a view above: the screen the user left, usable whatever the reload brings.
     void restoreScreenAfterReturn();
@@ -307,6 +313,7 @@ private:
     QString m_timesheetDetailId;
     int m_submitTimesheet = 1;
     QString m_newNote;
+    QString m_noteDraft;
 
     bool m_currentlyClockedIn = false;
     bool m_canClock = false;

@@ -11,7 +11,9 @@
 void EmployeeExpensePM::doShowAttachments()
 {
     if (m_newExpense) {
-        // The expense must exist on the server before pictures can be attached to it.
+        // The expense must exist on the server before pictures can be attached to it. The form
+        // stays on its fields until the answer: a refusal leaves them as typed (the next tap opens
+        // the attachments, whose uploads wait for the save), a success shows the list.
         m_newExpense = false;
         m_form->setNewExpense(false);
         doSave();

@@ -167,6 +167,16 @@ void EmployeeExpensePM::assembleAttachmentList()
 
 bool EmployeeExpensePM::onBack() { return doBack(); }
 
+void EmployeeExpensePM::showList()
+{
+    m_selectedExpense = XmlRecord();
+    m_attachmentModel->setRecords({});
+    setViewState(StateShowExpense);
+    m_form->doMoveAction(false);
+    m_lblBar = tr("Expense");
+    emit listStateRequested();
+}
+
 bool EmployeeExpensePM::doBack()
 {
     bool handled = true;
@@ -186,12 +196,7 @@ bool EmployeeExpensePM::doBack()
                 m_updateTimesheetDetailFailed = false;
                 getTimesheet();
             } else {
-                m_selectedExpense = XmlRecord();
-                m_attachmentModel->setRecords({});
-                setViewState(StateShowExpense);
-                m_form->doMoveAction(false);
-                m_lblBar = tr("Expense");
-                emit listStateRequested();
+                showList();
             }
         }
     } else if (m_viewState == StateUploadPhoto) {

@@ -136,6 +136,8 @@ private:
     void findNewExpenseAfterSave();
     void discardNextPendingUpload();
     void saveFailed();
+    void timesheetReadFailed();
+    void showList();
     void attachmentChangeFailed();
 
     VornixMobileApp& m_app;
@@ -171,6 +173,7 @@ private:
     bool m_deletingAttachment = false;
     bool m_deletingExpense = false;
     bool m_updateTimesheetDetailFailed = false;
+    bool m_reloadingAfterFault = false;
     bool m_entryRead = false;
     std::function<void()> m_addAttachment;
     std::function<void()> m_attachPendingUpload;

@@ -8,6 +8,8 @@
 #include "employee/EmployeeRequests.h"
 #include "periods/Utils.h"
 
+#include <utility>
+
 void EmployeeExpensePM::writeFormIntoSelected()
 {
     XmlRecord e = m_selectedExpense;
@@ -84,11 +86,28 @@ void EmployeeExpensePM::getTimesheet()
 {
     send(QStringLiteral("timesheetData"),
         EmployeeRequests::loadTimesheet(m_app, m_assignmentId, m_periodEnd.isValid() ? Utils::periodEndText(m_periodEnd) : QString()),
-        &EmployeeExpensePM::handleTimesheet);
+        &EmployeeExpensePM::handleTimesheet, &EmployeeExpensePM::timesheetReadFailed);
+}
+
+void EmployeeExpensePM::timesheetReadFailed()
+{
+    // A second failure leaves the list as it is: one alert each time, no loop of reads.
+    if (std::exchange(m_reloadingAfterFault, false))
+        return;
+    // The save may have gone through: a form left open would hold its expense without the id the
+    // server gave it, and a second OK would create it again. The list is read once more instead.
+    m_needToUpdateAttachmentAfterSave = false;
+    m_newAttachmentIds.clear();
+    m_form->clearTexts();
+    showList();
+    emit changed();
+    m_reloadingAfterFault = true;
+    getTimesheet();
 }
 
 void EmployeeExpensePM::handleTimesheet(const ServerAnswer& answer)
 {
+    m_reloadingAfterFault = false;
     if (!ResponseEnvelope::accept(m_app, answer, ResponseEnvelope::Key::Keep))
         return;
     const XmlRecord root = answer.root;

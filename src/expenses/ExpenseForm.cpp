@@ -96,16 +96,48 @@ void ExpenseForm::assignText(QString& member, const QString& v)
 }
 
 void ExpenseForm::setDescription(const QString& v) { assignText(m_description, v); }
-void ExpenseForm::setAmount(const QString& v) { assignText(m_amount, v); }
+bool ExpenseForm::splitAtDot(const QString& typed, QString& whole, QString& fraction)
+{
+    const qsizetype dot = typed.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    whole = typed.left(dot);
+    // "12." keeps the fraction typed before; "12.50" brings its own.
+    const QString rest = typed.mid(dot + 1);
+    if (!rest.isEmpty())
+        fraction = rest;
+    return true;
+}
+
+void ExpenseForm::setAmount(const QString& v)
+{
+    QString whole;
+    QString fraction = m_decimalAmount;
+    if (!splitAtDot(v, whole, fraction)) {
+        assignText(m_amount, v);
+        return;
+    }
+    m_amount = whole;
+    m_decimalAmount = fraction;
+    // Always told: the field still shows the "." it was given.
+    emit changed();
+    emit fractionFocusRequested(QStringLiteral("amount"));
+}
 void ExpenseForm::setDecimalAmount(const QString& v) { assignText(m_decimalAmount, v); }
 
 void ExpenseForm::setMileage(const QString& v)
 {
-    if (m_mileage == v)
+    QString whole;
+    QString fraction = m_decimalMileage;
+    const bool dot = splitAtDot(v, whole, fraction);
+    if (!dot && m_mileage == v)
         return;
-    m_mileage = v;
+    m_mileage = dot ? whole : v;
+    m_decimalMileage = fraction;
     recomputeAmount();
     emit changed();
+    if (dot)
+        emit fractionFocusRequested(QStringLiteral("mileage"));
 }
 
 void ExpenseForm::setDecimalMileage(const QString& v)
@@ -250,11 +282,12 @@ void ExpenseForm::doAttachmentClick()
         open();
         return;
     }
+    // The form stays on its fields until the save is answered: a refusal leaves them as typed.
     m_app.alert()->error(tr("This expense must be saved before you can come back to add an attachment. "
                             "Would you like to save and continue?"),
-        tr("Confirmation"), [guard = QPointer<ExpenseForm>(this), open] {
+        tr("Confirmation"), [guard = QPointer<ExpenseForm>(this)] {
             if (guard)
-                open();
+                emit guard->formEvent(QStringLiteral("showAttachmentList"), {});
         });
 }
 

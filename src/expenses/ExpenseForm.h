@@ -121,10 +121,14 @@ signals:
     void slidUpChanged();
     // "showAttachmentList" (no data): the screen shows the attachments (or saves a new expense first).
     void formEvent(const QString& type, const QVariant& data);
+    // A "." went into a whole part ("amount" or "mileage"): its fraction field takes the focus.
+    void fractionFocusRequested(const QString& field);
 
 private:
     void recomputeAmount();
     void assignText(QString& member, const QString& v);
+    // Splits a whole part typed or pasted with a "." into whole and fraction; true when it had one.
+    [[nodiscard]] static bool splitAtDot(const QString& typed, QString& whole, QString& fraction);
     void applyChoice(const XmlRecord& entry);
 
     VornixMobileApp& m_app;

@@ -117,7 +117,11 @@ void MainManagerApplication::getNotifications()
 
 void MainManagerApplication::approveSelectedTimesheets() { updateStatus(ManagerRequests::Approved, QString()); }
 
-void MainManagerApplication::rejectSelectedTimesheets(const QString& reason) { updateStatus(ManagerRequests::Rejected, reason); }
+void MainManagerApplication::rejectSelectedTimesheets(const QString& reason)
+{
+    setReasonDraft(reason);
+    updateStatus(ManagerRequests::Rejected, reason);
+}
 
 void MainManagerApplication::updateStatus(const QString& status, const QString& reason)
 {
@@ -231,5 +235,6 @@ void MainManagerApplication::handleStatusUpdate(const ServerAnswer& answer)
 {
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
+    setReasonDraft({});
     getTimesheetStatus();
 }

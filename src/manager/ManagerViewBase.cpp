@@ -35,3 +35,19 @@ QVariantList ApprovalCheck::viewData() const
         AlertNotificationPM::labelData({ QCoreApplication::translate("ApprovalCheck", "Approve anyway"),
             QCoreApplication::translate("ApprovalCheck", "Don't approve") }) };
 }
+
+void ManagerViewBase::setNoteDraft(const QString& text)
+{
+    if (text == m_noteDraft)
+        return;
+    m_noteDraft = text;
+    emit draftsChanged();
+}
+
+void ManagerViewBase::setReasonDraft(const QString& text)
+{
+    if (text == m_reasonDraft)
+        return;
+    m_reasonDraft = text;
+    emit draftsChanged();
+}

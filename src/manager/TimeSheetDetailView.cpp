@@ -159,6 +159,7 @@ void TimeSheetDetailView::doAddNote(const QString& text)
 {
     if (noteIsBlank(text))
         return;
+    setNoteDraft(text);
     m_app.alert()->error(tr(qUtf8Printable(NoteQuestion)), tr("Confirmation"), [guard = QPointer<TimeSheetDetailView>(this), text] {
         if (!guard)
             return;
@@ -176,6 +177,7 @@ void TimeSheetDetailView::handleAddNote(const ServerAnswer& answer)
         return;
     if (m_newNote.isEmpty())
         return;
+    setNoteDraft({});
     m_timesheetNotesXML = answer.root.all(QStringLiteral("notes/note"));
     m_notes->setRecords(m_timesheetNotesXML);
     emit changed();
@@ -201,7 +203,11 @@ void TimeSheetDetailView::handleNotifications(const ServerAnswer& answer)
 
 void TimeSheetDetailView::approveTimesheet() { updateStatus(ManagerRequests::Approved, QString()); }
 
-void TimeSheetDetailView::rejectSelectedTimesheets(const QString& reason) { updateStatus(ManagerRequests::Rejected, reason); }
+void TimeSheetDetailView::rejectSelectedTimesheets(const QString& reason)
+{
+    setReasonDraft(reason);
+    updateStatus(ManagerRequests::Rejected, reason);
+}
 
 void TimeSheetDetailView::updateStatus(const QString& status, const QString& reason)
 {
@@ -214,6 +220,7 @@ void TimeSheetDetailView::handleStatusUpdate(const ServerAnswer& answer)
 {
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
+    setReasonDraft({});
     // A reload sent with this change may answer with the status before it: drop it.
     ++m_loadGeneration;
     goToMainManagerScreen();

@@ -108,6 +108,10 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setTransferTimeout(m_timeoutSeconds * 1000);
+    // Naming the encoding ourselves turns Qt's own inflating off: a compressed answer then arrives as
+    // it was sent and counts against the size cap as such. Inflated by Qt, a small body can grow
+    // past the cap inside its network thread, where neither the cap nor an abort reaches.
+    request.setRawHeader("Accept-Encoding", "identity");
 
     QNetworkReply* reply = nullptr;
     if (body) {

@@ -1,5 +1,6 @@
 #include "SideBySide.h"
 
+#include "core/Mobile_LoggingAlert.h"
 #include "core/ViewPresenter.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -77,8 +78,23 @@ void SideBySide::update()
 
 void SideBySide::tapRow(const QString& key)
 {
-    if (m_pending || m_listIndex < 0 || key.isEmpty() || key == openRowKey())
+    if (m_pending || m_listIndex < 0 || key.isEmpty() || key == openRowKey() || !m_app->openAlerts().isEmpty())
         return;
+    const ViewPresenter* detail = m_app->viewStack()->topPresenter();
+    if (detail && detail->holdsUnsavedInput()) {
+        // The detail's Back would drop what was typed: the user says first.
+        m_app->alert()->ask(tr("Leave the block you are editing? Your changes to it are not saved."), tr("Unsaved Changes"),
+            [guard = QPointer<SideBySide>(this), key, index = m_listIndex] {
+                if (guard && guard->m_listIndex == index)
+                    guard->startRoad(key);
+            });
+        return;
+    }
+    startRoad(key);
+}
+
+void SideBySide::startRoad(const QString& key)
+{
     m_pending = Pending { m_listIndex, key };
     emit rowPendingChanged();
     ++m_pending->backs;

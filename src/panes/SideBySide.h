@@ -56,6 +56,7 @@ private:
         bool alertSeen = false;
     };
     void update();
+    void startRoad(const QString& key);
     void stepLater();
     void step();
     void drop();

@@ -8,6 +8,8 @@
 #include "language/UiLanguage.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QQmlComponent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -97,4 +99,21 @@ bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const
 QQuickWindow* mainWindow(QQmlApplicationEngine& engine)
 {
     return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+}
+
+QStringList qmlFilesNotReady(QQmlEngine& engine, int* compiled)
+{
+    QStringList errors;
+    int count = 0;
+    QDirIterator files(QStringLiteral(":/Vornix/qml"), { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + path), QQmlComponent::PreferSynchronous);
+        ++count;
+        if (component.status() != QQmlComponent::Ready)
+            errors.append(path + QStringLiteral(": ") + component.errorString().trimmed());
+    }
+    if (compiled)
+        *compiled = count;
+    return errors;
 }

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 class QQmlApplicationEngine;
+class QQmlEngine;
 class VornixMobileApp;
 
 // What the command line asks of a start: the configuration, a self-test or a screen tour.
@@ -29,6 +30,9 @@ struct StartupOptions {
 
 // Loads the main window, lays the first view and returns false when nothing could be loaded.
 bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const StartupOptions& options);
+// Compiles every QML file of the app; the errors of those that are not ready (empty when all are),
+// so a missing Qt module shows before a user reaches the screen that imports it.
+QStringList qmlFilesNotReady(QQmlEngine& engine, int* compiled = nullptr);
 // The main window once started.
 class QQuickWindow;
 QQuickWindow* mainWindow(QQmlApplicationEngine& engine);

@@ -179,6 +179,12 @@ void TimesheetDayDetailPM::handleRequestFault(const RequestFault&)
         m_firstLoad = false;
     if (pending == Pending::Day)
         m_reloadAfterRefusal = false;
+    if (pending == Pending::Later) {
+        // The save went through but its follow-up read did not: an editor left open would hold the
+        // saved block as new, and a second OK would create it again. The list shows the server's day.
+        showReloadedList();
+        return;
+    }
     if (pending == Pending::Save && m_deleteTimeBlock) {
         // The server still holds the block: it comes back into the list.
         m_selectedTime.removeChild(QStringLiteral("deleted"));
@@ -209,6 +215,13 @@ void TimesheetDayDetailPM::handleAssignmentInfo(const ServerAnswer& answer)
         closeScreen();
         return;
     }
+    showReloadedList();
+}
+
+void TimesheetDayDetailPM::showReloadedList()
+{
+    m_doAdd = false;
+    m_deleteTimeBlock = false;
     clearPickers();
     m_selectedTime = XmlRecord();
     setState(StateDetail);

@@ -101,6 +101,8 @@ public:
     [[nodiscard]] bool firstLoad() const { return m_firstLoad; }
 
     [[nodiscard]] bool editing() const { return !m_selectedTime.isNull(); }
+    // An open editor: its Back cancels the block, so a road that leaves asks first.
+    [[nodiscard]] bool holdsUnsavedInput() const override { return editing() && canEdit(); }
     [[nodiscard]] QString timeInText() const { return m_selectedTime.childText(QStringLiteral("checkin")); }
     [[nodiscard]] QString timeOutText() const { return m_selectedTime.childText(QStringLiteral("checkout")); }
     [[nodiscard]] QString workingHourText() const;
@@ -180,6 +182,7 @@ private:
     void closeScreen();
     void clearPickers();
     void appendEditedBlock();
+    void showReloadedList();
     void keepTypedBlock();
     void placeTypedBlock();
     void selectProjectsOf(const XmlRecord& block);

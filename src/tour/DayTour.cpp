@@ -7,7 +7,6 @@
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "employee/MainEmployeePM.h"
-#include "login/LoginViewPM.h"
 #include "timesheet/TimesheetDayDetailPM.h"
 
 #include <QMetaObject>
@@ -32,16 +31,7 @@ void signIn(TourRunner& tour, const QString& user, int row)
         },
         // The sign-in view loads its configuration again first.
         [&app] { return app.viewStack()->depth() == 1 && !app.isBusy(); });
-    tour.addAction(
-        [&app, user] {
-            if (auto* login = app.viewStack()->presenterOf<LoginViewPM>(0)) {
-                login->setCompanyText(QStringLiteral("demo"));
-                login->setUsernameText(user);
-                login->setPasswordText(QStringLiteral("demo"));
-                login->doLogin();
-            }
-        },
-        [&app] { return idleOn(app, "SelectAssignmentView"); });
+    tour.addSignIn(user, [&app] { return idleOn(app, "SelectAssignmentView"); });
     tour.addAction([&app, row] { top<SelectAssignmentPM>(app)->selectAssignment(row); },
         [&app] { return idleOn(app, "MainEmployeeApplication") && top<MainEmployeePM>(app) && !top<MainEmployeePM>(app)->headerTimePeriod().isEmpty(); });
 }

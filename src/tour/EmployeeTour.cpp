@@ -7,7 +7,6 @@
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "employee/MainEmployeePM.h"
-#include "login/LoginViewPM.h"
 #include "notifications/AlertNotificationPM.h"
 
 #include <QMetaObject>
@@ -56,16 +55,7 @@ void chooseAssignment(TourRunner& tour, int row)
 void addEmployeeTourSteps(TourRunner& tour)
 {
     VornixMobileApp& app = tour.app();
-    tour.addAction(
-        [&app] {
-            app.viewStack()->popToFirst();
-            if (auto* login = app.viewStack()->presenterOf<LoginViewPM>(0)) {
-                login->setCompanyText(QStringLiteral("demo"));
-                login->setUsernameText(QStringLiteral("jordan"));
-                login->setPasswordText(QStringLiteral("demo"));
-                login->doLogin();
-            }
-        },
+    tour.addSignIn(QStringLiteral("jordan"),
         [&app] { return app.viewStack()->currentView() == QLatin1String("SelectAssignmentView") && !app.isBusy(); });
     tour.addStep(QStringLiteral("employee-assignments"), {}, [&app] { return !app.isBusy(); });
     tour.addAction(

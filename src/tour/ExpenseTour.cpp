@@ -7,7 +7,6 @@
 #include "core/VornixMobileApp.h"
 #include "employee/MainEmployeePM.h"
 #include "expenses/EmployeeExpensePM.h"
-#include "login/LoginViewPM.h"
 
 namespace {
 template <typename T>
@@ -62,17 +61,7 @@ bool homeIdle(VornixMobileApp& app)
 void addExpenseTourSteps(TourRunner& tour)
 {
     VornixMobileApp& app = tour.app();
-    tour.addAction(
-        [&app] {
-            app.viewStack()->popToFirst();
-            if (auto* login = app.viewStack()->presenterOf<LoginViewPM>(0)) {
-                login->setCompanyText(QStringLiteral("demo"));
-                login->setUsernameText(QStringLiteral("jordan"));
-                login->setPasswordText(QStringLiteral("demo"));
-                login->doLogin();
-            }
-        },
-        [&app] { return idleOn(app, "SelectAssignmentView"); });
+    tour.addSignIn(QStringLiteral("jordan"), [&app] { return idleOn(app, "SelectAssignmentView"); });
     tour.addAction([&app] { top<SelectAssignmentPM>(app)->selectAssignment(0); }, [&app] { return homeIdle(app); });
     tour.addStep(QStringLiteral("expense-list"), [&app] { top<MainEmployeePM>(app)->doExpensesTab(); },
         [&app] { return expensesIn(app, EmployeeExpensePM::StateShowExpense); });

@@ -4,7 +4,6 @@
 
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
-#include "login/LoginViewPM.h"
 #include "manager/MainManagerApplication.h"
 #include "manager/TimeSheetDetailView.h"
 
@@ -35,17 +34,7 @@ void panel(TourRunner& tour, const QString& name, const QString& state, const st
 void addManagerTourSteps(TourRunner& tour)
 {
     VornixMobileApp& app = tour.app();
-    tour.addAction(
-        [&app] {
-            app.viewStack()->popToFirst();
-            if (auto* login = app.viewStack()->presenterOf<LoginViewPM>(0)) {
-                login->setCompanyText(QStringLiteral("demo"));
-                login->setUsernameText(QStringLiteral("morgan"));
-                login->setPasswordText(QStringLiteral("demo"));
-                login->doLogin();
-            }
-        },
-        [&app] { return listReady(app); });
+    tour.addSignIn(QStringLiteral("morgan"), [&app] { return listReady(app); });
     tour.addStep(QStringLiteral("manager-list"), {}, [&app] { return listReady(app); });
     tour.addStep(QStringLiteral("manager-list-ticked"), [&app] {
         for (int row : { 0, 2 })

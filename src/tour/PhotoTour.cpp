@@ -8,7 +8,6 @@
 #include "employee/MainEmployeePM.h"
 #include "expenses/EmployeeExpensePM.h"
 #include "expenses/ExpenseForm.h"
-#include "login/LoginViewPM.h"
 #include "photos/PhotoRoad.h"
 #include "photos/PhotoSource.h"
 
@@ -72,16 +71,7 @@ void addPhotoTourSteps(TourRunner& tour)
     stall->listen(QHostAddress::LocalHost);
     auto shownBefore = std::make_shared<int>(0);
 
-    tour.addAction(
-        [&app] {
-            app.viewStack()->popToFirst();
-            if (auto* login = app.viewStack()->presenterOf<LoginViewPM>(0)) {
-                login->setCompanyText(QStringLiteral("demo"));
-                login->setUsernameText(QStringLiteral("jordan"));
-                login->setPasswordText(QStringLiteral("demo"));
-                login->doLogin();
-            }
-        },
+    tour.addSignIn(QStringLiteral("jordan"),
         [&app] { return app.viewStack()->currentView() == QLatin1String("SelectAssignmentView") && !app.isBusy(); });
     tour.addAction(
         [&app] {

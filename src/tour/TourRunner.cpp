@@ -1,6 +1,8 @@
 #include "TourRunner.h"
 
+#include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
+#include "login/LoginViewPM.h"
 
 #include <QDir>
 #include <QImage>
@@ -32,6 +34,22 @@ void TourRunner::start()
 {
     QDir().mkpath(m_directory);
     QTimer::singleShot(1800, this, &TourRunner::runNext); // past the splash
+}
+
+void TourRunner::addSignIn(const QString& user, Condition ready)
+{
+    VornixMobileApp& app = m_app;
+    addAction(
+        [&app, user] {
+            app.viewStack()->popToFirst();
+            if (auto* login = app.viewStack()->presenterOf<LoginViewPM>(0)) {
+                login->setCompanyText(QStringLiteral("demo"));
+                login->setUsernameText(user);
+                login->setPasswordText(QStringLiteral("demo"));
+                login->doLogin();
+            }
+        },
+        std::move(ready));
 }
 
 QObject* TourRunner::findItem(const QString& objectName) const

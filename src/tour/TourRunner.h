@@ -23,6 +23,8 @@ public:
     void addStep(const QString& name, Action action, Condition ready = {}, int settleMs = 700);
     // A step that only acts, without a picture.
     void addAction(Action action, Condition ready = {});
+    // Back to the sign-in view, and signs in to the demo company as user (demo password).
+    void addSignIn(const QString& user, Condition ready);
     void start();
 
     [[nodiscard]] VornixMobileApp& app() const { return m_app; }

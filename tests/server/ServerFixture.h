@@ -86,3 +86,34 @@ private slots:
 protected:
     std::unique_ptr<ServerFixture> m_f;
 };
+
+// Base of server tests that act as one signed-in user of the demo company, afresh for each test.
+class SignedInTestCase : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SignedInTestCase(QString username)
+        : m_username(std::move(username))
+    {
+    }
+
+private slots:
+    void initTestCase() { ServerFixture::pinClock(); }
+    void init()
+    {
+        m_f = std::make_unique<ServerFixture>();
+        QVERIFY(m_f->start());
+        m_s = std::make_unique<Session>(*m_f, QStringLiteral("demo"), m_username);
+        QVERIFY(m_s->signIn());
+    }
+    void cleanup()
+    {
+        m_s.reset();
+        m_f.reset();
+    }
+
+protected:
+    QString m_username;
+    std::unique_ptr<ServerFixture> m_f;
+    std::unique_ptr<Session> m_s;
+};

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "DemoSession.h"
+#include "RenderShot.h"
+#include "periods/Clock.h"
 
 #include <QAccessible>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 // The whole app in a real window against an in-process demo server, shared by the tests of a window test
 // case (started in initTestCase). Header only, like DemoSession.
@@ -24,6 +27,17 @@ public:
         m_window = AppTestSession::startWindow(*m_app, *m_engine, config);
         QVERIFY(m_window);
         QTRY_VERIFY(m_app->phpPathWithoutCompany() != QLatin1String("/php/"));
+    }
+
+    // The start of every window test case: test paths, the app's clock fixed at now, the window
+    // up and its splash gone.
+    void startAt(const QDateTime& now)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Clock::instance().setFixedNow(now);
+        start();
+        if (!QTest::currentTestFailed())
+            QVERIFY(RenderShot::splashGone(m_window));
     }
 
     void stop()

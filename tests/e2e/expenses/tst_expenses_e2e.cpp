@@ -157,17 +157,23 @@ void ExpensesEndToEndTest::addEditDeleteRoad()
 
 void ExpensesEndToEndTest::refusedSavesChangeNothing_data()
 {
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("whole");
     QTest::addColumn<QString>("fraction");
     QTest::addColumn<QString>("message");
-    QTest::newRow("three decimals") << "12" << "345" << "\"12.345\" is not a valid amount: use digits with at most two decimals.";
-    QTest::newRow("negative") << "-5" << "00" << "The amount of an expense cannot be negative.";
-    QTest::newRow("letters") << "ten" << "00" << "\"ten.00\" is not a valid amount: use digits with at most two decimals.";
-    QTest::newRow("empty") << "" << "" << "Please enter the amount of every expense.";
+    const QString renamed = QStringLiteral("Parking, renamed");
+    QTest::newRow("three decimals") << renamed << "12" << "345" << "\"12.345\" is not a valid amount: use digits with at most two decimals.";
+    QTest::newRow("negative") << renamed << "-5" << "00" << "The amount of an expense cannot be negative.";
+    QTest::newRow("letters") << renamed << "ten" << "00" << "\"ten.00\" is not a valid amount: use digits with at most two decimals.";
+    QTest::newRow("empty") << renamed << "" << "" << "Please enter the amount of every expense.";
+    // Longer than the server keeps: refused with the limit, never cut and stored.
+    QTest::newRow("title of 501 characters") << QString(501, QLatin1Char('t')) << "12" << "50" << "The title of an expense is too long (at most 500 characters).";
+    QTest::newRow("note of 2,001 characters") << "note:" + QString(2001, QLatin1Char('n')) << "12" << "50" << "The note of an expense is too long (at most 2000 characters).";
 }
 
 void ExpensesEndToEndTest::refusedSavesChangeNothing()
 {
+    QFETCH(QString, title);
     QFETCH(QString, whole);
     QFETCH(QString, fraction);
     QFETCH(QString, message);
@@ -175,7 +181,13 @@ void ExpensesEndToEndTest::refusedSavesChangeNothing()
     const int before = m_pm->expenseBlocksData().size();
     m_pm->onListEvent(QStringLiteral("editExpense"), QVariantList { QVariant::fromValue(row(QStringLiteral("Parking downtown"))),
         m_pm->billableOptions(), m_pm->reimbursableOptions() });
-    m_pm->form()->setDescription(QStringLiteral("Parking, renamed"));
+    if (title.startsWith(QLatin1String("note:"))) {
+        // The form has no note field; the record's note travels with it as it came.
+        XmlRecord edited = m_pm->form()->selectedExpense();
+        edited.setChildText(QStringLiteral("note"), title.mid(5));
+        title = QStringLiteral("Parking, renamed");
+    }
+    m_pm->form()->setDescription(title);
     m_pm->form()->setAmount(whole);
     m_pm->form()->setDecimalAmount(fraction);
     m_pm->doSave();
@@ -184,7 +196,7 @@ void ExpensesEndToEndTest::refusedSavesChangeNothing()
     QCOMPARE(openAlert()->msgTitle(), QStringLiteral("Error!"));
     QCOMPARE(openAlert()->msg(), message);
     QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
-    QCOMPARE(m_pm->form()->description(), QStringLiteral("Parking, renamed"));
+    QCOMPARE(m_pm->form()->description(), title);
     QCOMPARE(m_pm->form()->amount(), whole);
     openAlert()->doOK();
     // Back re-reads: the server kept every expense as it was.

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QNetworkAccessManager>
 #include <QTest>
 #include <memory>
@@ -45,6 +46,8 @@ public:
         server.setHandler([this](const RecordedRequest& r) {
             TestReply reply = TestReply::xml(
                 answers.value(r.script(), QByteArrayLiteral("<response><errorStatus>okay</errorStatus><authenticationKey>key-any</authenticationKey></response>")));
+            if (faultOnce.remove(r.script()))
+                return TestReply::fault(TestReply::Mode::CloseAfterRequest);
             // A script given a status here fails as a server in trouble does: an HTML page.
             if (statuses.contains(r.script()))
                 reply = TestReply { .status = statuses.value(r.script()), .contentType = "text/html", .body = "<html><body>Unavailable</body></html>" };
@@ -86,6 +89,8 @@ public:
     std::unique_ptr<VornixMobileApp> app;
     QMap<QString, QByteArray> answers;
     QMap<QString, int> statuses;
+    // Scripts whose next request is cut off once the server has read it.
+    QSet<QString> faultOnce;
     XmlRecordList entries;
     MainEmployeePM* pm = nullptr;
 };

@@ -19,6 +19,8 @@ private slots:
     void clockInFieldsAndReloads_data();
     void clockInFieldsAndReloads();
     void clockControlChoosesTheRoad();
+    void faultOnAClockRereadsTheAssignment_data();
+    void faultOnAClockRereadsTheAssignment();
     void twoClockInsLeaveOneTimerOfEach();
     void refusedClockInKeepsProjectsUntilNextLoad();
     void notTakenForHoursAssignments();
@@ -154,6 +156,38 @@ void MainEmployeeClockTest::clockInFieldsAndReloads()
     QVERIFY(pm->selectedProject(1).isNull());
 }
 
+void MainEmployeeClockTest::faultOnAClockRereadsTheAssignment_data()
+{
+    QTest::addColumn<bool>("in");
+    QTest::newRow("clock in") << true;
+    QTest::newRow("clock out") << false;
+}
+
+void MainEmployeeClockTest::faultOnAClockRereadsTheAssignment()
+{
+    QFETCH(bool, in);
+    f().start(EmployeeFixture::fixture(in ? "assignment-clock.xml" : "assignment-clock-plain.xml"), EmployeeFixture::fixture("timesheet.xml"), in ? 1 : 0);
+    MainEmployeePM* pm = f().pm;
+    const QString script = in ? QStringLiteral("employeeClockIn.php") : QStringLiteral("employeeClockOut.php");
+    f().faultOnce.insert(script);
+    f().server.clear();
+    if (in)
+        pm->doClockInWithRow(1);
+    else
+        pm->doClockOut();
+    QTRY_VERIFY(f().alert()->isOpen());
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    QCoreApplication::processEvents();
+    QVERIFY(!f().app->isBusy());
+    f().alert()->doOK();
+    QTRY_COMPARE(f().sent("getEmployeeAssignmentInfo").size(), 1);
+    f().settle();
+    // The clock state is read again; the clock request is not sent again.
+    QCOMPARE(f().actions().first(), script);
+    QCOMPARE(f().actions().value(1), QStringLiteral("getEmployeeAssignmentInfo.php"));
+    QCOMPARE(f().sent(script.chopped(4)).size(), 1);
+}
+
 void MainEmployeeClockTest::clockControlChoosesTheRoad()
 {
     // One plain hour type, no category, clocked in: the control clocks out without a question.
@@ -276,6 +310,8 @@ void MainEmployeeClockTest::notes()
     f().settle();
     QCOMPARE(f().sent("addTimesheetNote").size(), sent ? 1 : 0);
     QCOMPARE(pm->timesheetNotesXML().size(), sent ? 2 : 1);
+    // A declined note is still there when the popup opens again; a sent one is gone.
+    QCOMPARE(pm->noteDraft(), sent || text.trimmed().isEmpty() ? QString() : text);
     if (!sent)
         return;
     const RecordedRequest r = f().sent("addTimesheetNote").first();
@@ -300,7 +336,14 @@ void MainEmployeeClockTest::refusedNoteIsForgottenWhenTheNextOneStarts()
     QCOMPARE(pm->newNote(), QStringLiteral("First try"));
     pm->doCreateNewNote();
     QVERIFY(pm->newNote().isEmpty());
-    QCOMPARE(pm->timesheetNotesXML().size(), 1);
+    // What was typed comes back in the popup, until the server takes it.
+    QCOMPARE(pm->noteDraft(), QStringLiteral("First try"));
+    f().answers["addTimesheetNote.php"] = EmployeeFixture::fixture("notes.xml");
+    pm->doAddNote("First try");
+    f().alert()->doOK();
+    f().settle();
+    QVERIFY(pm->noteDraft().isEmpty());
+    QCOMPARE(pm->timesheetNotesXML().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(MainEmployeeClockTest)

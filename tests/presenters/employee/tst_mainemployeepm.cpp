@@ -27,6 +27,8 @@ private slots:
     void unknownPeriodTypeSendsNoTimesheetRequest();
     void backLeadsToAssignmentListOrOutOfNotes();
     void expenseScreenGetsThirteenValues();
+    void faultOnAChangeRereadsTheTimesheet_data();
+    void faultOnAChangeRereadsTheTimesheet();
     void changesThatWentThroughAreAnnounced_data();
     void changesThatWentThroughAreAnnounced();
     void screenAfterReturn_data();
@@ -402,6 +404,54 @@ void MainEmployeePMTest::expenseScreenGetsThirteenValues()
     QCOMPARE(d.at(11).toString(), QStringLiteral("yes"));
     QCOMPARE(d.at(12).toString(), QStringLiteral("Both"));
     QVERIFY(!pm->showCalendar());
+}
+
+void MainEmployeePMTest::faultOnAChangeRereadsTheTimesheet_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("submit") << "submit" << "timesheetData";
+    QTest::newRow("unsubmit") << "unsubmit" << "timesheetData";
+    QTest::newRow("delete") << "delete" << "timesheetData";
+    QTest::newRow("create") << "create" << "createTimesheet";
+    QTest::newRow("note") << "note" << "addTimesheetNote";
+}
+
+void MainEmployeePMTest::faultOnAChangeRereadsTheTimesheet()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, script);
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    MainEmployeePM* pm = f().pm;
+    f().server.clear();
+    f().faultOnce.insert(script + QStringLiteral(".php"));
+    if (change == "submit")
+        pm->submitTheTimesheet();
+    else if (change == "unsubmit")
+        pm->unsubmitTimesheet();
+    else if (change == "delete")
+        pm->deleteTimesheet();
+    else if (change == "create")
+        pm->doCreateTimesheet(QStringLiteral("Blank"));
+    else {
+        pm->doAddNote(QStringLiteral("Left early"));
+        f().alert()->doOK();
+    }
+    QTRY_VERIFY(f().alert()->isOpen());
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    // Nothing is read while the alert is up (a read would open the busy indicator).
+    QCoreApplication::processEvents();
+    QVERIFY(!f().app->isBusy());
+    QCOMPARE(f().server.requests().size(), 1);
+    f().alert()->doOK();
+    QTRY_COMPARE(f().server.requests().size(), 2);
+    f().settle();
+    // A read of the period shown, never the change again.
+    const RecordedRequest reread = f().server.requests().last();
+    QCOMPARE(reread.script(), QStringLiteral("timesheetData.php"));
+    QCOMPARE(reread.fields.value(QStringLiteral("action")), QStringLiteral("GetTimeSheet"));
+    QCOMPARE(reread.fields.value(QStringLiteral("periodEndDate")), QStringLiteral("Sat Jan 10 2015"));
+    QCOMPARE(f().app->viewStack()->depth(), 2);
 }
 
 void MainEmployeePMTest::changesThatWentThroughAreAnnounced_data()

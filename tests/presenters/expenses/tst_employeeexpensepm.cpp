@@ -8,6 +8,7 @@
 #include "startup/ViewRegistry.h"
 
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTest>
 #include <limits>
 
@@ -71,8 +72,12 @@ private slots:
     void failedAttachmentDeletionKeepsTheRow();
     void attachmentDeletionReplacesTheLists();
     void newExpenseFoundAfterSave();
+    void faultOnTheReadAfterASaveShowsTheList();
     void backInEachState();
     void formRules();
+    void saveFirstRoadKeepsTheFormOnARefusal();
+    void dotGoesToTheFraction_data();
+    void dotGoesToTheFraction();
 
 private:
     void open(const QByteArray& expenses, const QByteArray& attachments, double rate = 0.58, bool canEdit = true,
@@ -469,6 +474,34 @@ void EmployeeExpensePMTest::newExpenseFoundAfterSave()
     QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
 }
 
+void EmployeeExpensePMTest::faultOnTheReadAfterASaveShowsTheList()
+{
+    open(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75")), {});
+    // The save is taken; the read after it is cut off once, then answered with the saved expense.
+    int reads = 0;
+    const QByteArray saved = timesheet(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75")) + expense(5, QStringLiteral("Hotel"), QStringLiteral("80.00")), {});
+    m_server.setHandler([&](const RecordedRequest& r) {
+        if (r.script() == QLatin1String("timesheetData.php"))
+            return ++reads == 1 ? TestReply::fault(TestReply::Mode::CloseAfterRequest) : TestReply::xml(saved);
+        return TestReply::xml(okay);
+    });
+    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, QString(), QString() });
+    m_pm->form()->setDescription(QStringLiteral("Hotel"));
+    m_pm->form()->setAmount(QStringLiteral("80"));
+    m_pm->doSave();
+    QTRY_VERIFY(m_app->alert()->isOpen());
+    QCOMPARE(m_app->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    settle();
+    // No form is left holding the saved expense as new: the list shows the server's, id and all.
+    QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
+    QVERIFY(m_pm->selectedExpense().isNull());
+    QCOMPARE(reads, 2);
+    QCOMPARE(m_pm->expenseBlocksData().size(), 2);
+    QCOMPARE(m_pm->expenseBlocksData().value(1).childText(QStringLiteral("expenseId")), QStringLiteral("5"));
+    QCOMPARE(m_server.requestsFor(QStringLiteral("updateExpenses.php")).size(), 1);
+    QCOMPARE(m_app->openAlerts().size(), 1);
+}
+
 void EmployeeExpensePMTest::backInEachState()
 {
     open(expense(2, QStringLiteral("Hotel"), QStringLiteral("80.00"), false, { QStringLiteral("7") }), attachment(7, 2));
@@ -540,6 +573,91 @@ void EmployeeExpensePMTest::formRules()
     QCOMPARE(m_server.requestsFor(QStringLiteral("updateExpenses.php")).size(), 1);
     QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
     QCOMPARE(m_pm->expenseBlocksData().size(), 1);
+}
+
+void EmployeeExpensePMTest::saveFirstRoadKeepsTheFormOnARefusal()
+{
+    open({}, {}, 0.5, false);
+    ExpenseForm* form = m_pm->form();
+    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, QString(), QString() });
+    form->setDescription(QStringLiteral("Taxi"));
+    form->setAmount(QStringLiteral("7"));
+    form->setDecimalAmount(QStringLiteral("25"));
+    m_replies[QStringLiteral("updateExpenses.php")]
+        = TestReply::xml("<response><errorStatus>error</errorStatus><errorMessage>\"7.25.50\" is not a valid amount.</errorMessage></response>");
+    form->doAttachmentClick();
+    QVERIFY(openAlert());
+    QVERIFY(openAlert()->msg().startsWith(QStringLiteral("This expense must be saved")));
+    openAlert()->doOK();
+    // Until the answer, the form stays on its fields.
+    QCOMPARE(form->formState(), QStringLiteral("default"));
+    QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
+    settle();
+    QCOMPARE(openAlert()->msg(), QStringLiteral("\"7.25.50\" is not a valid amount."));
+    openAlert()->doOK();
+    // Refused: the form open on its fields, as typed.
+    QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
+    QCOMPARE(form->formState(), QStringLiteral("default"));
+    QCOMPARE(form->description(), QStringLiteral("Taxi"));
+    QCOMPARE(form->amount(), QStringLiteral("7"));
+    QCOMPARE(form->decimalAmount(), QStringLiteral("25"));
+    // The attachments now open at once (their uploads wait for the save); Back returns to the fields.
+    form->doAttachmentClick();
+    QVERIFY(!openAlert() || !openAlert()->isOpen());
+    QCOMPARE(m_pm->viewState(), QStringLiteral("uploadPhoto"));
+    m_pm->doBack();
+    QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
+    QCOMPARE(form->description(), QStringLiteral("Taxi"));
+    m_replies.remove(QStringLiteral("updateExpenses.php"));
+    m_replies[QStringLiteral("timesheetData.php")] = TestReply::xml(timesheet(expense(9, QStringLiteral("Taxi"), QStringLiteral("7.25")), {}));
+    m_pm->doSave();
+    settle();
+    const auto saves = m_server.requestsFor(QStringLiteral("updateExpenses.php"));
+    QCOMPARE(saves.size(), 2);
+    QCOMPARE(saves.last().fields.value(QStringLiteral("block[0][expenseTitle]")), QStringLiteral("Taxi"));
+    // Saved: back to the list, as after Done.
+    QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
+}
+
+void EmployeeExpensePMTest::dotGoesToTheFraction_data()
+{
+    QTest::addColumn<bool>("miles");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("fraction");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("amount, a dot typed") << false << "12." << "12" << "34" << true;
+    QTest::newRow("amount, pasted") << false << "12.50" << "12" << "50" << true;
+    QTest::newRow("amount, no dot") << false << "1,250" << "1,250" << "34" << false;
+    QTest::newRow("miles, a dot typed") << true << "10." << "10" << "34" << true;
+    QTest::newRow("miles, pasted") << true << "10.5" << "10" << "5" << true;
+}
+
+void EmployeeExpensePMTest::dotGoesToTheFraction()
+{
+    QFETCH(bool, miles);
+    QFETCH(QString, typed);
+    QFETCH(QString, whole);
+    QFETCH(QString, fraction);
+    QFETCH(bool, moves);
+    open({}, {}, 0.5, true);
+    ExpenseForm* form = m_pm->form();
+    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), miles, QString(), QString() });
+    QSignalSpy focus(form, &ExpenseForm::fractionFocusRequested);
+    if (miles) {
+        form->setDecimalMileage(QStringLiteral("34"));
+        form->setMileage(typed);
+        QCOMPARE(form->mileage(), whole);
+        QCOMPARE(form->decimalMileage(), fraction);
+    } else {
+        form->setDecimalAmount(QStringLiteral("34"));
+        form->setAmount(typed);
+        QCOMPARE(form->amount(), whole);
+        QCOMPARE(form->decimalAmount(), fraction);
+    }
+    QCOMPARE(focus.size(), moves ? 1 : 0);
+    if (moves)
+        QCOMPARE(focus.first().first().toString(), miles ? QStringLiteral("mileage") : QStringLiteral("amount"));
 }
 
 QTEST_MAIN(EmployeeExpensePMTest)

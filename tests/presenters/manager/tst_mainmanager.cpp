@@ -205,6 +205,13 @@ void MainManagerTest::refusedUpdateKeepsTicksAndButtons()
     QVERIFY(f().list_->showButtonContainer());
     QCOMPARE(f().list_->timesheetList().value(2).childText(QStringLiteral("select")), QStringLiteral("true"));
     QCOMPARE(f().list_->timesheetSummary(), QStringLiteral("Waiting (3)"));
+    // The reason comes back in the popup, until the server takes it.
+    QCOMPARE(f().list_->reasonDraft(), QStringLiteral("late"));
+    f().answers[QStringLiteral("managerUpdateStatus.php")] = ManagerFixture::ok("K-upd", "");
+    f().alert()->doDecline();
+    f().list_->rejectSelectedTimesheets(QStringLiteral("late again"));
+    f().settle();
+    QVERIFY(f().list_->reasonDraft().isEmpty());
 }
 
 void MainManagerTest::faultOnUpdateRereadsOnceTheAlertIsDismissed_data()

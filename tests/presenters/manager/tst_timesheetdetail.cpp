@@ -377,6 +377,14 @@ void TimeSheetDetailTest::managersNote()
     open();
     review->doAddNote(QStringLiteral("   "));
     QVERIFY(!f().alert()->isOpen());
+    // A refused note comes back in the popup.
+    f().answers[QStringLiteral("addTimesheetNote.php")] = ManagerFixture::refusal("error", "Notes are closed.");
+    review->doAddNote(QStringLiteral("First try"));
+    f().alert()->doOK();
+    f().settle();
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Notes are closed."));
+    QCOMPARE(review->noteDraft(), QStringLiteral("First try"));
+    f().alert()->doDecline();
     f().answers[QStringLiteral("addTimesheetNote.php")] = ManagerFixture::ok(
         "K-note", "<notes><note><user>Morgan Lee</user><date>01/10/2015 10:00am</date><text>  Looks good  </text></note></notes>");
     f().server.clear();
@@ -393,6 +401,7 @@ void TimeSheetDetailTest::managersNote()
     QCOMPARE(note.value(QStringLiteral("note")), QStringLiteral("  Looks good  "));
     QCOMPARE(f().app->authenticationKey(), QStringLiteral("K-note"));
     QCOMPARE(review->timesheetNotesXML().size(), 1);
+    QVERIFY(review->noteDraft().isEmpty());
     // The digest of the overview is not rebuilt by a note.
     QVERIFY(review->timesheetNoteText().startsWith(QStringLiteral("Alex Chen (")));
 }

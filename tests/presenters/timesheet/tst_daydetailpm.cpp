@@ -27,6 +27,8 @@ private slots:
     void closingHandsBackTheDay();
     void editorFieldsWriteTheBlock();
     void blockAddedBesideTheDaysOneBlock();
+    void faultAfterASaveShowsTheReloadedList_data();
+    void faultAfterASaveShowsTheReloadedList();
 
 private:
     std::unique_ptr<DayFixture> m;
@@ -511,6 +513,48 @@ void DayDetailPMTest::blockAddedBesideTheDaysOneBlock()
     QCOMPARE(save.fields.value("block[1][employeecheckinHours]"), QStringLiteral("2"));
     QCOMPARE(save.fields.value("block[1][employeecheckinMinutes]"), QStringLiteral("15"));
     QVERIFY(!save.fields.contains("block[2][employeecheckinId]"));
+}
+
+void DayDetailPMTest::faultAfterASaveShowsTheReloadedList_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("the read after OK") << false;
+    QTest::newRow("the read Cancel sends") << true;
+}
+
+void DayDetailPMTest::faultAfterASaveShowsTheReloadedList()
+{
+    QFETCH(bool, cancel);
+    f().start({ "In/Out", false, false, "In Progress", true, DayFixture::blocks({ b("9:00am", "12:00pm") }) });
+    TimesheetDayDetailPM* pm = f().pm;
+    pm->doAddNewEntry();
+    pm->touchField(QStringLiteral("editTimeIn"));
+    pm->timeChanged(1, 0, QStringLiteral("pm"));
+    pm->touchField(QStringLiteral("editTimeOut"));
+    pm->timeChanged(5, 0, QStringLiteral("pm"));
+    f().faultOnce.insert("getEmployeeAssignmentInfo.php");
+    // The saved day as the server now has it: the new block has its id.
+    f().answers["getTimesheetDay.php"] = DayFixture::dayAnswer(DayFixture::blocks({ b("9:00am", "12:00pm"), b("1:00pm", "5:00pm", "0", "0", "0", "702") }));
+    if (cancel)
+        pm->doCancel();
+    else
+        pm->doOk();
+    QTRY_VERIFY(f().app->alert()->isOpen());
+    QCOMPARE(f().app->alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    f().settle();
+    QCOMPARE(pm->currentState(), QStringLiteral("detail"));
+    QVERIFY(!pm->editing());
+    QCOMPARE(f().sent("getTimesheetDay").size(), 1);
+    QCOMPARE(pm->dp().size(), 2);
+    QCOMPARE(pm->dp().value(1).childText("employeecheckinId"), QStringLiteral("702"));
+    // A second OK updates the saved block by its id instead of creating it again.
+    f().closeAlert();
+    pm->doOk();
+    f().settle();
+    const RecordedRequest again = f().lastSave();
+    QCOMPARE(again.fields.value("block[1][employeecheckinId]"), QStringLiteral("702"));
+    QVERIFY(!again.fields.contains("block[2][employeecheckinId]"));
+    QCOMPARE(f().app->viewStack()->depth(), 2);
 }
 
 QTEST_GUILESS_MAIN(DayDetailPMTest)

@@ -43,15 +43,12 @@ private:
 
 void AddPictureTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     m_home = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
     QVERIFY(m_home);
     QTRY_VERIFY_WITH_TIMEOUT(!m_demo.app()->isBusy(), 15000);
-    QTest::qWait(1600);
 }
 
 void AddPictureTest::cleanupTestCase() { m_demo.stop(); }

@@ -524,7 +524,7 @@ void EmployeePopupsTest::popupsFitTheWindow()
     QObject* p = m_clockIn;
     if (shot == QLatin1String("note")) {
         p = popup("addNotePopup");
-        QMetaObject::invokeMethod(p, "openEmpty");
+        QMetaObject::invokeMethod(p, "openWith", Q_ARG(QString, QString()));
         QTRY_VERIFY(p->property("opened").toBool());
     } else {
         QVERIFY(openClockIn());

@@ -69,16 +69,12 @@ private:
 
 void EmployeeRenderTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     m_pm = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
     QVERIFY(m_pm);
     settle();
-    QVERIFY(RenderShot::splashGone(m_demo.window()));
 }
 
 void EmployeeRenderTest::cleanupTestCase()

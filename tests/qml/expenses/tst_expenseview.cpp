@@ -70,17 +70,13 @@ private:
 
 void ExpenseViewTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
     // Thursday 8 January 2015: the weekly period of 4 to 10 January is in progress.
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     m_home = DemoSignIn::asEmployee(*m_demo.app(), QStringLiteral("jordan"), 0);
     QVERIFY(m_home);
     settle();
-    QVERIFY(RenderShot::splashGone(m_demo.window()));
 }
 
 void ExpenseViewTest::cleanupTestCase()
@@ -265,9 +261,10 @@ void ExpenseViewTest::roadsAtEachSize()
     typeInto(QStringLiteral("descriptionField"), QStringLiteral("Garage near client"));
     QTRY_VERIFY(m_expenses->form()->slidUp());
     shoot(QStringLiteral("form-typing"));
-    typeInto(QStringLiteral("amountField"), QStringLiteral("1,018"));
-    QTest::keyClick(m_demo.window(), Qt::Key_Return);
+    // A "." typed in the whole part goes on to the cents and is not entered.
+    typeInto(QStringLiteral("amountField"), QStringLiteral("1,018."));
     QTRY_VERIFY(item(QStringLiteral("amountFractionField"))->hasActiveFocus());
+    QCOMPARE(item(QStringLiteral("amountField"))->property("text").toString(), QStringLiteral("1,018"));
     typeText(m_demo.window(), QStringLiteral("40"));
     QCOMPARE(m_expenses->form()->decimalAmount(), QStringLiteral("40"));
     tap(QStringLiteral("doneButton"));

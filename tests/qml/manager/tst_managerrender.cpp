@@ -85,17 +85,13 @@ private:
 
 void ManagerRenderTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    LoginStorage::remove();
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
     if (QTest::currentTestFailed())
         return;
     DemoSignIn::typeLogin(*m_demo.app(), QStringLiteral("morgan"));
     QTRY_COMPARE_WITH_TIMEOUT(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainManagerApplication"), 15000);
     m_list = m_demo.app()->viewStack()->presenterOf<MainManagerApplication>(1);
     settle();
-    QVERIFY(RenderShot::splashGone(m_demo.window()));
 }
 
 void ManagerRenderTest::cleanupTestCase()

@@ -124,7 +124,7 @@ void SideBySideTest::managerListBesideReview()
     const QRectF listBox = box(listView);
     const QRectF reviewBox = box(s.topView());
     QCOMPARE(listBox.left(), 0.0);
-    QVERIFY2(listBox.width() >= 320 && listBox.width() <= 420, qPrintable(QString::number(listBox.width())));
+    QVERIFY2(listBox.width() >= 320 && listBox.width() <= 480, qPrintable(QString::number(listBox.width())));
     QVERIFY(reviewBox.left() >= listBox.right());
     QCOMPARE(reviewBox.right(), 1024.0);
     QTRY_VERIFY(shown(findItem(s.topView(), QStringLiteral("reviewAssignment"))));
@@ -199,13 +199,24 @@ void SideBySideTest::homeBesideDayKeepsTypingAcrossTurns()
     QTest::keyClick(s.window, Qt::Key_Return);
     QCOMPARE(s.day->timeInText(), QStringLiteral("4:45pm"));
 
-    // A tap on another day while the block is being edited: the day's Back leaves the editor and
-    // then the screen, with its own rules, and the other day opens beside the same home.
+    // A tap on another day while the block is being edited asks first: staying keeps the editor
+    // with what was typed; leaving runs the day's Back (editor, then screen), then opens the day.
     QPointer<TimesheetDayDetailPM> firstDay(s.day);
     const QString other = days.at(2).childText(QStringLiteral("timesheetdetailId"));
     QQuickItem* otherRow = row(dayRows, "paneRowKey", other);
     QVERIFY(otherRow);
     tapAt(box(otherRow).center());
+    QTRY_VERIFY(s.app->alert()->isOpen());
+    QCOMPARE(s.app->alert()->msgTitle(), QStringLiteral("Unsaved Changes"));
+    s.app->alert()->doDecline();
+    QTest::qWait(100);
+    QCOMPARE(s.app->viewStack()->topPresenter(), firstDay.data());
+    QVERIFY(s.day->editing());
+    QCOMPARE(s.day->timeInText(), QStringLiteral("4:45pm"));
+    settle();
+    tapAt(box(otherRow).center());
+    QTRY_VERIFY(s.app->alert()->isOpen());
+    s.app->alert()->doOK();
     QTRY_VERIFY_WITH_TIMEOUT(!firstDay, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(s.app->viewStack()->currentView(), QStringLiteral("TimesheetDayDetail"), 10000);
     settle();

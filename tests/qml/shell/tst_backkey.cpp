@@ -37,10 +37,7 @@ private:
 
 void BackKeyTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
-    m_demo.start();
-    QTest::qWait(1600); // the splash
+    m_demo.startAt(QDateTime(QDate(2015, 1, 8), QTime(10, 0)));
 }
 
 bool BackKeyTest::popupShown() const

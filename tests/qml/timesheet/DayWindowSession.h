@@ -32,15 +32,11 @@ public:
     // waits out the splash.
     void start(DemoWindow& demo)
     {
-        QStandardPaths::setTestModeEnabled(true);
-        LoginStorage::remove();
-        Clock::instance().setFixedNow(QDateTime(QDate(2015, 1, 10), QTime(10, 0)));
-        demo.start();
+        demo.startAt(QDateTime(QDate(2015, 1, 10), QTime(10, 0)));
         if (QTest::currentTestFailed())
             return;
         app = demo.app();
         window = demo.window();
-        QVERIFY(RenderShot::splashGone(window));
     }
 
     void settle() const

@@ -9,23 +9,16 @@
 // Uploading, linking and serving attachment pictures on the seeded demo data (pinned to Wednesday
 // 12 March 2025): jordan's assignment 1 has the in-progress week ending Sat Mar 15 2025 with the
 // expenses "Parking downtown" and "Team lunch", and the approved week ending Sat Mar 8 2025.
-class TestServerAttachments : public QObject {
+class TestServerAttachments : public SignedInTestCase {
     Q_OBJECT
 
+public:
+    TestServerAttachments()
+        : SignedInTestCase(QStringLiteral("jordan"))
+    {
+    }
+
 private slots:
-    void initTestCase() { ServerFixture::pinClock(); }
-    void init()
-    {
-        m_f = std::make_unique<ServerFixture>();
-        QVERIFY(m_f->start());
-        m_s = std::make_unique<Session>(*m_f, "demo", "jordan");
-        QVERIFY(m_s->signIn());
-    }
-    void cleanup()
-    {
-        m_s.reset();
-        m_f.reset();
-    }
 
     void uploadToAnExpenseStoresUnderARandomName();
     void uploadForANewExpenseThenLink();
@@ -80,9 +73,6 @@ private:
     }
     QStringList storedFiles() const { return QDir(m_f->dataDir() + "/attachments").entryList(QDir::Files); }
     int attachmentCount() { return sheet().all("//expenses/expenseAttachments/expenseAttachment").size(); }
-
-    std::unique_ptr<ServerFixture> m_f;
-    std::unique_ptr<Session> m_s;
 };
 
 void TestServerAttachments::uploadToAnExpenseStoresUnderARandomName()

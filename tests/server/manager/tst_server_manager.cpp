@@ -3,23 +3,16 @@
 #include <QtTest>
 
 // The manager's scripts against the seeded team of morgan (pinned to Wednesday 12 March 2025).
-class TestServerManager : public QObject {
+class TestServerManager : public SignedInTestCase {
     Q_OBJECT
 
+public:
+    TestServerManager()
+        : SignedInTestCase(QStringLiteral("morgan"))
+    {
+    }
+
 private slots:
-    void initTestCase() { ServerFixture::pinClock(); }
-    void init()
-    {
-        m_f = std::make_unique<ServerFixture>();
-        QVERIFY(m_f->start());
-        m_morgan = std::make_unique<Session>(*m_f, QStringLiteral("demo"), QStringLiteral("morgan"));
-        QVERIFY(m_morgan->signIn());
-    }
-    void cleanup()
-    {
-        m_morgan.reset();
-        m_f.reset();
-    }
 
     void statusesInTheServersOrder();
     void listsByStatusWithClockState();
@@ -35,7 +28,7 @@ private slots:
 
 private:
     // Timesheet ids of the list of a status, by employee name.
-    QHash<QString, QString> listed(const QString& status) { return listedBy(*m_morgan, status); }
+    QHash<QString, QString> listed(const QString& status) { return listedBy(*m_s, status); }
     static QHash<QString, QString> listedBy(Session& manager, const QString& status)
     {
         const Answer a = manager.call(QStringLiteral("getManagerTimesheetList"), { { "status", status } });
@@ -46,14 +39,11 @@ private:
             out.insert(names[i], ids[i]);
         return out;
     }
-
-    std::unique_ptr<ServerFixture> m_f;
-    std::unique_ptr<Session> m_morgan;
 };
 
 void TestServerManager::statusesInTheServersOrder()
 {
-    const Answer a = m_morgan->call(QStringLiteral("getManagerTimesheetStatuses"), {});
+    const Answer a = m_s->call(QStringLiteral("getManagerTimesheetStatuses"), {});
     QCOMPARE(a.errorStatus(), QStringLiteral("okay"));
     QCOMPARE(a.all("//status/status"), (QStringList { "Submitted", "In Progress", "Rejected", "Approved" }));
     QCOMPARE(a.all("//status/clock"), (QStringList { "no", "yes", "no", "no" }));
@@ -66,7 +56,7 @@ void TestServerManager::listsByStatusWithClockState()
         QVERIFY2(submitted.contains(QString::fromLatin1(who)), who);
     QVERIFY(!submitted.contains(QStringLiteral("Drew Morales")));
 
-    const Answer a = m_morgan->call(QStringLiteral("getManagerTimesheetList"), { { "status", "In Progress" } });
+    const Answer a = m_s->call(QStringLiteral("getManagerTimesheetList"), { { "status", "In Progress" } });
     const QStringList names = a.all("//timesheet/name");
     const QStringList clocked = a.all("//timesheet/clockedIn");
     const QStringList when = a.all("//timesheet/clockedTimeFormatted");
@@ -78,13 +68,13 @@ void TestServerManager::listsByStatusWithClockState()
     QCOMPARE(when[at("Casey Nguyen")], QStringLiteral("03/11/2025 5:15pm"));
     QCOMPARE(clocked[at("Alex Chen")], QString()); // hours entry has no clock
 
-    const Answer alex = m_morgan->call(QStringLiteral("getManagerTimesheetList"), { { "status", "Submitted" } });
+    const Answer alex = m_s->call(QStringLiteral("getManagerTimesheetList"), { { "status", "Submitted" } });
     const int row = int(alex.all("//timesheet/name").indexOf(QStringLiteral("Alex Chen")));
     QCOMPARE(alex.all("//timesheet/regularHours").value(row), QStringLiteral("40.00"));
     QCOMPARE(alex.all("//timesheet/overtimeHours").value(row), QStringLiteral("2.50"));
     QCOMPARE(alex.all("//timesheet/billableExpenses").value(row), QStringLiteral("60.50"));
 
-    QCOMPARE(m_morgan->call(QStringLiteral("getManagerTimesheetList"), { { "status", "Deleted" } }).errorStatus(), QStringLiteral("error"));
+    QCOMPARE(m_s->call(QStringLiteral("getManagerTimesheetList"), { { "status", "Deleted" } }).errorStatus(), QStringLiteral("error"));
 }
 
 void TestServerManager::onlyManagersOfTheCompany_data()
@@ -188,7 +178,7 @@ void TestServerManager::statusChanges()
     }
     fields.append({ QStringLiteral("note"), QString() });
     fields.append({ QStringLiteral("timezoneOffset"), QStringLiteral("0") });
-    QCOMPARE(m_morgan->call(QStringLiteral("managerUpdateStatus"), fields).errorStatus(), errorStatus);
+    QCOMPARE(m_s->call(QStringLiteral("managerUpdateStatus"), fields).errorStatus(), errorStatus);
     QStringList now = listed(QStringLiteral("Submitted")).keys();
     now.sort();
     stillSubmitted.sort();
@@ -198,11 +188,11 @@ void TestServerManager::statusChanges()
 void TestServerManager::rejectionKeepsItsReason()
 {
     const QString id = listed(QStringLiteral("Submitted")).value(QStringLiteral("Riley Brooks"));
-    const Answer a = m_morgan->call(QStringLiteral("managerUpdateStatus"),
+    const Answer a = m_s->call(QStringLiteral("managerUpdateStatus"),
         { { "block[0][timesheetId]", id }, { "block[0][status]", "Rejected" }, { "note", "  Wednesday is missing.  " }, { "timezoneOffset", "0" } });
     QCOMPARE(a.errorStatus(), QStringLiteral("okay"));
     QVERIFY(listed(QStringLiteral("Rejected")).contains(QStringLiteral("Riley Brooks")));
-    const Answer review = m_morgan->call(QStringLiteral("getTimesheetData"), { { "timesheetId", id } });
+    const Answer review = m_s->call(QStringLiteral("getTimesheetData"), { { "timesheetId", id } });
     QCOMPARE(review.text("timesheet/timesheetStatusStatus"), QStringLiteral("Rejected"));
     QVERIFY(review.all("//notes/note/text").contains(QStringLiteral("Rejected: Wednesday is missing.")));
 }
@@ -211,7 +201,7 @@ void TestServerManager::notificationsCheckEveryTimesheet()
 {
     const QHash<QString, QString> ids = listed(QStringLiteral("Submitted"));
     const QString drew = listed(QStringLiteral("Rejected")).value(QStringLiteral("Drew Morales"));
-    const Answer a = m_morgan->call(QStringLiteral("showValidManagerNotifications"),
+    const Answer a = m_s->call(QStringLiteral("showValidManagerNotifications"),
         { { "timesheetIds[0]", ids.value(QStringLiteral("Alex Chen")) }, { "timesheetIds[2]", ids.value(QStringLiteral("Casey Nguyen")) },
             { "timesheetIds[5]", drew } });
     QCOMPARE(a.errorStatus(), QStringLiteral("okay"));
@@ -222,7 +212,7 @@ void TestServerManager::notificationsCheckEveryTimesheet()
     QVERIFY(alerts[1].contains(QStringLiteral("rejected and cannot be approved")));
     QCOMPARE(notes, QStringList { QStringLiteral("Casey Nguyen, Lobby Desk: No hours have been entered for Wed 03/05.") });
     // Nothing ticked: nothing to say.
-    const Answer none = m_morgan->call(QStringLiteral("showValidManagerNotifications"), {});
+    const Answer none = m_s->call(QStringLiteral("showValidManagerNotifications"), {});
     QCOMPARE(none.errorStatus(), QStringLiteral("okay"));
     QVERIFY(none.all("//alerts/alert").isEmpty() && none.all("//notifications/notification").isEmpty());
 }
@@ -230,7 +220,7 @@ void TestServerManager::notificationsCheckEveryTimesheet()
 void TestServerManager::reviewDocument()
 {
     const QString id = listed(QStringLiteral("Submitted")).value(QStringLiteral("Alex Chen"));
-    const Answer a = m_morgan->call(QStringLiteral("getTimesheetData"), { { "timesheetId", id } });
+    const Answer a = m_s->call(QStringLiteral("getTimesheetData"), { { "timesheetId", id } });
     QCOMPARE(a.errorStatus(), QStringLiteral("okay"));
     QCOMPARE(a.text("timesheetId"), id);
     QCOMPARE(a.text("assignment/fullname"), QStringLiteral("Alex Chen"));

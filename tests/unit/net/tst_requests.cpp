@@ -14,6 +14,36 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
+#include <zlib.h>
+
+namespace {
+// size zero bytes as one gzip member, compressed about a thousand to one.
+QByteArray gzipOfZeros(qint64 size)
+{
+    z_stream z {};
+    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    char buffer[1 << 16];
+    for (qint64 left = size; left >= 0;) {
+        const qint64 now = std::min<qint64>(left, zeros.size());
+        left -= now;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        z.avail_in = uInt(now);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, flush);
+            out.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+        if (flush == Z_FINISH)
+            break;
+    }
+    deflateEnd(&z);
+    return out;
+}
+}
 
 class Requests : public QObject {
     Q_OBJECT
@@ -120,6 +150,51 @@ private slots:
         QVERIFY(ResponseEnvelope::accept(*m_app, *ServerAnswer::parse("<r/>", {}), ResponseEnvelope::Key::Keep));
         QVERIFY(!m_app->alert()->isOpen());
         QCOMPARE(m_app->authenticationKey(), QStringLiteral("key-0"));
+    }
+
+    void compressedAnswerPastTheCapFailsAtTheCap_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("with its length") << false;
+        QTest::newRow("chunked") << true;
+    }
+    void compressedAnswerPastTheCapFailsAtTheCap()
+    {
+        QFETCH(bool, chunked);
+        // About 200 KB on the wire that inflate to 200 MB, sent whatever the request asked for.
+        const QByteArray bomb = gzipOfZeros(qint64(200) << 20);
+        QVERIFY(bomb.size() < 1024 * 1024);
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        server.setHandler([&](const RecordedRequest&) {
+            TestReply reply = TestReply::xml({});
+            reply.body = bomb;
+            reply.extraHeaders.append({ QByteArray("Content-Encoding"), QByteArray("gzip") });
+            if (chunked)
+                reply.framing = TestReply::Framing::Chunked;
+            return reply;
+        });
+        // A deadline no test waits for: only the cap can end the request in time.
+        m_app->requests()->setTimeoutSeconds(600);
+        int faults = 0;
+        std::optional<RequestFault> fault;
+        bool answered = false;
+        m_app->requests()->post(
+            server.url("php/timesheetData.php"), FormFields(), this, [&](const ServerAnswer&) { answered = true; }, RequestClient::Faults::Ignore,
+            [&](const RequestFault& f) {
+                ++faults;
+                fault = f;
+            });
+        QTRY_VERIFY_WITH_TIMEOUT(fault.has_value(), 30000);
+        QVERIFY(fault->code != RequestFault::TimedOutCode);
+        QVERIFY2(fault->code == RequestFault::TooLargeCode || fault->code == RequestFault::BadDocumentCode, qPrintable(fault->description()));
+        QVERIFY(fault->returnedData.size() <= 1024 * 1024);
+        // Settled: no second ending of the same request.
+        FormFields later;
+        m_app->requests()->post(server.url("php/later.php"), later, this, {}, RequestClient::Faults::Ignore, {});
+        QTRY_COMPARE(server.requestsFor("later.php").size(), 1);
+        QCOMPARE(faults, 1);
+        QVERIFY(!answered);
     }
 
     void documentShape_data()
