@@ -106,6 +106,7 @@ void EmployeeExpensePM::handleUpdateExpenses(const ServerAnswer& answer)
         return;
     }
     m_updateTimesheetDetailFailed = false;
+    m_app.showSnackbar(m_deletingExpense ? tr("Expense deleted") : tr("Expense saved"));
     getTimesheet();
 }
 

@@ -17,6 +17,7 @@ void EmployeeExpensePM::onUploadComplete(const ServerAnswer& answer)
         return;
     }
     m_newAttachmentIds.append(id);
+    m_app.showSnackbar(tr("Receipt uploaded"));
     if (!m_selectedExpense.childText(QStringLiteral("expenseId")).isEmpty()) {
         m_needToUpdateAttachmentAfterSave = false;
         attachTopPendingUpload();

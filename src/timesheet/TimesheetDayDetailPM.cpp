@@ -250,6 +250,7 @@ void TimesheetDayDetailPM::handleSave(const ServerAnswer& answer)
         getTimesheetDate(dayId());
         return;
     }
+    m_app.showSnackbar(tr("Day saved"));
     getAssignmentInfo(m_selectedAssignment.childText(QStringLiteral("assignmentId")));
 }
 

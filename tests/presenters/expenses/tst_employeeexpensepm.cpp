@@ -77,6 +77,10 @@ private slots:
     void faultOnASaveRereadsAndAdoptsTheSavedId();
     void backInEachState();
     void formRules();
+    void fieldsEditable_data();
+    void fieldsEditable();
+    void dateWheelDays_data();
+    void dateWheelDays();
     void saveFirstRoadKeepsTheFormOnARefusal();
     void dotGoesToTheFraction_data();
     void dotGoesToTheFraction();
@@ -637,6 +641,57 @@ void EmployeeExpensePMTest::formRules()
     QCOMPARE(m_server.requestsFor(QStringLiteral("updateExpenses.php")).size(), 1);
     QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
     QCOMPARE(m_pm->expenseBlocksData().size(), 1);
+}
+
+// A mileage entry keeps its category and takes its amount from the miles; a closed timesheet changes nothing.
+void EmployeeExpensePMTest::fieldsEditable_data()
+{
+    QTest::addColumn<bool>("canEdit");
+    QTest::addColumn<bool>("mileage");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("open timesheet") << true << false << true;
+    QTest::newRow("open timesheet, mileage") << true << true << false;
+    QTest::newRow("closed timesheet") << false << false << false;
+    QTest::newRow("closed timesheet, mileage") << false << true << false;
+}
+
+void EmployeeExpensePMTest::fieldsEditable()
+{
+    QFETCH(bool, canEdit);
+    QFETCH(bool, mileage);
+    QFETCH(bool, editable);
+    open(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75"), mileage), {}, 0.5, canEdit);
+    m_pm->onListEvent(QStringLiteral("editExpense"), QVariantList { QVariant::fromValue(row(QStringLiteral("Lunch"))), QString(), QString() });
+    QCOMPARE(m_pm->form()->canAddMileage(), mileage);
+    QCOMPARE(m_pm->form()->categoryEditable(), editable);
+    QCOMPARE(m_pm->form()->amountEditable(), editable);
+}
+
+void EmployeeExpensePMTest::dateWheelDays_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("31 January") << 2015 << 1 << 31 << 31 << 31;
+    QTest::newRow("31st turned to April") << 2015 << 4 << 31 << 30 << 30;
+    QTest::newRow("31st turned to February") << 2015 << 2 << 31 << 28 << 28;
+    QTest::newRow("29th in a leap February") << 2016 << 2 << 29 << 29 << 29;
+    QTest::newRow("30th in a leap February") << 2016 << 2 << 30 << 29 << 29;
+    QTest::newRow("century not a leap year") << 2100 << 2 << 29 << 28 << 28;
+    QTest::newRow("day 0 is the first") << 2015 << 3 << 0 << 31 << 1;
+}
+
+void EmployeeExpensePMTest::dateWheelDays()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, days);
+    QFETCH(int, kept);
+    QCOMPARE(ExpenseForm::daysInMonth(year, month), days);
+    QCOMPARE(ExpenseForm::clampedDay(year, month, day), kept);
 }
 
 void EmployeeExpensePMTest::saveFirstRoadKeepsTheFormOnARefusal()
