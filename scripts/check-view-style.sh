@@ -18,6 +18,11 @@ while IFS= read -r file; do
         echo "$rel: uses Theme or Metrics without 'import Vornix'"
         status=1
     fi
+    # A role named on + capital would read as a signal handler; the roles are textOn...
+    if grep -qE '\bTheme\.on[A-Z]' "$file"; then
+        grep -nE '\bTheme\.on[A-Z]' "$file" | sed "s|^|$rel:|"
+        status=1
+    fi
     hits="$(grep -nE "$colour|$size" "$file" | grep -v '"transparent"')"
     if [ -n "$hits" ]; then
         while IFS= read -r hit; do echo "$rel:$hit"; done <<<"$hits"
