@@ -13,11 +13,24 @@ while IFS= read -r file; do
     case "$rel" in
         qml/components/Theme.qml|qml/components/Metrics.qml) continue ;;
     esac
+    # Without the module's import, Theme and Metrics are undefined at run time.
+    if grep -qE '\b(Theme|Metrics)\.' "$file" && ! grep -q '^import Vornix' "$file"; then
+        echo "$rel: uses Theme or Metrics without 'import Vornix'"
+        status=1
+    fi
     hits="$(grep -nE "$colour|$size" "$file" | grep -v '"transparent"')"
     if [ -n "$hits" ]; then
         while IFS= read -r hit; do echo "$rel:$hit"; done <<<"$hits"
         status=1
     fi
 done < <(find "$top/qml" -name '*.qml' | sort)
+# A property named "on" + capital reads as a signal handler in QML: it is declared but reads back
+# empty (black as a colour). Theme's roles are textOnPrimary and the like, never onPrimary.
+handlers="$(grep -rnE 'property +[A-Za-z]+ +on[A-Z]|Theme\.on[A-Z]' "$top/qml")"
+if [ -n "$handlers" ]; then
+    echo "$handlers"
+    echo "QML properties may not be named on + capital (read back empty): use Theme.textOnPrimary etc."
+    status=1
+fi
 [ $status -eq 0 ] && echo "No view writes a colour or a pixel font size of its own."
 exit $status

@@ -71,7 +71,7 @@ Item {
             objectName: "monthTitle"
             anchors.centerIn: parent
             text: skin.field.title
-            color: Theme.onHeader
+            color: Theme.textOnHeader
             font.pixelSize: Metrics.fontTitle
             font.bold: true
             Accessible.role: Accessible.StaticText

@@ -61,7 +61,7 @@ Item {
         text: cell.label
         font.pixelSize: Math.max(10, Math.min(16, cell.height * 0.4))
         font.bold: cell.isHeader || cell.today
-        color: cell.isHeader || cell.today ? Theme.onHeader : (cell.inMonth ? Theme.onSurface : Theme.outline)
+        color: cell.isHeader || cell.today ? Theme.textOnHeader : (cell.inMonth ? Theme.textOnSurface : Theme.outline)
     }
 
     TapHandler {

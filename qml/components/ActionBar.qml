@@ -9,7 +9,7 @@ ToolBar {
 
     property ViewBase view: null
 
-    Material.foreground: Theme.onSurface
+    Material.foreground: Theme.textOnSurface
     // Its own fill: the style's shadowed one is lost on the software renderer.
     background: Rectangle {
         implicitHeight: Metrics.tablet ? 64 : Metrics.compact ? 48 : 56
@@ -38,7 +38,7 @@ ToolBar {
             anchors.centerIn: parent
             width: parent.width - 2 * Math.max(navigation.width, actions.width) - 8
             text: bar.view ? bar.view.title : ""
-            color: Theme.onSurface
+            color: Theme.textOnSurface
             font.pixelSize: oneLine.advanceWidth <= width ? Metrics.titleLarge : Metrics.titleMedium
             wrapMode: Text.Wrap
             maximumLineCount: 2

@@ -25,10 +25,10 @@ TextField {
 
     echoMode: passwordField && !revealed ? TextInput.Password : TextInput.Normal
     font.pixelSize: Metrics.bodyLarge
-    color: Theme.onSurface
-    placeholderTextColor: Theme.onSurfaceVariant
+    color: Theme.textOnSurface
+    placeholderTextColor: Theme.textOnSurfaceVariant
     selectionColor: Theme.primaryContainer
-    selectedTextColor: Theme.onPrimaryContainer
+    selectedTextColor: Theme.textOnPrimaryContainer
     topInset: labelText.implicitHeight / 2
     bottomInset: lineHeight
     topPadding: topInset + 12
@@ -66,7 +66,7 @@ TextField {
         text: field.label
         elide: Text.ElideRight
         font.pixelSize: Metrics.bodySmall
-        color: field.error !== "" ? Theme.error : field.activeFocus ? Theme.primary : Theme.onSurfaceVariant
+        color: field.error !== "" ? Theme.error : field.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
         Accessible.ignored: true
     }
     Label {
@@ -80,7 +80,7 @@ TextField {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: Metrics.bodySmall
-        color: field.error !== "" ? Theme.error : Theme.onSurfaceVariant
+        color: field.error !== "" ? Theme.error : Theme.textOnSurfaceVariant
         Accessible.ignored: true
     }
     AppButton {

@@ -7,7 +7,7 @@ Item {
     id: chevron
 
     property string direction: "right"
-    property color color: Theme.onSurfaceVariant
+    property color color: Theme.textOnSurfaceVariant
     property real size: 24
 
     implicitWidth: size

@@ -48,13 +48,10 @@ Popup {
         radius: 28
     }
 
-    // The popup's own item is a dialog on the accessibility bus as well: it carries the title too.
-    function nameForScreenReaders() {
-        if (dialog.contentItem && dialog.contentItem.parent)
-            dialog.contentItem.parent.Accessible.name = dialog.title;
+    readonly property PopupName accessibleName: PopupName {
+        target: dialog
+        name: dialog.title
     }
-    onTitleChanged: nameForScreenReaders()
-    Component.onCompleted: nameForScreenReaders()
 
     // A screen reader finds the dialog by its title.
     contentItem: ColumnLayout {
@@ -100,6 +97,7 @@ Popup {
         RowLayout {
             id: buttonRow
             Layout.alignment: Qt.AlignRight
+            Layout.maximumWidth: dialog.width - 48
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.topMargin: Metrics.gap

@@ -23,7 +23,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Metrics.titleMedium
-        color: Theme.onSurface
+        color: Theme.textOnSurface
         Accessible.ignored: true
     }
     Label {
@@ -34,7 +34,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Metrics.bodyMedium
-        color: Theme.onSurfaceVariant
+        color: Theme.textOnSurfaceVariant
         Accessible.ignored: true
     }
 }

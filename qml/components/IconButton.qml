@@ -15,7 +15,7 @@ ToolButton {
     property bool destructive: false
     property bool mirrorIcon: false
     readonly property color iconColor: !enabled ? Theme.outline : destructive ? Theme.error : tint
-    property color tint: Theme.onSurfaceVariant
+    property color tint: Theme.textOnSurfaceVariant
 
     implicitWidth: Metrics.touchTarget
     implicitHeight: Metrics.touchTarget

@@ -10,17 +10,17 @@ QtObject {
 
     // Primary: the brand. Light uses the brand itself (9:1 on white); dark its tone 80.
     readonly property color primary: dark ? "#FFB3B5" : AppConstants.BUTTON_GRADIENT
-    readonly property color onPrimary: dark ? "#680014" : "#FFFFFF"
+    readonly property color textOnPrimary: dark ? "#680014" : "#FFFFFF"
     readonly property color primaryContainer: dark ? "#7A0019" : "#FFDADB"
-    readonly property color onPrimaryContainer: dark ? "#FFDADB" : "#40000A"
+    readonly property color textOnPrimaryContainer: dark ? "#FFDADB" : "#40000A"
     readonly property color secondaryContainer: dark ? "#5D3F3F" : "#FFDAD9"
-    readonly property color onSecondaryContainer: dark ? "#FFDAD9" : "#2C1515"
+    readonly property color textOnSecondaryContainer: dark ? "#FFDAD9" : "#2C1515"
 
     // Surfaces, from the window's ground up to the raised containers (cards, dialogs, sheets).
     readonly property color surface: dark ? "#1A1111" : "#FFF8F7"
-    readonly property color onSurface: dark ? "#F0DEDD" : "#231919"
+    readonly property color textOnSurface: dark ? "#F0DEDD" : "#231919"
     readonly property color surfaceVariant: dark ? "#534343" : "#F4DDDC"
-    readonly property color onSurfaceVariant: dark ? "#D8C2C1" : "#534343"
+    readonly property color textOnSurfaceVariant: dark ? "#D8C2C1" : "#534343"
     readonly property color surfaceContainerLowest: dark ? "#140C0C" : "#FFFFFF"
     readonly property color surfaceContainerLow: dark ? "#231919" : "#FFF0EF"
     readonly property color surfaceContainer: dark ? "#271D1D" : "#FCEAE9"
@@ -34,21 +34,21 @@ QtObject {
     readonly property color outlineVariant: dark ? "#534343" : "#D8C2C1"
 
     readonly property color error: dark ? "#FFB4AB" : "#BA1A1A"
-    readonly property color onError: dark ? "#690005" : "#FFFFFF"
+    readonly property color textOnError: dark ? "#690005" : "#FFFFFF"
     readonly property color errorContainer: dark ? "#93000A" : "#FFDAD6"
-    readonly property color onErrorContainer: dark ? "#FFDAD6" : "#410002"
+    readonly property color textOnErrorContainer: dark ? "#FFDAD6" : "#410002"
 
     // A success (a saved or approved state), and a warning that is not an error.
     readonly property color success: dark ? "#7FDA9B" : "#1B6B34"
     readonly property color successContainer: dark ? "#0F5227" : "#D7F5DF"
-    readonly property color onSuccessContainer: dark ? "#D7F5DF" : "#00210B"
+    readonly property color textOnSuccessContainer: dark ? "#D7F5DF" : "#00210B"
     readonly property color warning: dark ? "#FFB95C" : "#8A5300"
     readonly property color warningContainer: dark ? "#663E00" : "#FFDDB4"
-    readonly property color onWarningContainer: dark ? "#FFDDB4" : "#2B1700"
+    readonly property color textOnWarningContainer: dark ? "#FFDDB4" : "#2B1700"
     // Information (an in-progress state).
     readonly property color info: dark ? "#A6C8FF" : "#1565C0"
     readonly property color infoContainer: dark ? "#0D3F80" : "#D8E6FA"
-    readonly property color onInfoContainer: dark ? "#D8E6FA" : "#001C3B"
+    readonly property color textOnInfoContainer: dark ? "#D8E6FA" : "#001C3B"
 
     // The ground of a screen, the cards and rows on it (pressed: a shade further), the bands that
     // head a screen (period bar, calendar month, review header) and the lines between rows.
@@ -56,8 +56,8 @@ QtObject {
     readonly property color card: dark ? surfaceContainer : surfaceContainerLowest
     readonly property color cardPressed: dark ? surfaceContainerHighest : surfaceContainerHigh
     readonly property color header: surfaceContainerHigh
-    readonly property color onHeader: onSurface
-    readonly property color onHeaderVariant: onSurfaceVariant
+    readonly property color textOnHeader: textOnSurface
+    readonly property color textOnHeaderVariant: textOnSurfaceVariant
     readonly property color divider: outlineVariant
 
     // Days of the chosen pay period in the calendar: in the month shown, and spilling outside it.
@@ -69,7 +69,7 @@ QtObject {
 
     // Dims what lies under a modal dialog or sheet.
     readonly property color scrim: "#52000000"
-    // Pressed and hovered states draw this layer over a control (onSurface at 12 %).
+    // Pressed and hovered states draw this layer over a control (textOnSurface at 12 %).
     readonly property color pressedLayer: dark ? "#1FF0DEDD" : "#1F231919"
     // Marks a drop-down's or a list's current row.
     readonly property color selectedRow: secondaryContainer
@@ -80,11 +80,11 @@ QtObject {
     readonly property color highlight: dark ? "#FFB3B5" : AppConstants.HIGHLIGHT_COLOR
     readonly property color darkHighlight: dark ? "#FFB3B5" : AppConstants.DARK_HIGHLIGHT_COLOR
     // Text on the accent and on the highlights.
-    readonly property color onAccent: dark ? "#231919" : "#FFFFFF"
-    readonly property color onHighlight: dark ? "#680014" : "#FFFFFF"
+    readonly property color textOnAccent: dark ? "#231919" : "#FFFFFF"
+    readonly property color textOnHighlight: dark ? "#680014" : "#FFFFFF"
     // A highlighted row (a chosen status, an attachment row waiting to be saved).
     readonly property color highlightContainer: primaryContainer
-    readonly property color onHighlightContainer: onPrimaryContainer
+    readonly property color textOnHighlightContainer: textOnPrimaryContainer
     // The clock line: red while clocked in, green while clocked out (dark: their tone 80).
     readonly property color clockInRed: dark ? "#FFB4AB" : "#B3261E"
     readonly property color clockInGreen: dark ? "#7FDA9B" : "#1B6B34"
@@ -100,7 +100,7 @@ QtObject {
         case "approved": return success;
         case "rejected": return error;
         }
-        return onSurfaceVariant;
+        return textOnSurfaceVariant;
     }
     function statusTint(status: string): color {
         switch (status.trim().toLowerCase()) {

@@ -48,7 +48,7 @@ Item {
             anchors.centerIn: parent
             visible: box.checked
             text: "\u2713"
-            color: Theme.onPrimary
+            color: Theme.textOnPrimary
             font.pixelSize: Metrics.bodyLarge
             font.bold: true
         }

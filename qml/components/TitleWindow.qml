@@ -24,7 +24,7 @@ Item {
         anchors.topMargin: 24
         text: bar.title
         textFormat: Text.PlainText
-        color: Theme.onSurface
+        color: Theme.textOnSurface
         font.pixelSize: Metrics.headlineSmall
         wrapMode: Text.Wrap
         Accessible.role: Accessible.Heading

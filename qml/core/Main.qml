@@ -17,7 +17,7 @@ ApplicationWindow {
     Material.accent: Theme.primary
     Material.primary: Theme.primary
     Material.background: Theme.surface
-    Material.foreground: Theme.onSurface
+    Material.foreground: Theme.textOnSurface
     color: Theme.surface
 
     Loader {

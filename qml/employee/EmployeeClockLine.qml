@@ -53,7 +53,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: Metrics.bodyMedium
-            color: Theme.onSurface
+            color: Theme.textOnSurface
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -74,7 +74,7 @@ Rectangle {
             visible: text !== ""
             wrapMode: Text.Wrap
             text: line.pm && line.pm.serverTime !== "" ? qsTr("Server time %1").arg(line.pm.serverTime) : ""
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             font.pixelSize: Metrics.bodySmall
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -22,7 +22,7 @@ Rectangle {
             width: parent.width
             text: header.pm ? header.pm.employeeName : ""
             textFormat: Text.PlainText
-            color: Theme.onHeader
+            color: Theme.textOnHeader
             font.pixelSize: Metrics.fontLarge + 1
             font.bold: true
             elide: Text.ElideRight
@@ -34,7 +34,7 @@ Rectangle {
             width: parent.width
             text: header.pm ? header.pm.employeeAssignment : ""
             textFormat: Text.PlainText
-            color: Theme.onHeaderVariant
+            color: Theme.textOnHeaderVariant
             font.pixelSize: Metrics.fontSmall + 1
             elide: Text.ElideRight
             Accessible.role: Accessible.StaticText

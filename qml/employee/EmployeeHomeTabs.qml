@@ -33,7 +33,7 @@ Row {
         }
         contentItem: Label {
             text: tab.text
-            color: tab.marked ? Theme.onAccent : Theme.onHighlight
+            color: tab.marked ? Theme.textOnAccent : Theme.textOnHighlight
             font.pixelSize: Metrics.fontBody
             Accessible.ignored: true
             font.bold: tab.marked

@@ -38,7 +38,7 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: notes.count === 0
                 text: qsTr("No notes yet")
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 font.pixelSize: Metrics.fontBody
             }
         }

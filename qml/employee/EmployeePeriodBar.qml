@@ -64,7 +64,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
         text: fits || fitsSmaller ? fromTo : fromTo.replace(" – ", " –\n")
-        color: Theme.onHeader
+        color: Theme.textOnHeader
         font.pixelSize: fits || !fitsSmaller ? Metrics.fontLarge : Metrics.fontLarge - 2
         font.bold: true
         lineHeight: 1.1

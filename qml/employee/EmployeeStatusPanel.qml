@@ -12,12 +12,11 @@ Rectangle {
 
     property MainEmployeePM pm: null
     property bool actionsShown: true
-    readonly property bool hasTimesheet: pm !== null && !pm.showPlusIcon && pm.tsStatus !== ""
+    readonly property bool hasTimesheet: pm !== null && pm.hasTimesheet
     readonly property bool canCreate: actionsShown && pm !== null && pm.showPlusIcon
-    readonly property bool canSubmit: pm !== null && pm.canEdit
-    readonly property bool canUnsubmit: pm !== null && pm.canUnsubmit && !pm.canEdit
-    // An approved timesheet offers no action, so no room is kept for one.
-    readonly property bool anyAction: actionsShown && hasTimesheet && (canSubmit || canUnsubmit)
+    readonly property bool canSubmit: pm !== null && pm.offersSubmit
+    readonly property bool canUnsubmit: pm !== null && pm.offersUnsubmit
+    readonly property bool anyAction: actionsShown && pm !== null && pm.offersTimesheetAction
 
     implicitHeight: column.implicitHeight + 2 * Metrics.gap + 4
     color: Theme.card
@@ -33,13 +32,13 @@ Rectangle {
         Accessible.name: qsTr("%1: %2").arg(caption).arg(value)
         Label {
             text: total.caption
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             font.pixelSize: Metrics.fontSmall
             Accessible.ignored: true
         }
         Label {
             text: total.value
-            color: Theme.onSurface
+            color: Theme.textOnSurface
             font.pixelSize: Metrics.fontTitle + 2
             font.bold: true
             Accessible.ignored: true
@@ -86,7 +85,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.pixelSize: panel.hasTimesheet ? Metrics.fontBody : Metrics.fontLarge
                     font.bold: true
-                    color: panel.hasTimesheet ? Theme.statusColor(panel.pm.tsStatus) : Theme.onSurface
+                    color: panel.hasTimesheet ? Theme.statusColor(panel.pm.tsStatus) : Theme.textOnSurface
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: panel.hasTimesheet ? qsTr("Status: %1").arg(text) : text
@@ -111,7 +110,7 @@ Rectangle {
                 }
                 contentItem: Label {
                     text: "+"
-                    color: create.down ? Theme.onPrimaryContainer : Theme.onPrimary
+                    color: create.down ? Theme.textOnPrimaryContainer : Theme.textOnPrimary
                     font.pixelSize: Metrics.headlineMedium
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -132,7 +131,7 @@ Rectangle {
                 text: qsTr("Your timesheet could not be loaded.")
                 wrapMode: Text.Wrap
                 font.pixelSize: Metrics.fontBody
-                color: Theme.onSurface
+                color: Theme.textOnSurface
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -155,7 +154,7 @@ Rectangle {
             }
             Total {
                 objectName: "totalExpenses"
-                caption: qsTr("Expenses")
+                caption: qsTr("Payable expenses")
                 value: panel.pm ? panel.pm.totalExpenses : ""
             }
         }

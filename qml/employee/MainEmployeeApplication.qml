@@ -226,6 +226,7 @@ ViewBase {
                         required property string timesheetdetailId
                         // Names the row to a tap in the list pane beside the open day.
                         readonly property string paneRowKey: timesheetdetailId
+                        open: view.paneOpenRowKey !== "" && timesheetdetailId === view.paneOpenRowKey
                     }
                     Label {
                         anchors.centerIn: parent
@@ -234,7 +235,7 @@ ViewBase {
                         wrapMode: Text.Wrap
                         visible: dayList.count === 0 && view.pm !== null && view.pm.showPlusIcon
                         text: qsTr("No timesheet for this period yet")
-                        color: Theme.onSurfaceVariant
+                        color: Theme.textOnSurfaceVariant
                         font.pixelSize: Metrics.fontBody
                     }
                 }

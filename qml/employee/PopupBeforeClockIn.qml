@@ -166,7 +166,7 @@ DialogFrame {
                 width: Math.min(implicitWidth, Math.max((parent.width - 44) / 2, parent.width - 44 - nameLabel.implicitWidth))
                 text: input.shownName
                 font.pixelSize: Metrics.fontBody
-                color: popup.editing === input.category ? Theme.primary : Theme.onSurfaceVariant
+                color: popup.editing === input.category ? Theme.primary : Theme.textOnSurfaceVariant
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignRight
             }
@@ -261,7 +261,7 @@ DialogFrame {
                 visible: popup.categoryCount === 0
                 text: qsTr("This assignment has no projects to choose.")
                 wrapMode: Text.Wrap
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 font.pixelSize: Metrics.fontBody
             }
             Label {
@@ -271,7 +271,7 @@ DialogFrame {
                 visible: popup.categoryCount > 0 && popup.editing === 0
                 text: qsTr("Tap a category to choose its project.")
                 wrapMode: Text.Wrap
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 font.pixelSize: Metrics.fontBody
             }
         }
@@ -327,36 +327,26 @@ DialogFrame {
     }
 
     buttons: [
-        EmployeeButton {
+        CancelButton {
             objectName: "clockInCancel"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            text: qsTr("Cancel")
-            filled: false
             onClicked: popup.close()
         },
-        EmployeeButton {
+        AppButton {
             objectName: "clockInBackToHourTypes"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
             visible: popup.step === "project" && popup.showHourTypes
             text: qsTr("Hour Type")
-            filled: false
+            kind: "text"
             Accessible.name: qsTr("Back to hour types")
             onClicked: popup.step = "hourType"
         },
         PrimaryButton {
             objectName: "clockInNext"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
             visible: popup.step === "hourType"
             text: qsTr("Next")
             onClicked: popup.step = "project"
         },
         PrimaryButton {
             objectName: "clockInOk"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
             text: qsTr("OK")
             onClicked: popup.accept()
         }

@@ -41,7 +41,7 @@ Item {
                 id: noteWhen
                 objectName: "noteWhen"
                 text: row.pm ? row.pm.noteDate(row.date) + "  " + row.pm.noteTime(row.date) : row.date
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 font.pixelSize: Metrics.fontCaption
                 anchors.baseline: noteUser.baseline
             }

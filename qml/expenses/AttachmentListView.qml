@@ -70,7 +70,7 @@ Item {
             wrapMode: Text.Wrap
             text: qsTr("This expense has no attachments.")
             font.pixelSize: Metrics.fontBody
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
     }
 

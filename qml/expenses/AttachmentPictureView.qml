@@ -31,7 +31,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.onSurface
+        color: Theme.textOnSurface
     }
     AttachmentPicture {
         id: picture

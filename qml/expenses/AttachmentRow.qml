@@ -62,7 +62,7 @@ ItemDelegate {
                 width: parent.width
                 text: row.date
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
         }
         Row {

@@ -104,7 +104,7 @@ ViewBase {
             contentItem: Label {
                 text: "\u2715"
                 font.pixelSize: Metrics.titleLarge
-                color: Theme.onHeader
+                color: Theme.textOnHeader
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

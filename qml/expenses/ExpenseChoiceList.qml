@@ -39,7 +39,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: choices.count === 0
         text: panel.form && panel.form.editCategory ? qsTr("No categories for this assignment.") : qsTr("No projects for this assignment.")
-        color: Theme.onSurfaceVariant
+        color: Theme.textOnSurfaceVariant
     }
     Rectangle {
         anchors.left: parent.left

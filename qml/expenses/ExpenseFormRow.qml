@@ -36,7 +36,7 @@ ItemDelegate {
             width: Math.min(implicitWidth, parent.width * 0.4)
             text: row.label
             font.pixelSize: Metrics.fontBody
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             elide: Text.ElideRight
         }
         Label {
@@ -47,7 +47,7 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: row.value.length > 0 ? row.value : row.placeholder
-            color: row.value.length > 0 ? Theme.onSurface : Theme.outline
+            color: row.value.length > 0 ? Theme.textOnSurface : Theme.outline
             font.pixelSize: Metrics.fontBody
             elide: Text.ElideRight
         }

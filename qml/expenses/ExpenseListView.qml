@@ -156,7 +156,7 @@ Item {
             wrapMode: Text.Wrap
             text: qsTr("There are no expenses on this timesheet.")
             font.pixelSize: Metrics.fontBody
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
     }
 

@@ -39,7 +39,7 @@ ItemDelegate {
     implicitHeight: Math.max(68, content.implicitHeight + 20)
     padding: 0
     Accessible.role: Accessible.ListItem
-    Accessible.name: (row.mileage ? qsTr("Mileage") : qsTr("Expense")) + " " + row.title + ", " + ExpenseFormat.money(row.amount)
+    Accessible.name: (row.mileage ? qsTr("Mileage") : qsTr("Expense")) + " " + row.title + ", " + row.amount
                      + (row.dateStr ? ", " + row.dateStr : "") + (row.hasAttachment ? ", " + qsTr("has attachments") : "")
 
     background: Rectangle {
@@ -77,10 +77,10 @@ ItemDelegate {
                 Label {
                     id: amountLabel
                     objectName: "expenseAmount"
-                    text: ExpenseFormat.money(row.amount)
+                    text: row.amount
                     font.pixelSize: Metrics.bodyLarge
                     font.bold: true
-                    color: Theme.onSurface
+                    color: Theme.textOnSurface
                 }
             }
             Label {
@@ -89,7 +89,7 @@ ItemDelegate {
                 text: row.dateStr
                 visible: text.length > 0
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
             Row {
                 width: parent.width
@@ -113,7 +113,7 @@ ItemDelegate {
                     width: parent.width - (row.mileage ? mileageText.implicitWidth + 16 : 0)
                     text: [row.serviceName, row.projectName].filter(function (t) { return t && t.length > 0; }).join(" \u00B7 ")
                     font.pixelSize: Metrics.bodyMedium
-                    color: Theme.onSurfaceVariant
+                    color: Theme.textOnSurfaceVariant
                     elide: Text.ElideRight
                 }
             }

@@ -23,7 +23,7 @@ Rectangle {
             Layout.preferredWidth: 100
             text: row.label
             font.pixelSize: Metrics.fontBody
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             elide: Text.ElideRight
         }
     }

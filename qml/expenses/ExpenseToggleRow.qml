@@ -22,7 +22,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
         font.pixelSize: Metrics.fontBody
-        color: Theme.onSurfaceVariant
+        color: Theme.textOnSurfaceVariant
     }
     Label {
         id: state
@@ -32,7 +32,7 @@ Rectangle {
         text: toggle.checked ? qsTr("Yes") : qsTr("No")
         font.pixelSize: Metrics.fontBody
         font.bold: toggle.checked
-        color: row.switchable ? Theme.onSurface : Theme.onSurfaceVariant
+        color: row.switchable ? Theme.textOnSurface : Theme.textOnSurfaceVariant
     }
     Switch {
         id: toggle

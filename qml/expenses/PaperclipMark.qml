@@ -5,7 +5,7 @@ import Vornix
 Canvas {
     id: mark
 
-    property color color: Theme.onSurfaceVariant
+    property color color: Theme.textOnSurfaceVariant
 
     implicitWidth: 18
     implicitHeight: 22

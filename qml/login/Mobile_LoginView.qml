@@ -224,7 +224,7 @@ ViewBase {
                                 visible: !view.shortScreen
                                 text: qsTr("Sign in")
                                 font.pixelSize: Metrics.fontHeadline
-                                color: Theme.onSurface
+                                color: Theme.textOnSurface
                                 Layout.bottomMargin: 4
                                 Accessible.role: Accessible.Heading
                                 Accessible.name: text
@@ -232,7 +232,7 @@ ViewBase {
                             Label {
                                 objectName: "companyLabel"
                                 text: qsTr("Company")
-                                color: company.activeFocus ? Theme.primary : Theme.onSurfaceVariant
+                                color: company.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
                                 font.pixelSize: Metrics.fontSmall
                                 Layout.bottomMargin: -8
                                 Accessible.ignored: true
@@ -261,7 +261,7 @@ ViewBase {
                             Label {
                                 objectName: "emailLabel"
                                 text: qsTr("Username")
-                                color: email.activeFocus ? Theme.primary : Theme.onSurfaceVariant
+                                color: email.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
                                 font.pixelSize: Metrics.fontSmall
                                 Layout.bottomMargin: -8
                                 Accessible.ignored: true
@@ -290,7 +290,7 @@ ViewBase {
                             Label {
                                 objectName: "passwordLabel"
                                 text: qsTr("Password")
-                                color: password.activeFocus ? Theme.primary : Theme.onSurfaceVariant
+                                color: password.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
                                 font.pixelSize: Metrics.fontSmall
                                 Layout.bottomMargin: -8
                                 Accessible.ignored: true
@@ -409,14 +409,14 @@ ViewBase {
                             Label {
                                 text: qsTr("Forgot your password?")
                                 font.pixelSize: Metrics.fontHeadline
-                                color: Theme.onSurface
+                                color: Theme.textOnSurface
                                 Layout.fillWidth: true
                                 wrapMode: Text.Wrap
                             }
                             Label {
                                 text: qsTr("Enter your company and username and we will send you instructions to reset your password.")
                                 font.pixelSize: Metrics.fontBody - 1
-                                color: Theme.onSurfaceVariant
+                                color: Theme.textOnSurfaceVariant
                                 Layout.fillWidth: true
                                 Layout.bottomMargin: 4
                                 wrapMode: Text.Wrap
@@ -424,7 +424,7 @@ ViewBase {
                             Label {
                                 objectName: "forgotPasswordCompanyLabel"
                                 text: qsTr("Company")
-                                color: forgotPasswordCompany.activeFocus ? Theme.primary : Theme.onSurfaceVariant
+                                color: forgotPasswordCompany.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
                                 font.pixelSize: Metrics.fontSmall
                                 Layout.bottomMargin: -8
                                 Accessible.ignored: true
@@ -452,7 +452,7 @@ ViewBase {
                             Label {
                                 objectName: "forgotPasswordEmailLabel"
                                 text: qsTr("Username")
-                                color: forgotPasswordEmail.activeFocus ? Theme.primary : Theme.onSurfaceVariant
+                                color: forgotPasswordEmail.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
                                 font.pixelSize: Metrics.fontSmall
                                 Layout.bottomMargin: -8
                                 Accessible.ignored: true

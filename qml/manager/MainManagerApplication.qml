@@ -56,6 +56,7 @@ ViewBase {
             delegate: ManagerTimesheetRowItem {
                 width: list.width
                 list: view.pm
+                open: view.paneOpenRowKey !== "" && timesheetId === view.paneOpenRowKey
             }
             Label {
                 objectName: "emptyList"
@@ -65,7 +66,7 @@ ViewBase {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: qsTr("No timesheets under this status.")
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 font.pixelSize: Metrics.bodyLarge
             }
         }
@@ -92,7 +93,7 @@ ViewBase {
                     text: qsTr("The timesheets could not be loaded.")
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    color: Theme.onSurface
+                    color: Theme.textOnSurface
                     font.pixelSize: Metrics.bodyLarge
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text

@@ -35,7 +35,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 text: bar.pm && bar.pm.timesheetSummary !== "" ? bar.pm.timesheetSummary : qsTr("Loading timesheets…")
                 font.pixelSize: Metrics.titleLarge
-                color: Theme.onSurface
+                color: Theme.textOnSurface
                 wrapMode: Text.Wrap
             }
             AppButton {
@@ -57,7 +57,7 @@ Rectangle {
                 Layout.fillWidth: bar.width < 560
                 visible: bar.listShown
                 text: qsTr("Select:")
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
             AppButton {
                 objectName: "selectAll"

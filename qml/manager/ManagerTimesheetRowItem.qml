@@ -15,6 +15,8 @@ RowButton {
     // Names the row to a tap in the list pane beside the open review.
     readonly property string paneRowKey: timesheetId
     required property string timesheetId
+    // Its review is open beside the list.
+    property bool open: false
 
     ManagerTimesheetRow {
         id: texts
@@ -28,7 +30,7 @@ RowButton {
 
     Rectangle {
         anchors.fill: parent
-        color: row.select === "true" ? Theme.selectedRow : (row.down ? Theme.cardPressed : Theme.card)
+        color: row.select === "true" || row.open ? Theme.selectedRow : (row.down ? Theme.cardPressed : Theme.card)
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
@@ -64,7 +66,7 @@ RowButton {
                 text: texts.nameLbl
                 font.pixelSize: Metrics.bodyLarge
                 font.bold: true
-                color: Theme.onSurface
+                color: Theme.textOnSurface
                 wrapMode: Text.Wrap
             }
             Label {
@@ -74,14 +76,14 @@ RowButton {
                 y: parent.oneLine ? (nameLbl.height - height) / 2 : nameLbl.height
                 text: texts.periodLbl
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
         }
         Label {
             objectName: "assignmentLbl"
             width: parent.width
             text: texts.assignmentLbl
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             elide: Text.ElideRight
         }
         Flow {
@@ -92,21 +94,21 @@ RowButton {
                 rightPadding: 12
                 text: qsTr("Regular %1").arg(texts.regHoursLbl)
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
             Label {
                 objectName: "otHoursLbl"
                 rightPadding: 12
                 text: qsTr("Overtime %1").arg(texts.otHoursLbl)
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
             Label {
                 objectName: "expensesLbl"
                 rightPadding: 12
-                text: qsTr("Expenses %1").arg(texts.expensesLbl)
+                text: qsTr("Billable expenses %1").arg(texts.expensesLbl)
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
         }
         Label {

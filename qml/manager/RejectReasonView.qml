@@ -9,6 +9,10 @@ import Vornix
 Popup {
     id: popup
     objectName: "rejectReasonPopup"
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: qsTr("Reject Timesheet")
+    }
 
     // The manager list or the review screen.
     property QtObject owner: null
@@ -47,7 +51,7 @@ Popup {
             Layout.bottomMargin: 0
             text: qsTr("Tell the employee why. They will read this reason.")
             wrapMode: Text.Wrap
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
         ScrollView {
             Layout.fillWidth: true
@@ -83,16 +87,13 @@ Popup {
             Layout.bottomMargin: 8
             spacing: 8
             Item { Layout.fillWidth: true }
-            EmployeeButton {
+            CancelButton {
                 objectName: "btnCancel"
-                Layout.minimumWidth: 88
-                text: qsTr("Cancel")
-                filled: false
                 onClicked: popup.close()
             }
-            EmployeeButton {
+            AppButton {
                 objectName: "btnOK"
-                Layout.minimumWidth: 88
+                destructive: true
                 text: qsTr("Reject")
                 onClicked: {
                     if (popup.owner)

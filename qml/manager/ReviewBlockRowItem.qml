@@ -41,7 +41,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: texts.showProj1
             text: texts.project1Lbl.trim()
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             elide: Text.ElideRight
         }
         Label {
@@ -49,7 +49,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: texts.showProj2
             text: texts.project2Lbl.trim()
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             elide: Text.ElideRight
         }
         Label {
@@ -57,7 +57,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: texts.showProj3
             text: texts.project3Lbl.trim()
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             elide: Text.ElideRight
         }
         Label {
@@ -65,7 +65,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: text !== ""
             text: texts.serviceLbl
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
             font.pixelSize: Metrics.bodyMedium
             elide: Text.ElideRight
         }

@@ -31,7 +31,7 @@ ColumnLayout {
             Label {
                 objectName: "hoursWorked"
                 text: panel.pm ? qsTr("%1 hours").arg(panel.pm.hoursWorked) : ""
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }

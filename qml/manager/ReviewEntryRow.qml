@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vornix
 
 // An entry of the overview that opens another panel.
 ItemDelegate {
@@ -26,7 +27,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: row.text
                 font.pixelSize: Metrics.bodyLarge
-                color: Theme.onSurface
+                color: Theme.textOnSurface
             }
             // A preview: the row's tap opens the whole text.
             Label {
@@ -38,7 +39,7 @@ ItemDelegate {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 font.pixelSize: Metrics.bodyMedium
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap

@@ -24,7 +24,7 @@ Rectangle {
                 objectName: "reviewAssignment"
                 Layout.fillWidth: true
                 text: header.pm ? header.pm.timesheetAssignmentName : ""
-                color: Theme.onHeader
+                color: Theme.textOnHeader
                 font.pixelSize: Metrics.titleMedium
                 font.bold: true
                 elide: Text.ElideRight
@@ -40,7 +40,7 @@ Rectangle {
                     id: statusText
                     anchors.centerIn: parent
                     text: header.pm ? header.pm.timesheetStatus : ""
-                    color: Theme.onSurface
+                    color: Theme.textOnSurface
                     font.pixelSize: Metrics.bodyMedium
                     font.bold: true
                 }
@@ -50,7 +50,7 @@ Rectangle {
             objectName: "reviewPeriod"
             Layout.fillWidth: true
             text: header.pm ? header.pm.headerTimePeriod : ""
-            color: Theme.onHeaderVariant
+            color: Theme.textOnHeaderVariant
             font.pixelSize: Metrics.bodyMedium
             elide: Text.ElideRight
         }

@@ -43,7 +43,7 @@ ListView {
                 Label {
                     id: when
                     text: note.userDate + "  " + note.userTime
-                    color: Theme.onSurfaceVariant
+                    color: Theme.textOnSurfaceVariant
                     font.pixelSize: Metrics.bodySmall
                 }
             }
@@ -60,6 +60,6 @@ ListView {
         anchors.centerIn: parent
         visible: panel.count === 0
         text: qsTr("No notes yet")
-        color: Theme.onSurfaceVariant
+        color: Theme.textOnSurfaceVariant
     }
 }

@@ -38,7 +38,7 @@ Flickable {
             ReviewTotal {
                 width: parent.width / 3
                 objectName: "totalExpense"
-                label: qsTr("Expenses")
+                label: qsTr("All expenses")
                 value: panel.pm ? panel.pm.totalExpense : ""
             }
         }
@@ -62,7 +62,7 @@ Flickable {
             text: qsTr("Days")
             font.pixelSize: Metrics.bodyMedium
             font.bold: true
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
         Repeater {
             model: panel.pm ? panel.pm.days : null

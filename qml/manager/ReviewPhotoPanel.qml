@@ -24,7 +24,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottomMargin: 12
         text: panel.pm ? panel.pm.photoName : ""
-        color: Theme.onHeader
+        color: Theme.textOnHeader
         padding: 6
         background: Rectangle { color: Theme.scrim; radius: 4 }
     }

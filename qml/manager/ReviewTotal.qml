@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vornix
 
 // One figure of the overview with its label under it.
 Rectangle {
@@ -20,13 +21,13 @@ Rectangle {
             text: total.value
             font.pixelSize: Metrics.titleLarge
             font.bold: true
-            color: Theme.onSurface
+            color: Theme.textOnSurface
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: total.label
             font.pixelSize: Metrics.bodySmall
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
     }
 }

@@ -37,7 +37,7 @@ RowButton {
         text: texts.titleLbl
         font.pixelSize: Metrics.titleMedium
         font.bold: texts.current
-        color: texts.highlighted ? Theme.onHighlight : Theme.onSurface
+        color: texts.highlighted ? Theme.textOnHighlight : Theme.textOnSurface
         elide: Text.ElideRight
     }
     Label {
@@ -48,6 +48,6 @@ RowButton {
         visible: texts.current
         text: "\u2713"
         font.pixelSize: Metrics.titleLarge
-        color: texts.highlighted ? Theme.onHighlight : Theme.primary
+        color: texts.highlighted ? Theme.textOnHighlight : Theme.primary
     }
 }

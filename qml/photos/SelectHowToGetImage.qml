@@ -14,6 +14,10 @@ Popup {
     readonly property bool cameraAvailable: road && road.camera ? road.camera.available : false
 
     objectName: "selectHowToGetImage"
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: qsTr("Add a Receipt Photo")
+    }
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 2 * Metrics.dialogMargin : 320, Metrics.dialogMaxWidth)
     modal: false
@@ -89,12 +93,8 @@ Popup {
         RowLayout {
             Layout.alignment: Qt.AlignRight
             Layout.margins: 8
-            AppButton {
+            CancelButton {
                 objectName: "sourceCancel"
-                kind: "flat"
-                text: qsTr("Cancel")
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Cancel")
                 onClicked: popup.road.closeSourcePopup()
             }
         }

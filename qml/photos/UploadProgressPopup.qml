@@ -12,6 +12,10 @@ Popup {
     required property PhotoRoad road
 
     objectName: "uploadProgress"
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: qsTr("Uploading the picture")
+    }
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 2 * Metrics.dialogMargin : 300, Metrics.dialogMaxWidth)
@@ -52,12 +56,9 @@ Popup {
             color: popup.Material.hintTextColor
             font.pixelSize: Metrics.fontSmall
         }
-        AppButton {
+        CancelButton {
             objectName: "uploadCancel"
             Layout.alignment: Qt.AlignRight
-            kind: "flat"
-            text: qsTr("Cancel")
-            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Cancel the upload")
             onClicked: popup.road.cancelUpload()
         }

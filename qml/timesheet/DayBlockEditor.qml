@@ -62,7 +62,7 @@ GridLayout {
                 visible: editor.pm !== null && !editor.pm.canEdit
                 text: qsTr("This day cannot be changed.")
                 wrapMode: Text.Wrap
-                color: Theme.onSurfaceVariant
+                color: Theme.textOnSurfaceVariant
             }
             EditorField {
                 objectName: "editTimeIn"
@@ -182,7 +182,7 @@ GridLayout {
                     : editor.pm && editor.pm.canEdit ? qsTr("Tap a field to change it") : ""
                 font.pixelSize: Metrics.bodyLarge
                 font.bold: editor.pm !== null && editor.pm.pickerCaption !== ""
-                color: editor.pm && editor.pm.pickerCaption !== "" ? Theme.onSurface : Theme.onSurfaceVariant
+                color: editor.pm && editor.pm.pickerCaption !== "" ? Theme.textOnSurface : Theme.textOnSurfaceVariant
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
             }

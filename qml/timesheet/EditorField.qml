@@ -50,7 +50,7 @@ ItemDelegate {
             font.pixelSize: Metrics.fontBody
             font.bold: true
             elide: Text.ElideRight
-            color: Theme.onSurfaceVariant
+            color: Theme.textOnSurfaceVariant
         }
         Label {
             id: valueLabel
@@ -63,7 +63,7 @@ ItemDelegate {
             font.pixelSize: Metrics.titleMedium
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
-            color: field.current ? Theme.primary : field.editable ? Theme.onSurface : Theme.onSurfaceVariant
+            color: field.current ? Theme.primary : field.editable ? Theme.textOnSurface : Theme.textOnSurfaceVariant
         }
     }
 }

@@ -13,6 +13,10 @@ Popup {
     property var selectedTime: null
     property alias note: noteTA.text
     property string noteTitle: qsTr("Block Note")
+    readonly property PopupName accessibleName: PopupName {
+        target: popup
+        name: popup.noteTitle
+    }
 
     onSelectedTimeChanged: {
         noteTA.text = "";
@@ -56,7 +60,7 @@ Popup {
                 anchors.right: closeButton.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: popup.noteTitle
-                color: Theme.onHeader
+                color: Theme.textOnHeader
                 font.pixelSize: Metrics.bodyLarge
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
@@ -70,7 +74,7 @@ Popup {
                 width: 48
                 height: 48
                 text: "\u2715"
-                Material.foreground: Theme.onHeader
+                Material.foreground: Theme.textOnHeader
                 Accessible.name: qsTr("Close")
                 Accessible.role: Accessible.Button
                 onClicked: popup.close()
@@ -108,26 +112,19 @@ Popup {
             Layout.rightMargin: 12
             Layout.bottomMargin: 8
             spacing: 8
-            EmployeeButton {
+            Item { Layout.fillWidth: true }
+            CancelButton {
                 objectName: "noteCancel"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                text: qsTr("Cancel")
-                filled: false
                 onClicked: popup.close()
             }
-            EmployeeButton {
+            AppButton {
                 objectName: "noteClear"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                kind: "text"
                 text: qsTr("Clear")
-                filled: false
                 onClicked: noteTA.text = ""
             }
             EmployeeButton {
                 objectName: "noteSave"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
                 text: qsTr("Save")
                 onClicked: popup.save()
             }

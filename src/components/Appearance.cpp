@@ -11,13 +11,6 @@ Appearance* Appearance::instance()
     return shared;
 }
 
-Appearance* Appearance::create(QQmlEngine*, QJSEngine*)
-{
-    Appearance* shared = instance();
-    QJSEngine::setObjectOwnership(shared, QJSEngine::CppOwnership);
-    return shared;
-}
-
 void Appearance::chooseScheme(const QString& choice)
 {
     if (choice == QLatin1String("light"))

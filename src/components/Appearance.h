@@ -1,18 +1,15 @@
 #pragma once
 
+#include <QJSEngine>
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-class QJSEngine;
-class QQmlEngine;
 
 // How the app is drawn, chosen at start: the light or dark colour scheme and the factor of the type
 // scale. One instance for the process, shared by every QML engine; tests may change it at run time.
 class Appearance : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     Q_PROPERTY(qreal textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged)
 public:
@@ -20,7 +17,6 @@ public:
     static constexpr qreal maximumTextScale = 2.0;
 
     static Appearance* instance();
-    static Appearance* create(QQmlEngine*, QJSEngine*);
 
     // "light", "dark" or "system"; "system" follows the platform's palette, light when it tells none.
     // Any other text leaves the scheme as it is.
@@ -43,4 +39,20 @@ private:
 
     bool m_dark = false;
     qreal m_textScale = 1.0;
+};
+
+// The one Appearance as the QML singleton "Appearance": a type registered on the class itself is
+// made anew by the engine, apart from the instance that the start-up and the tests set.
+struct AppearanceForeign {
+    Q_GADGET
+    QML_FOREIGN(Appearance)
+    QML_NAMED_ELEMENT(Appearance)
+    QML_SINGLETON
+public:
+    static Appearance* create(QQmlEngine*, QJSEngine*)
+    {
+        Appearance* shared = Appearance::instance();
+        QJSEngine::setObjectOwnership(shared, QJSEngine::CppOwnership);
+        return shared;
+    }
 };

@@ -137,6 +137,12 @@ private:
     void discardNextPendingUpload();
     void saveFailed();
     void timesheetReadFailed();
+    void saveFaulted();
+    void attachmentChangeFaulted();
+    void showServersAttachments();
+    void adoptSavedExpense();
+    // The id of the list's record that is the selected expense by the matching rule; empty when none is.
+    [[nodiscard]] QString savedIdOfSelected() const;
     void showList();
     void attachmentChangeFailed();
 
@@ -174,6 +180,7 @@ private:
     bool m_deletingExpense = false;
     bool m_updateTimesheetDetailFailed = false;
     bool m_reloadingAfterFault = false;
+    bool m_rereadAfterSaveFault = false;
     bool m_entryRead = false;
     std::function<void()> m_addAttachment;
     std::function<void()> m_attachPendingUpload;

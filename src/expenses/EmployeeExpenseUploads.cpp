@@ -16,6 +16,7 @@ void EmployeeExpensePM::onUploadComplete(const ServerAnswer& answer)
         return;
     }
     m_newAttachmentIds.append(id);
+    m_app.showSnackbar(tr("Receipt uploaded"));
     if (!m_selectedExpense.childText(QStringLiteral("expenseId")).isEmpty()) {
         m_needToUpdateAttachmentAfterSave = false;
         attachTopPendingUpload();
@@ -48,5 +49,5 @@ void EmployeeExpensePM::attachTopPendingUpload()
         .add(QStringLiteral("expenseIds[0]"), m_selectedExpense.childText(QStringLiteral("expenseId")))
         .addMobile();
     send(QStringLiteral("updateExpensesAttachment"), f, &EmployeeExpensePM::handleUpdateAttachmentDetail,
-        &EmployeeExpensePM::attachmentChangeFailed);
+        &EmployeeExpensePM::attachmentChangeFaulted);
 }

@@ -171,6 +171,7 @@ void PhotoRoad::receiveBytes(const QByteArray& bytes)
 
 void PhotoRoad::onPrepared(const QImage& picture)
 {
+
     if (!m_decodingCopy.isEmpty()) {
         TemporaryPhoto::adopt(m_decodingCopy).remove();
         m_decodingCopy.clear();
@@ -206,6 +207,15 @@ void PhotoRoad::accept()
     m_host.showUploading();
     m_app.showBusyCursor();
     m_pipeline->encode(m_picture, Clock::instance().now());
+}
+
+void PhotoRoad::discard()
+{
+    if (m_picture.isNull() || m_pipeline->isBusy())
+        return;
+    m_picture = QImage();
+    emit pictureChanged();
+    m_host.showUploading();
 }
 
 void PhotoRoad::onEncoded(TemporaryPhoto photo)

@@ -10,6 +10,7 @@
 #include "photos/PhotoSource.h"
 #include "photos/TemporaryPhoto.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -135,6 +136,12 @@ private slots:
         QTRY_VERIFY(QuickItems::shown(QuickItems::findItem(root, "sourceGallery")));
         for (const char* name : { "sourceCamera", "sourceGallery", "sourceCancel" })
             touchTarget(QuickItems::findItem(root, name), name);
+        // The popup's own item, a dialog on the accessibility bus, has the popup's title as its name.
+        QObject* sourcePopup = window->findChild<QObject*>(QStringLiteral("selectHowToGetImage"));
+        QVERIFY(sourcePopup);
+        QAccessibleInterface* outer = QAccessible::queryAccessibleInterface(sourcePopup->property("contentItem").value<QQuickItem*>()->parentItem());
+        QVERIFY(outer);
+        QCOMPARE(outer->text(QAccessible::Name), QStringLiteral("Add a Receipt Photo"));
         QTest::qWait(300);
         shoot(window, "photo-source-" + tag);
         camera->setAvailable(false);
@@ -177,6 +184,30 @@ private slots:
         tap(window, cancel);
         QTRY_VERIFY(!road.uploading());
         QCOMPARE(host.calls, (QStringList { "preview", "uploading" }));
+        QVERIFY(QDir(m_dir.filePath("tmp")).isEmpty());
+
+        // Cancel on the preview drops the picture and goes back to the attachments, uploading nothing.
+        road.selectAttachment();
+        QTRY_VERIFY(QuickItems::shown(QuickItems::findItem(root, "sourceGallery")));
+        tap(window, QuickItems::findItem(root, "sourceGallery"));
+        QTRY_COMPARE(host.calls, (QStringList { "preview", "uploading", "preview" }));
+        QTRY_VERIFY(QuickItems::shown(QuickItems::findItem(root, "previewCancel")));
+        touchTarget(QuickItems::findItem(root, "previewCancel"), "previewCancel");
+        QTRY_VERIFY(QuickItems::findItem(root, "previewCancel")->isEnabled());
+        QTRY_VERIFY(!road.isWorking());
+        QTRY_VERIFY(!onScreen(root, "sourceGallery"));
+        // Every popup gone (the source popup closes with a transition), then a tap.
+        const auto popupShown = [window] {
+            for (QObject* popup : window->findChildren<QObject*>())
+                if (popup->inherits("QQuickPopup") && popup->property("visible").toBool())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(!popupShown());
+        tap(window, QuickItems::findItem(root, "previewCancel"));
+        QTRY_VERIFY(road.picture().isNull());
+        QCOMPARE(host.calls, (QStringList { "preview", "uploading", "preview", "uploading" }));
+        QVERIFY(!road.uploading());
         QVERIFY(QDir(m_dir.filePath("tmp")).isEmpty());
     }
 };
