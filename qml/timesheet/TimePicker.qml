@@ -86,7 +86,7 @@ Item {
                 font: timeText.font
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                color: Theme.onSurface
+                color: Theme.textOnSurface
             }
             background: Rectangle {
                 radius: 4

@@ -213,7 +213,7 @@ void SideBySideTest::homeBesideDayKeepsTypingAcrossTurns()
     QVERIFY(otherRow);
     tapAt(box(otherRow).center());
     QTRY_VERIFY(s.app->alert()->isOpen());
-    QCOMPARE(s.app->alert()->msgTitle(), QStringLiteral("Unsaved Changes"));
+    QCOMPARE(s.app->alert()->msgTitle(), QCoreApplication::translate("SideBySide", "Unsaved Changes"));
     s.app->alert()->doDecline();
     QTest::qWait(100);
     QCOMPARE(s.app->viewStack()->topPresenter(), firstDay.data());
