@@ -1,5 +1,6 @@
 #include "ExpenseTotal.h"
 #include "TimeSheetDetailView.h"
+#include "core/RereadRetry.h"
 #include "core/ResponseEnvelope.h"
 #include "core/VornixMobileApp.h"
 
@@ -10,6 +11,12 @@ void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
     // The review document's key is not taken: the session goes on with the one it holds.
     if (!ResponseEnvelope::accept(m_app, answer, ResponseEnvelope::Key::Keep))
         return;
+    // A document of another kind would empty the review: it is a failed read.
+    if (!ResponseEnvelope::hasChildren(m_app, answer, { QStringLiteral("timesheetId"), QStringLiteral("assignment") })) {
+        rereadFailed();
+        return;
+    }
+    m_rereadRetry->withdraw();
     const XmlRecord root = answer.root;
     // A re-read after a fault leaves the panel the manager is on.
     if (!std::exchange(m_rereading, false))
