@@ -12,7 +12,7 @@ void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
     if (!ResponseEnvelope::accept(m_app, answer, ResponseEnvelope::Key::Keep))
         return;
     // A document of another kind would empty the review: it is a failed read.
-    if (!ResponseEnvelope::hasChildren(m_app, answer, { QStringLiteral("timesheetId"), QStringLiteral("assignment") })) {
+    if (!ResponseEnvelope::hasChildren(m_app, answer, { QStringLiteral("timesheetId"), QStringLiteral("timesheet") })) {
         rereadFailed();
         return;
     }
