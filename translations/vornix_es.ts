@@ -1317,6 +1317,17 @@
     </message>
 </context>
 <context>
+    <name>RetryBar</name>
+    <message>
+        <source>The latest data could not be loaded.</source>
+        <translation>No se pudieron cargar los datos más recientes.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>ReviewBlockRow</name>
     <message>
         <source>%1 to %2</source>
