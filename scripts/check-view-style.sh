@@ -13,6 +13,16 @@ while IFS= read -r file; do
     case "$rel" in
         qml/components/Theme.qml|qml/components/Metrics.qml) continue ;;
     esac
+    # Without the module's import, Theme and Metrics are undefined at run time.
+    if grep -qE '\b(Theme|Metrics)\.' "$file" && ! grep -q '^import Vornix' "$file"; then
+        echo "$rel: uses Theme or Metrics without 'import Vornix'"
+        status=1
+    fi
+    # A role named on + capital would read as a signal handler; the roles are textOn...
+    if grep -qE '\bTheme\.on[A-Z]' "$file"; then
+        grep -nE '\bTheme\.on[A-Z]' "$file" | sed "s|^|$rel:|"
+        status=1
+    fi
     hits="$(grep -nE "$colour|$size" "$file" | grep -v '"transparent"')"
     if [ -n "$hits" ]; then
         while IFS= read -r hit; do echo "$rel:$hit"; done <<<"$hits"

@@ -47,13 +47,6 @@
     </message>
 </context>
 <context>
-    <name>AttachmentPicture</name>
-    <message>
-        <source>The picture could not be loaded.</source>
-        <translation>No se pudo cargar la foto.</translation>
-    </message>
-</context>
-<context>
     <name>AlertPopup</name>
     <message>
         <source>Cancel</source>
@@ -125,7 +118,7 @@
     <name>AttachmentPicture</name>
     <message>
         <source>The picture could not be loaded.</source>
-        <translation>No se pudo cargar la imagen.</translation>
+        <translation>No se pudo cargar la foto.</translation>
     </message>
 </context>
 <context>
@@ -343,19 +336,19 @@
     <name>EmployeeClockLine</name>
     <message>
         <source>On the clock for %1</source>
-        <translation>En turno desde hace %1</translation>
+        <translation>Entrada marcada hace %1</translation>
     </message>
     <message>
         <source>Server time %1</source>
         <translation>Hora del servidor %1</translation>
     </message>
-    <message>
-        <source>On the clock for %1</source>
-        <translation>Entrada marcada hace %1</translation>
-    </message>
 </context>
 <context>
     <name>EmployeeExpensePM</name>
+    <message>
+        <source>The expense was saved.</source>
+        <translation>El gasto se guardó.</translation>
+    </message>
     <message>
         <source>Expense Attachment(s)</source>
         <translation>Archivos adjuntos del gasto</translation>
@@ -379,6 +372,18 @@
     <message>
         <source>Expense</source>
         <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Expense saved</source>
+        <translation>Gasto guardado</translation>
+    </message>
+    <message>
+        <source>Expense deleted</source>
+        <translation>Gasto eliminado</translation>
+    </message>
+    <message>
+        <source>Receipt uploaded</source>
+        <translation>Recibo cargado</translation>
     </message>
 </context>
 <context>
@@ -478,6 +483,10 @@
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Payable expenses</source>
+        <translation>Gastos a pagar</translation>
     </message>
 </context>
 <context>
@@ -918,6 +927,22 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>1 timesheet approved</source>
+        <translation>1 hoja de horas aprobada</translation>
+    </message>
+    <message>
+        <source>1 timesheet rejected</source>
+        <translation>1 hoja de horas rechazada</translation>
+    </message>
+    <message>
+        <source>%1 timesheets approved</source>
+        <translation>%1 hojas de horas aprobadas</translation>
+    </message>
+    <message>
+        <source>%1 timesheets rejected</source>
+        <translation>%1 hojas de horas rechazadas</translation>
+    </message>
 </context>
 <context>
     <name>ManagerStatusBar</name>
@@ -994,6 +1019,10 @@
     <message>
         <source>Expenses %1</source>
         <translation>Gastos %1</translation>
+    </message>
+    <message>
+        <source>Billable expenses %1</source>
+        <translation>Gastos facturables %1</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1164,10 @@
     <message>
         <source>Upload this picture</source>
         <translation>Cargar esta imagen</translation>
+    </message>
+    <message>
+        <source>Cancel: drop this picture</source>
+        <translation>Cancelar: descartar esta foto</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1397,10 @@
         <source>Days</source>
         <translation>Días</translation>
     </message>
+    <message>
+        <source>All expenses</source>
+        <translation>Todos los gastos</translation>
+    </message>
 </context>
 <context>
     <name>SelectAssignmentView</name>
@@ -1439,6 +1476,17 @@
     <message>
         <source>Refresh the statuses</source>
         <translation>Actualizar los estados</translation>
+    </message>
+</context>
+<context>
+    <name>SideBySide</name>
+    <message>
+        <source>Leave the block you are editing? Your changes to it are not saved.</source>
+        <translation>¿Dejar el bloque que está editando? Sus cambios no se guardan.</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1644,10 @@
 <context>
     <name>TimesheetDayDetailPM</name>
     <message>
+        <source>The time block was saved.</source>
+        <translation>El bloque de tiempo se guardó.</translation>
+    </message>
+    <message>
         <source>Set Time In</source>
         <translation>Fijar hora de entrada</translation>
     </message>
@@ -1661,6 +1713,10 @@
         <translation>Nota del bloque del 
 %1</translation>
     </message>
+    <message>
+        <source>Day saved</source>
+        <translation>Día guardado</translation>
+    </message>
 </context>
 <context>
     <name>TimesheetNoteRow</name>
@@ -1712,17 +1768,6 @@
     <message>
         <source>Cancel the upload</source>
         <translation>Cancelar la carga</translation>
-    </message>
-</context>
-<context>
-    <name>SideBySide</name>
-    <message>
-        <source>Leave the block you are editing? Your changes to it are not saved.</source>
-        <translation>¿Dejar el bloque que está editando? Sus cambios no se guardan.</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Cambios sin guardar</translation>
     </message>
 </context>
 <context>

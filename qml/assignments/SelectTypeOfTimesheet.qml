@@ -60,10 +60,8 @@ DialogFrame {
     }
 
     buttons: [
-        AppButton {
+        CancelButton {
             objectName: "kindCancel"
-            kind: "flat"
-            text: qsTr("Cancel")
             onClicked: popup.close()
         },
         PrimaryButton {

@@ -97,6 +97,7 @@ Popup {
         RowLayout {
             id: buttonRow
             Layout.alignment: Qt.AlignRight
+            Layout.maximumWidth: dialog.width - 48
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.topMargin: Metrics.gap

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Vornix
 
 // A short message at the bottom of a screen that says an action went through, gone after a few
-// seconds or on a tap. show(text) shows it; a new message replaces the one on show.
+// seconds. It takes no touch, so the controls under it keep working. show(text) shows it; a new
+// message replaces the one on show.
 Rectangle {
     id: bar
     objectName: "snackbar"
@@ -47,9 +48,6 @@ Rectangle {
         font.pixelSize: Metrics.bodyMedium
         wrapMode: Text.Wrap
         Accessible.ignored: true
-    }
-    TapHandler {
-        onTapped: bar.shown = false
     }
     Timer {
         id: hideTimer

@@ -46,10 +46,9 @@ DialogFrame {
     }
 
     buttons: [
-        AppButton {
+        CancelButton {
             objectName: "alertCancel"
             visible: popup.alert.confirmPopup
-            kind: "flat"
             text: popup.alert.declineLabel !== "" ? popup.alert.declineLabel : qsTr("Cancel")
             onClicked: popup.alert.doDecline()
         },

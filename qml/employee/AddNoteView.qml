@@ -55,16 +55,12 @@ DialogFrame {
     }
 
     buttons: [
-        EmployeeButton {
+        CancelButton {
             objectName: "noteCancel"
-            Layout.preferredWidth: Math.max(100, implicitWidth)
-            text: qsTr("Cancel")
-            filled: false
             onClicked: popup.close()
         },
         PrimaryButton {
             objectName: "noteAdd"
-            Layout.preferredWidth: Math.max(100, implicitWidth)
             text: qsTr("Add")
             onClicked: popup.addClicked(field.text)
         }

@@ -154,7 +154,7 @@ Rectangle {
             }
             Total {
                 objectName: "totalExpenses"
-                caption: qsTr("Expenses")
+                caption: qsTr("Payable expenses")
                 value: panel.pm ? panel.pm.totalExpenses : ""
             }
         }

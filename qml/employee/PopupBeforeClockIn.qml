@@ -327,36 +327,26 @@ DialogFrame {
     }
 
     buttons: [
-        EmployeeButton {
+        CancelButton {
             objectName: "clockInCancel"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            text: qsTr("Cancel")
-            filled: false
             onClicked: popup.close()
         },
-        EmployeeButton {
+        AppButton {
             objectName: "clockInBackToHourTypes"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
             visible: popup.step === "project" && popup.showHourTypes
             text: qsTr("Hour Type")
-            filled: false
+            kind: "text"
             Accessible.name: qsTr("Back to hour types")
             onClicked: popup.step = "hourType"
         },
         PrimaryButton {
             objectName: "clockInNext"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
             visible: popup.step === "hourType"
             text: qsTr("Next")
             onClicked: popup.step = "project"
         },
         PrimaryButton {
             objectName: "clockInOk"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
             text: qsTr("OK")
             onClicked: popup.accept()
         }

@@ -39,7 +39,7 @@ ItemDelegate {
     implicitHeight: Math.max(68, content.implicitHeight + 20)
     padding: 0
     Accessible.role: Accessible.ListItem
-    Accessible.name: (row.mileage ? qsTr("Mileage") : qsTr("Expense")) + " " + row.title + ", " + ExpenseFormat.money(row.amount)
+    Accessible.name: (row.mileage ? qsTr("Mileage") : qsTr("Expense")) + " " + row.title + ", " + row.amount
                      + (row.dateStr ? ", " + row.dateStr : "") + (row.hasAttachment ? ", " + qsTr("has attachments") : "")
 
     background: Rectangle {
@@ -77,7 +77,7 @@ ItemDelegate {
                 Label {
                     id: amountLabel
                     objectName: "expenseAmount"
-                    text: ExpenseFormat.money(row.amount)
+                    text: row.amount
                     font.pixelSize: Metrics.bodyLarge
                     font.bold: true
                     color: Theme.textOnSurface

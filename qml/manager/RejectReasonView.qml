@@ -87,16 +87,13 @@ Popup {
             Layout.bottomMargin: 8
             spacing: 8
             Item { Layout.fillWidth: true }
-            EmployeeButton {
+            CancelButton {
                 objectName: "btnCancel"
-                Layout.minimumWidth: 88
-                text: qsTr("Cancel")
-                filled: false
                 onClicked: popup.close()
             }
-            EmployeeButton {
+            AppButton {
                 objectName: "btnOK"
-                Layout.minimumWidth: 88
+                destructive: true
                 text: qsTr("Reject")
                 onClicked: {
                     if (popup.owner)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vornix
 
 // An entry of the overview that opens another panel.
 ItemDelegate {

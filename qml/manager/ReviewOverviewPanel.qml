@@ -38,7 +38,7 @@ Flickable {
             ReviewTotal {
                 width: parent.width / 3
                 objectName: "totalExpense"
-                label: qsTr("Expenses")
+                label: qsTr("All expenses")
                 value: panel.pm ? panel.pm.totalExpense : ""
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vornix
 
 // One figure of the overview with its label under it.
 Rectangle {

@@ -58,14 +58,10 @@ Popup {
             Layout.fillWidth: true
             Layout.margins: 12
             spacing: 12
-            Button {
+            CancelButton {
                 objectName: "cameraCancel"
-                implicitHeight: 52
-                text: qsTr("Cancel")
-                flat: true
-                Material.foreground: Theme.viewfinderInk
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Cancel")
+                // Tonal: a text button would not read on the black viewfinder.
+                kind: "tonal"
                 onClicked: popup.source.cancel()
             }
             Item { Layout.fillWidth: true }

@@ -4,8 +4,8 @@ import Vornix
 import QtQuick.Layouts
 
 // The new picture before upload, as it will be sent: turned a quarter clockwise per tap on the
-// rotate control, sent by the accept control. Beside the picture on a wide screen, below it on a
-// tall one.
+// rotate control, sent by the accept control, or dropped by Cancel, which returns to the
+// attachments. Beside the picture on a wide screen, below it on a tall one.
 Item {
     id: preview
 
@@ -16,7 +16,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.textOnSurface
+        color: Theme.viewfinder
     }
 
     GridLayout {
@@ -42,10 +42,20 @@ Item {
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             Layout.fillWidth: !preview.wide
             Layout.maximumWidth: preview.wide ? 220 : 600
-            columns: preview.wide ? 1 : 2
+            columns: preview.wide ? 1 : 3
             rowSpacing: 12
             columnSpacing: 12
 
+            // Tonal: a text button would not read on the black ground.
+            CancelButton {
+                objectName: "previewCancel"
+                kind: "tonal"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 52
+                enabled: preview.road && !App.busy
+                Accessible.name: qsTr("Cancel: drop this picture")
+                onClicked: preview.road.discard()
+            }
             AppButton {
                 objectName: "rotateButton"
                 kind: "tonal"

@@ -93,12 +93,8 @@ Popup {
         RowLayout {
             Layout.alignment: Qt.AlignRight
             Layout.margins: 8
-            AppButton {
+            CancelButton {
                 objectName: "sourceCancel"
-                kind: "flat"
-                text: qsTr("Cancel")
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Cancel")
                 onClicked: popup.road.closeSourcePopup()
             }
         }

@@ -56,12 +56,9 @@ Popup {
             color: popup.Material.hintTextColor
             font.pixelSize: Metrics.fontSmall
         }
-        AppButton {
+        CancelButton {
             objectName: "uploadCancel"
             Layout.alignment: Qt.AlignRight
-            kind: "flat"
-            text: qsTr("Cancel")
-            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Cancel the upload")
             onClicked: popup.road.cancelUpload()
         }

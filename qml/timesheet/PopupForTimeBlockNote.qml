@@ -112,26 +112,19 @@ Popup {
             Layout.rightMargin: 12
             Layout.bottomMargin: 8
             spacing: 8
-            EmployeeButton {
+            Item { Layout.fillWidth: true }
+            CancelButton {
                 objectName: "noteCancel"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                text: qsTr("Cancel")
-                filled: false
                 onClicked: popup.close()
             }
-            EmployeeButton {
+            AppButton {
                 objectName: "noteClear"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                kind: "text"
                 text: qsTr("Clear")
-                filled: false
                 onClicked: noteTA.text = ""
             }
             EmployeeButton {
                 objectName: "noteSave"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
                 text: qsTr("Save")
                 onClicked: popup.save()
             }

@@ -17,7 +17,7 @@ ItemDelegate {
     signal deleteClicked(int row)
 
     objectName: "timeBlockRow" + index
-    implicitHeight: 70
+    implicitHeight: Math.max(Metrics.grown(70), rowLabel.implicitHeight + 16)
     leftPadding: 16
     rightPadding: 8
     Accessible.role: Accessible.Button
@@ -36,69 +36,52 @@ ItemDelegate {
 
     contentItem: Item {
         Label {
+            id: rowLabel
             objectName: "rowText"
             anchors.left: parent.left
-            anchors.right: noteMark.left
+            anchors.right: deleteButton.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: row.rowText !== "" ? row.rowText : qsTr("Time block")
             font.pixelSize: Metrics.bodyLarge
-            maximumLineCount: 2
             wrapMode: Text.Wrap
-            elide: Text.ElideRight
             color: Theme.textOnSurface
         }
-        Rectangle {
-            id: noteMark
-            objectName: "noteMark"
+        // The delete stays apart from the chevron: the note control sits between them.
+        IconButton {
+            id: deleteButton
+            objectName: "deleteButton"
             anchors.right: noteButton.left
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            width: 10
-            height: 10
-            radius: 5
-            visible: row.hasNote
-            color: Theme.primary
+            width: row.canDelete ? implicitWidth : 0
+            visible: row.canDelete
+            glyph: "\u2715"
+            destructive: true
+            name: qsTr("Delete time block")
+            onClicked: row.deleteClicked(row.index)
         }
-        ToolButton {
+        IconButton {
             id: noteButton
             objectName: "noteButton"
-            anchors.right: deleteButton.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: 48
-            height: 48
-            text: "\u270E"
-            font.pixelSize: Metrics.titleLarge
-            Material.foreground: Theme.textOnSurfaceVariant
-            Accessible.name: qsTr("Block note")
-            Accessible.role: Accessible.Button
-            onClicked: row.noteClicked(row.index)
-        }
-        ToolButton {
-            id: deleteButton
-            objectName: "deleteButton"
             anchors.right: arrow.left
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            width: row.canDelete ? 48 : 0
-            height: 48
-            visible: row.canDelete
-            text: "\u2715"
-            font.pixelSize: Metrics.fontTitle
-            Material.foreground: Theme.primary
-            Accessible.name: qsTr("Delete time block")
-            Accessible.role: Accessible.Button
-            onClicked: row.deleteClicked(row.index)
+            name: qsTr("Block note")
+            onClicked: row.noteClicked(row.index)
+
+            NoteIcon {
+                id: noteMark
+                objectName: "noteMark"
+                anchors.centerIn: parent
+                filled: row.hasNote
+                color: row.hasNote ? Theme.primary : Theme.textOnSurfaceVariant
+            }
         }
-        Image {
+        Chevron {
             id: arrow
             anchors.right: parent.right
-            anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            width: 8
-            height: 12
-            source: "../../assets/images/next.png"
-            smooth: true
         }
     }
 }

@@ -69,7 +69,9 @@ Item {
         implicitWidth: 200
         implicitHeight: 48 + (typedHint.visible ? typedHint.implicitHeight : 0)
 
+        // Drawn as the field it turns into, so it reads as a place to type.
         ItemDelegate {
+            id: timeText
             objectName: "typedTimeText"
             width: parent.width
             height: 48
@@ -79,6 +81,18 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Type the time, now %1").arg(state.timeText)
             onClicked: picker.startTyping()
+            contentItem: Label {
+                text: timeText.text
+                font: timeText.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.textOnSurface
+            }
+            background: Rectangle {
+                radius: 4
+                color: timeText.down ? Theme.surfaceContainerHigh : "transparent"
+                border.color: Theme.outlineVariant
+            }
         }
         TextField {
             id: typedField

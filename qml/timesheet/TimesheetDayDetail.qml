@@ -13,7 +13,9 @@ ViewBase {
     readonly property bool inEditor: state === "inOut" || state === "clocks" || state === "hours" || state === "basic"
     readonly property bool timeState: state === "inOut" || state === "clocks"
     readonly property bool landscape: width > height && width >= 560
-    readonly property bool wide: width >= 768
+    // A tablet's column: the pickers sit just under the fields, also in the detail pane beside
+    // the home on an expanded window.
+    readonly property bool wide: width >= 768 || Metrics.windowClass === "expanded"
 
     title: pm ? pm.selectedDay : ""
     state: pm ? pm.currentState : "default"
@@ -132,8 +134,6 @@ ViewBase {
                         objectName: "addButton"
                         visible: view.pm !== null && view.pm.canAdd
                         text: qsTr("Add Time")
-                        // Never narrower than its text (longer in Spanish).
-                        Layout.preferredWidth: Math.max(120, implicitWidth)
                         onClicked: {
                             view.pm.doAddNewEntry();
                             view.pm.programmaticallySetHightlight();

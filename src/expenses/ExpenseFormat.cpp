@@ -40,13 +40,3 @@ QString ExpenseFormat::listState(bool canAdd, int count)
     return QStringLiteral("default");
 }
 
-QString ExpenseFormat::money(const QString& amount)
-{
-    qint64 cents = 0;
-    if (!ExpenseMath::toHundredths(amount, &cents))
-        return amount;
-    const QString sign = cents < 0 ? QStringLiteral("-") : QString();
-    const qint64 v = cents < 0 ? -cents : cents;
-    QLocale en(QLocale::English, QLocale::UnitedStates);
-    return sign + QLatin1Char('$') + en.toString(v / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(v % 100, 2, 10, QLatin1Char('0'));
-}

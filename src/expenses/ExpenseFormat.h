@@ -18,6 +18,4 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString rowState(bool hasAttachment, bool canAdd, bool fromEmployee);
     // "bothOutside", "canAdd", "noExpense" or "default".
     Q_INVOKABLE [[nodiscard]] static QString listState(bool canAdd, int count);
-    // An amount as the list shows it: "$1,234.50".
-    Q_INVOKABLE [[nodiscard]] static QString money(const QString& amount);
 };

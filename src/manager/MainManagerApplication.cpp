@@ -125,6 +125,8 @@ void MainManagerApplication::rejectSelectedTimesheets(const QString& reason)
 
 void MainManagerApplication::updateStatus(const QString& status, const QString& reason)
 {
+    m_statusSent = status;
+    m_statusSentCount = int(ticked().size());
     send(QStringLiteral("managerUpdateStatus"), ManagerRequests::updateStatus(m_app, ticked(), status, reason, true),
         [this](const ServerAnswer& a) { handleStatusUpdate(a); }, RereadAfterFault::handler(m_app, this, [this] { getTimesheetStatus(); }));
 }
@@ -236,5 +238,14 @@ void MainManagerApplication::handleStatusUpdate(const ServerAnswer& answer)
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
     setReasonDraft({});
+    m_app.showSnackbar(statusChangedText(m_statusSent, m_statusSentCount));
     getTimesheetStatus();
+}
+
+QString MainManagerApplication::statusChangedText(const QString& status, int count)
+{
+    const bool approved = status == ManagerRequests::Approved;
+    if (count == 1)
+        return approved ? tr("1 timesheet approved") : tr("1 timesheet rejected");
+    return (approved ? tr("%1 timesheets approved") : tr("%1 timesheets rejected")).arg(count);
 }

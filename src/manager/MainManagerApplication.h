@@ -44,6 +44,8 @@ public:
     [[nodiscard]] XmlRecordList notificationList() const { return m_notificationList; }
     // A period date of a row: the server's date text in the list's format, or as sent when unreadable.
     [[nodiscard]] static QString formatPeriodDate(const QString& dateText);
+    // The note after a status change went through: "2 timesheets approved", "1 timesheet rejected".
+    [[nodiscard]] static QString statusChangedText(const QString& status, int count);
 
     Q_INVOKABLE void getTimesheetByStatus();
     // The refresh control: the list of the status, or the statuses while none is chosen yet.
@@ -88,6 +90,9 @@ private:
     XmlRecordList m_alertList;
     XmlRecordList m_notificationList;
     QString m_viewState = StateDefault;
+    // The status change on its way and how many timesheets it names.
+    QString m_statusSent;
+    int m_statusSentCount = 0;
     QString m_timesheetSummary;
     bool m_showButtonContainer = false;
     bool m_loadFailed = false;

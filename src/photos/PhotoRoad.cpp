@@ -30,6 +30,7 @@ PhotoRoad::PhotoRoad(VornixMobileApp& app, PhotoRoadHost& host, QObject* parent)
     connect(m_upload, &PhotoUpload::runningChanged, this, &PhotoRoad::uploadingChanged);
     connect(m_upload, &PhotoUpload::progressChanged, this, &PhotoRoad::uploadProgressChanged);
     connect(m_upload, &PhotoUpload::uploaded, this, [this](const ServerAnswer& answer) { m_host.uploadAnswered(answer); });
+    connect(m_upload, &PhotoUpload::faulted, this, [this] { m_host.uploadFaulted(); });
 }
 
 PhotoRoad::~PhotoRoad()
@@ -171,6 +172,7 @@ void PhotoRoad::receiveBytes(const QByteArray& bytes)
 
 void PhotoRoad::onPrepared(const QImage& picture)
 {
+
     if (!m_decodingCopy.isEmpty()) {
         TemporaryPhoto::adopt(m_decodingCopy).remove();
         m_decodingCopy.clear();
@@ -206,6 +208,15 @@ void PhotoRoad::accept()
     m_host.showUploading();
     m_app.showBusyCursor();
     m_pipeline->encode(m_picture, Clock::instance().now());
+}
+
+void PhotoRoad::discard()
+{
+    if (m_picture.isNull() || m_pipeline->isBusy())
+        return;
+    m_picture = QImage();
+    emit pictureChanged();
+    m_host.showUploading();
 }
 
 void PhotoRoad::onEncoded(TemporaryPhoto photo)

@@ -21,10 +21,12 @@ public:
     [[nodiscard]] virtual PhotoUpload::Expense uploadTarget() const = 0;
     // The preview with its turn and accept controls ("rotateImage").
     virtual void showPreview() = 0;
-    // The attachment list, while the upload runs ("uploadPhoto").
+    // The attachment list ("uploadPhoto"), while the upload runs or after a discarded preview.
     virtual void showUploading() = 0;
     // A success answer of the upload: the screen's bookkeeping attaches it.
     virtual void uploadAnswered(const ServerAnswer& answer) = 0;
+    // A transport fault ended the upload: the screen may read again what it shows.
+    virtual void uploadFaulted() { }
 };
 
 // The road of a new picture: the choice of a source, decoding and fitting to the screen, the
@@ -78,6 +80,8 @@ public:
     // The preview's controls.
     Q_INVOKABLE void rotate();
     Q_INVOKABLE void accept();
+    // Drops the picture in preview (its temporary copy is already gone) and returns to the list.
+    Q_INVOKABLE void discard();
     Q_INVOKABLE void cancelUpload();
     // A picture from any source; a temporary copy is deleted once decoded.
     void receiveFile(const QString& path, bool temporaryCopy);

@@ -73,6 +73,8 @@ private slots:
     void attachmentDeletionReplacesTheLists();
     void newExpenseFoundAfterSave();
     void faultOnTheReadAfterASaveShowsTheList();
+    void faultOnASaveRereadsAndAdoptsTheSavedId_data();
+    void faultOnASaveRereadsAndAdoptsTheSavedId();
     void backInEachState();
     void formRules();
     void fieldsEditable_data();
@@ -418,6 +420,19 @@ void EmployeeExpensePMTest::failedAttachmentDeletionKeepsTheRow()
     QCOMPARE(m_pm->attachmentList().first().childText(QStringLiteral("expenseAttachmentId")), QStringLiteral("7"));
     QTRY_VERIFY(openAlert());
     QCOMPARE(m_server.requestsFor(QStringLiteral("deleteAttachment.php")).first().fields.value(QStringLiteral("expenseAttachmentId")), QStringLiteral("7"));
+    if (!transportFault)
+        return;
+    // The server did delete it: once the alert is dismissed the lists are read again, in place.
+    m_replies[QStringLiteral("timesheetData.php")] = TestReply::xml(timesheet(
+        expense(2, QStringLiteral("Hotel"), QStringLiteral("80.00"), false, { QStringLiteral("8") }), attachment(8, 2)));
+    const QString state = m_pm->viewState();
+    openAlert()->doOK();
+    QTRY_COMPARE(m_server.requestsFor(QStringLiteral("timesheetData.php")).size(), 1);
+    settle();
+    QCOMPARE(m_pm->viewState(), state);
+    QCOMPARE(m_pm->attachmentList().size(), 1);
+    QCOMPARE(m_pm->attachmentList().first().childText(QStringLiteral("expenseAttachmentId")), QStringLiteral("8"));
+    QCOMPARE(m_server.requestsFor(QStringLiteral("deleteAttachment.php")).size(), 1);
 }
 
 void EmployeeExpensePMTest::attachmentDeletionReplacesTheLists()
@@ -504,6 +519,55 @@ void EmployeeExpensePMTest::faultOnTheReadAfterASaveShowsTheList()
     QCOMPARE(m_pm->expenseBlocksData().value(1).childText(QStringLiteral("expenseId")), QStringLiteral("5"));
     QCOMPARE(m_server.requestsFor(QStringLiteral("updateExpenses.php")).size(), 1);
     QCOMPARE(m_app->openAlerts().size(), 1);
+}
+
+void EmployeeExpensePMTest::faultOnASaveRereadsAndAdoptsTheSavedId_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("the server saved it") << true;
+    QTest::newRow("the server did not") << false;
+}
+
+void EmployeeExpensePMTest::faultOnASaveRereadsAndAdoptsTheSavedId()
+{
+    QFETCH(bool, saved);
+    open(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75")), {});
+    const QByteArray after = timesheet(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75"))
+        + (saved ? expense(6, QStringLiteral("Hotel"), QStringLiteral("1,234.50")) : QByteArray()), {});
+    int saves = 0;
+    m_server.setHandler([&](const RecordedRequest& r) {
+        if (r.script() == QLatin1String("updateExpenses.php"))
+            return ++saves == 1 ? TestReply::fault(TestReply::Mode::CloseAfterRequest) : TestReply::xml(okay);
+        return TestReply::xml(r.script() == QLatin1String("timesheetData.php") ? after : QByteArray(okay));
+    });
+    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, QString(), QString() });
+    XmlRecord fresh = m_pm->form()->selectedExpense();
+    fresh.setChildText(QStringLiteral("serviceId"), QStringLiteral("31"));
+    fresh.setChildText(QStringLiteral("projectId"), QStringLiteral("21"));
+    fresh.setChildText(QStringLiteral("dateFormat"), QStringLiteral("01/05/2015"));
+    m_pm->form()->setDescription(QStringLiteral("Hotel"));
+    m_pm->form()->setAmount(QStringLiteral("1234"));
+    m_pm->form()->setDecimalAmount(QStringLiteral("50"));
+    QSignalSpy snackbar(m_app.get(), &VornixMobileApp::snackbarRequested);
+    m_pm->doSave();
+    QTRY_VERIFY(m_app->alert()->isOpen());
+    QCoreApplication::processEvents();
+    QVERIFY(!m_app->isBusy()); // nothing is read while the alert is up
+    m_app->alert()->doOK();
+    QTRY_COMPARE(m_server.requestsFor(QStringLiteral("timesheetData.php")).size(), 1);
+    settle();
+    // The form is left open with what was typed.
+    QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
+    QCOMPARE(m_pm->form()->description(), QStringLiteral("Hotel"));
+    QCOMPARE(m_pm->selectedExpense().childText(QStringLiteral("expenseId")), saved ? QStringLiteral("6") : QString());
+    QCOMPARE(snackbar.size(), saved ? 1 : 0);
+    // OK again updates the saved expense, or sends the typed one as new once more.
+    m_pm->doSave();
+    settle();
+    const FormFields second = m_server.requestsFor(QStringLiteral("updateExpenses.php")).last().fields;
+    QCOMPARE(second.value(QStringLiteral("block[1][expenseId]")), saved ? QStringLiteral("6") : QString());
+    QCOMPARE(second.contains(QStringLiteral("block[2][expenseId]")), false);
+    QCOMPARE(saves, 2);
 }
 
 void EmployeeExpensePMTest::backInEachState()

@@ -91,9 +91,6 @@ void ExpenseMathTest::listTexts()
     QCOMPARE(ExpenseFormat::rowDate(QStringLiteral("2024-03-05")), QStringLiteral("Tue Mar 05 2024"));
     QCOMPARE(ExpenseFormat::rowDate(QStringLiteral("")), QString());
     QCOMPARE(ExpenseFormat::rowDate(QStringLiteral("03/05/2024")), QString());
-    QCOMPARE(ExpenseFormat::money(QStringLiteral("1234.5")), QStringLiteral("$1,234.50"));
-    QCOMPARE(ExpenseFormat::money(QStringLiteral("1,234.50")), QStringLiteral("$1,234.50"));
-    QCOMPARE(ExpenseFormat::money(QStringLiteral("abc")), QStringLiteral("abc"));
     // Employee list of an editable timesheet, a read-only one, the manager's list.
     QCOMPARE(ExpenseFormat::listState(true, 0), QStringLiteral("bothOutside"));
     QCOMPARE(ExpenseFormat::listState(true, 2), QStringLiteral("canAdd"));

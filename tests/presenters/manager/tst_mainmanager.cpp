@@ -8,6 +8,9 @@
 #include "manager/TimesheetStatusRow.h"
 #include "notifications/AlertNotificationPM.h"
 
+#include <QRegularExpression>
+#include <QSignalSpy>
+
 // The manager's list: loading, the bulk request fields, the notifications check, the values handed back,
 // the clock line of its rows and the status filter.
 class MainManagerTest : public QObject {
@@ -22,6 +25,8 @@ private slots:
     void checkWithMessagesWaitsForTheNotificationsView();
     void returnedValues_data();
     void returnedValues();
+    void statusChangedText_data();
+    void statusChangedText();
     void refusedUpdateKeepsTicksAndButtons();
     void faultOnUpdateRereadsOnceTheAlertIsDismissed_data();
     void faultOnUpdateRereadsOnceTheAlertIsDismissed();
@@ -102,6 +107,7 @@ void MainManagerTest::bulkFields()
     tick(ticks);
     QVERIFY(f().list_->showButtonContainer());
     f().server.clear();
+    QSignalSpy notes(f().app.get(), &VornixMobileApp::snackbarRequested);
     const bool approving = reason.isNull();
     if (approving)
         f().list_->getNotifications();
@@ -120,6 +126,10 @@ void MainManagerTest::bulkFields()
     }
     if (!approving)
         QCOMPARE(update.value(QStringLiteral("note")), note);
+    // A note says what went through, counting the timesheets sent.
+    const int sentCount = int(update.names().filter(QRegularExpression(QStringLiteral("^block\\[\\d+\\]\\[timesheetId\\]$"))).size());
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes.first().first().toString(), MainManagerApplication::statusChangedText(approving ? "Approved" : "Rejected", sentCount));
     QCOMPARE(update.value(QStringLiteral("timezoneOffset")), QStringLiteral("300"));
     QCOMPARE(update.value(QStringLiteral("latitude")), QStringLiteral("40.5"));
     // The update answer's key is taken, then statuses and list reload, which clears every tick.
@@ -190,15 +200,36 @@ void MainManagerTest::returnedValues()
     }
 }
 
+void MainManagerTest::statusChangedText_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two approved") << "Approved" << 2 << "2 timesheets approved";
+    QTest::newRow("one approved") << "Approved" << 1 << "1 timesheet approved";
+    QTest::newRow("one rejected") << "Rejected" << 1 << "1 timesheet rejected";
+    QTest::newRow("three rejected") << "Rejected" << 3 << "3 timesheets rejected";
+}
+
+void MainManagerTest::statusChangedText()
+{
+    QFETCH(QString, status);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QCOMPARE(MainManagerApplication::statusChangedText(status, count), text);
+}
+
 void MainManagerTest::refusedUpdateKeepsTicksAndButtons()
 {
     f().start();
     tick({ 0, 2 });
     f().answers[QStringLiteral("managerUpdateStatus.php")] = ManagerFixture::refusal("warning", "Timesheet 103 is approved already.");
     f().server.clear();
+    QSignalSpy notes(f().app.get(), &VornixMobileApp::snackbarRequested);
     f().list_->rejectSelectedTimesheets(QStringLiteral("late"));
     f().settle();
     QCOMPARE(f().scripts(), QStringList { "managerUpdateStatus" });
+    QCOMPARE(notes.size(), 0);
     QVERIFY(f().alert()->isOpen());
     QCOMPARE(f().alert()->msgTitle(), QStringLiteral("Warning!"));
     QCOMPARE(f().app->authenticationKey(), QStringLiteral("K-list"));

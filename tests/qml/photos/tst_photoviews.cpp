@@ -185,6 +185,30 @@ private slots:
         QTRY_VERIFY(!road.uploading());
         QCOMPARE(host.calls, (QStringList { "preview", "uploading" }));
         QVERIFY(QDir(m_dir.filePath("tmp")).isEmpty());
+
+        // Cancel on the preview drops the picture and goes back to the attachments, uploading nothing.
+        road.selectAttachment();
+        QTRY_VERIFY(QuickItems::shown(QuickItems::findItem(root, "sourceGallery")));
+        tap(window, QuickItems::findItem(root, "sourceGallery"));
+        QTRY_COMPARE(host.calls, (QStringList { "preview", "uploading", "preview" }));
+        QTRY_VERIFY(QuickItems::shown(QuickItems::findItem(root, "previewCancel")));
+        touchTarget(QuickItems::findItem(root, "previewCancel"), "previewCancel");
+        QTRY_VERIFY(QuickItems::findItem(root, "previewCancel")->isEnabled());
+        QTRY_VERIFY(!road.isWorking());
+        QTRY_VERIFY(!onScreen(root, "sourceGallery"));
+        // Every popup gone (the source popup closes with a transition), then a tap.
+        const auto popupShown = [window] {
+            for (QObject* popup : window->findChildren<QObject*>())
+                if (popup->inherits("QQuickPopup") && popup->property("visible").toBool())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(!popupShown());
+        tap(window, QuickItems::findItem(root, "previewCancel"));
+        QTRY_VERIFY(road.picture().isNull());
+        QCOMPARE(host.calls, (QStringList { "preview", "uploading", "preview", "uploading" }));
+        QVERIFY(!road.uploading());
+        QVERIFY(QDir(m_dir.filePath("tmp")).isEmpty());
     }
 };
 

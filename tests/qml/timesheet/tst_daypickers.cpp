@@ -230,7 +230,7 @@ void DayPickersTest::durationPickerAndNote()
     QTRY_VERIFY(!popup->property("visible").toBool());
     s.settle();
     QCOMPARE(s.day->dp().value(0).childText(QStringLiteral("note")), QStringLiteral("Dock 4"));
-    QTRY_VERIFY(shown(s.item(QStringLiteral("noteMark"))));
+    QTRY_VERIFY(s.item(QStringLiteral("noteMark"))->property("filled").toBool());
 }
 
 void DayPickersTest::typedTimeWheelAndFlick()

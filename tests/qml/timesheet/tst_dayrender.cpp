@@ -1,5 +1,6 @@
 #include "RenderShot.h"
 #include "DemoWindow.h"
+#include "DesignChecks.h"
 #include "DayWindowSession.h"
 #include "DemoServer.h"
 #include "login/LoginStorage.h"
@@ -23,6 +24,7 @@ class DayRenderTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup() { DesignChecks::useScheme(false); }
     void rendersEachState_data();
     void rendersEachState();
 
@@ -48,41 +50,43 @@ void DayRenderTest::rendersEachState_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("controls");
     QTest::addColumn<QStringList>("hidden");
-    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
-        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : { false, true })
+    for (const QSize size : DesignChecks::sizes()) {
+        const QByteArray tag = DesignChecks::tag(size, dark).chopped(1);
         // Taylor: 0 Reception (typed In/Out, Monday weeks), 1 Payroll Office (Basic); Jordan: 0 Warehouse (typed Hours),
         // 1 Front Desk (simple In/Out, b1 from Monday), 2 Site Security (Clock, not block-editable).
         QTest::newRow(tag + " in/out list") << size << "taylor" << 0 << 0 << "" << "detail"
                                             << QStringList { "dayHeader", "hoursWorked", "addButton", "timeBlockRow0", "timeBlockRow1",
                                                    "noteButton", "deleteButton", "backButton", "logoutButton" }
-                                            << QStringList { "blockEditor" };
+                                            << QStringList { "blockEditor" } << dark;
         QTest::newRow(tag + " in/out editor") << size << "taylor" << 0 << 0 << "edit" << "inOut"
                                               << QStringList { "editTimeIn", "editTimeOut", "hourTypeInput", "projectInput",
                                                      "editTime", "hourWheel", "minuteWheel", "halfWheel", "cancelButton", "okButton" }
-                                              << QStringList { "editHour", "list", "readOnlyNotice", "lunchTime" };
+                                              << QStringList { "editHour", "list", "readOnlyNotice", "lunchTime" } << dark;
         QTest::newRow(tag + " hour type list") << size << "taylor" << 0 << 0 << "hourTypes" << "inOut"
                                                << QStringList { "hourTypeInput", "list", "listRow0", "listRow1", "okButton" }
-                                               << QStringList { "editTime", "editHour" };
+                                               << QStringList { "editTime", "editHour" } << dark;
         QTest::newRow(tag + " hours editor") << size << "jordan" << 0 << 1 << "edit" << "hours"
                                              << QStringList { "workingHour", "hourTypeInput", "projectInput", "projectInput2", "editHour",
                                                     "durationHourWheel", "durationMinuteWheel", "okButton" }
-                                             << QStringList { "editTimeIn", "editTime" };
+                                             << QStringList { "editTimeIn", "editTime" } << dark;
         QTest::newRow(tag + " basic editor") << size << "taylor" << 1 << 1 << "regular" << "basic"
                                              << QStringList { "hourTypeInput", "basicRegularHours", "basicOvertimeHours",
                                                     "basicDoubletimeHours", "editHour", "okButton" }
-                                             << QStringList { "editTimeIn", "workingHour", "projectInput" };
+                                             << QStringList { "editTimeIn", "workingHour", "projectInput" } << dark;
         QTest::newRow(tag + " clock list") << size << "jordan" << 2 << 1 << "" << "detail"
                                            << QStringList { "dayHeader", "timeBlockRow0", "noteButton" }
-                                           << QStringList { "addButton", "deleteButton" };
+                                           << QStringList { "addButton", "deleteButton" } << dark;
         QTest::newRow(tag + " clock read-only") << size << "jordan" << 2 << 1 << "edit" << "clocks"
                                                 << QStringList { "readOnlyNotice", "editTimeIn", "editTimeOut", "okButton" }
-                                                << QStringList { "editTime", "editHour", "list" };
+                                                << QStringList { "editTime", "editHour", "list" } << dark;
         QTest::newRow(tag + " simple in/out") << size << "jordan" << 1 << 0 << "" << "inOut"
                                               << QStringList { "editTimeIn", "editTimeOut", "lunchTime", "editTime", "okButton" }
-                                              << QStringList { "hourTypeInput", "projectInput" };
+                                              << QStringList { "hourTypeInput", "projectInput" } << dark;
         QTest::newRow(tag + " note popup") << size << "taylor" << 0 << 0 << "note" << "detail"
                                            << QStringList { "noteTitle", "noteTA", "noteCancel", "noteClear", "noteSave", "noteClose" }
-                                           << QStringList {};
+                                           << QStringList {} << dark;
     }
 }
 
@@ -96,6 +100,8 @@ void DayRenderTest::rendersEachState()
     QFETCH(QString, state);
     QFETCH(QStringList, controls);
     QFETCH(QStringList, hidden);
+    QFETCH(bool, dark);
+    DesignChecks::useScheme(dark);
     s.window->resize(size);
     QTRY_COMPARE(s.window->contentItem()->size(), QSizeF(size));
     s.openHome(user, assignment);
@@ -129,6 +135,8 @@ void DayRenderTest::rendersEachState()
 
     QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char('/'), QString());
     QVERIFY(RenderShot::save(s.window->grabWindow(), s.window, QStringLiteral("day-%1").arg(name)));
+    const QStringList cut = DesignChecks::cutTexts(s.window->contentItem());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 
     const QRectF window(QPointF(0, 0), QSizeF(size));
     for (const QString& n : controls) {
