@@ -47,13 +47,6 @@
     </message>
 </context>
 <context>
-    <name>AttachmentPicture</name>
-    <message>
-        <source>The picture could not be loaded.</source>
-        <translation>No se pudo cargar la foto.</translation>
-    </message>
-</context>
-<context>
     <name>AlertPopup</name>
     <message>
         <source>Cancel</source>
@@ -125,7 +118,7 @@
     <name>AttachmentPicture</name>
     <message>
         <source>The picture could not be loaded.</source>
-        <translation>No se pudo cargar la imagen.</translation>
+        <translation>No se pudo cargar la foto.</translation>
     </message>
 </context>
 <context>
@@ -343,19 +336,19 @@
     <name>EmployeeClockLine</name>
     <message>
         <source>On the clock for %1</source>
-        <translation>En turno desde hace %1</translation>
+        <translation>Entrada marcada hace %1</translation>
     </message>
     <message>
         <source>Server time %1</source>
         <translation>Hora del servidor %1</translation>
     </message>
-    <message>
-        <source>On the clock for %1</source>
-        <translation>Entrada marcada hace %1</translation>
-    </message>
 </context>
 <context>
     <name>EmployeeExpensePM</name>
+    <message>
+        <source>The expense was saved.</source>
+        <translation>El gasto se guardó.</translation>
+    </message>
     <message>
         <source>Expense Attachment(s)</source>
         <translation>Archivos adjuntos del gasto</translation>
@@ -1486,6 +1479,17 @@
     </message>
 </context>
 <context>
+    <name>SideBySide</name>
+    <message>
+        <source>Leave the block you are editing? Your changes to it are not saved.</source>
+        <translation>¿Dejar el bloque que está editando? Sus cambios no se guardan.</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+</context>
+<context>
     <name>StatusStyle</name>
     <message>
         <source>In Progress</source>
@@ -1640,6 +1644,10 @@
 <context>
     <name>TimesheetDayDetailPM</name>
     <message>
+        <source>The time block was saved.</source>
+        <translation>El bloque de tiempo se guardó.</translation>
+    </message>
+    <message>
         <source>Set Time In</source>
         <translation>Fijar hora de entrada</translation>
     </message>
@@ -1760,17 +1768,6 @@
     <message>
         <source>Cancel the upload</source>
         <translation>Cancelar la carga</translation>
-    </message>
-</context>
-<context>
-    <name>SideBySide</name>
-    <message>
-        <source>Leave the block you are editing? Your changes to it are not saved.</source>
-        <translation>¿Dejar el bloque que está editando? Sus cambios no se guardan.</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Cambios sin guardar</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@ struct Kind {
     QString peerFile;
     int rows;
     QVariantMap properties;
+    QVariantMap appOnly; // what the app's row asks for beyond the old one
 };
 
 QVariantMap dayProperties()
@@ -83,9 +84,9 @@ int main(int argc, char* argv[])
     window.show();
 
     const QList<Kind> kinds {
-        { "day rows", QStringLiteral("import Vornix\nDayListRow {}"), QStringLiteral(PEER_DIR "/MaterialDayRow.qml"), 31, dayProperties() },
+        { "day rows", QStringLiteral("import Vornix\nDayListRow {}"), QStringLiteral(PEER_DIR "/MaterialDayRow.qml"), 31, dayProperties(), {} },
         { "manager timesheet rows", QStringLiteral("import Vornix\nManagerTimesheetRowItem {}"), QStringLiteral(PEER_DIR "/MaterialTimesheetRow.qml"), 10,
-            timesheetProperties() },
+            timesheetProperties(), { { QStringLiteral("timesheetId"), QStringLiteral("41") } } },
     };
     double worst = 0;
     for (const Kind& kind : kinds) {
@@ -100,15 +101,19 @@ int main(int argc, char* argv[])
             std::printf("%s\n%s\n", qPrintable(app.errorString()), qPrintable(peer.errorString()));
             return 1;
         }
-        buildAndDraw(app, window, kind.rows, kind.properties); // warm-up
+        QVariantMap appProperties = kind.properties;
+        appProperties.insert(kind.appOnly);
+        buildAndDraw(app, window, kind.rows, appProperties); // warm-up
         buildAndDraw(peer, window, kind.rows, kind.properties);
         QList<qint64> ours, theirs;
         for (int i = 0; i < runs; ++i) {
-            ours.append(buildAndDraw(app, window, kind.rows, kind.properties));
+            ours.append(buildAndDraw(app, window, kind.rows, appProperties));
             theirs.append(buildAndDraw(peer, window, kind.rows, kind.properties));
         }
-        if (ours.contains(-1) || theirs.contains(-1))
+        if (ours.contains(-1) || theirs.contains(-1)) {
+            std::printf("a %s could not be made\n", kind.name);
             return 1;
+        }
         const Spread a = spreadOf(ours, 1e-3), p = spreadOf(theirs, 1e-3);
         std::printf("%d %s made and drawn, %d runs: app %s; as Material ItemDelegates %s; ratio %.2f\n", kind.rows, kind.name, runs,
             qPrintable(a.text()), qPrintable(p.text()), a.median / p.median);

@@ -15,6 +15,8 @@ RowButton {
 
     // ItemRenderEvent "itemClicked": hands the row's day element to the owner of the list.
     signal itemClicked(var item)
+    // Its day is open beside the list.
+    property bool open: false
 
     implicitHeight: Metrics.rowHeight
     Accessible.name: qsTr("%1, %2 hours").arg(row.timesheetdetailDateFormatted).arg(row.totalHours)
@@ -22,7 +24,7 @@ RowButton {
 
     Rectangle {
         anchors.fill: parent
-        color: row.down ? Theme.cardPressed : Theme.card
+        color: row.open ? Theme.selectedRow : row.down ? Theme.cardPressed : Theme.card
         Rectangle {
             anchors.bottom: parent.bottom
             anchors.left: parent.left

@@ -23,9 +23,12 @@ Button {
     font.pixelSize: Metrics.labelLarge
     font.capitalization: Font.MixedCase
     implicitHeight: Math.max(Metrics.touchTarget, contentItem.implicitHeight + 16)
-    implicitWidth: Math.max(textKind ? 64 : 88, contentItem.implicitWidth + leftPadding + rightPadding)
-    leftPadding: textKind ? 12 : 24
-    rightPadding: textKind ? 12 : 24
+    // A word wider than the button (Spanish runs longer) takes the side padding first, down to 8 px.
+    readonly property real sidePadding: textKind ? 12 : 24
+    readonly property real roomyWidth: contentItem.implicitWidth + 2 * sidePadding
+    implicitWidth: Math.max(textKind ? 64 : 88, roomyWidth)
+    leftPadding: width > 0 && width < roomyWidth ? Math.max(8, sidePadding - (roomyWidth - width) / 2) : sidePadding
+    rightPadding: leftPadding
     Accessible.role: Accessible.Button
     Accessible.name: text
 

@@ -19,6 +19,8 @@ Page {
     // Shown in the list pane beside its open detail (wide windows): the list shows its rows as
     // last loaded, whatever state it is in.
     property bool inPane: false
+    // There, the key of the row whose detail is open beside it.
+    property string paneOpenRowKey
     // The on-screen back control and the device's Back key call this.
     function goBack() {
         App.viewStack.back();

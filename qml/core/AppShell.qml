@@ -160,6 +160,7 @@ Item {
         wanted.height = listPane.holder.height;
         wanted.visible = true;
         (wanted as ViewBase).inPane = true;
+        (wanted as ViewBase).paneOpenRowKey = Qt.binding(() => sideBySide.openRowKey);
     }
     function returnPaneItem() {
         const item = shell.paneItem;
@@ -167,6 +168,7 @@ Item {
             return;
         shell.paneItem = null;
         (item as ViewBase).inPane = false;
+        (item as ViewBase).paneOpenRowKey = "";
         item.parent = shell.paneItemHome;
         item.x = 0;
         item.y = 0;

@@ -12,12 +12,11 @@ Rectangle {
 
     property MainEmployeePM pm: null
     property bool actionsShown: true
-    readonly property bool hasTimesheet: pm !== null && !pm.showPlusIcon && pm.tsStatus !== ""
+    readonly property bool hasTimesheet: pm !== null && pm.hasTimesheet
     readonly property bool canCreate: actionsShown && pm !== null && pm.showPlusIcon
-    readonly property bool canSubmit: pm !== null && pm.canEdit
-    readonly property bool canUnsubmit: pm !== null && pm.canUnsubmit && !pm.canEdit
-    // An approved timesheet offers no action, so no room is kept for one.
-    readonly property bool anyAction: actionsShown && hasTimesheet && (canSubmit || canUnsubmit)
+    readonly property bool canSubmit: pm !== null && pm.offersSubmit
+    readonly property bool canUnsubmit: pm !== null && pm.offersUnsubmit
+    readonly property bool anyAction: actionsShown && pm !== null && pm.offersTimesheetAction
 
     implicitHeight: column.implicitHeight + 2 * Metrics.gap + 4
     color: Theme.card

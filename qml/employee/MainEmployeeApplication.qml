@@ -226,6 +226,7 @@ ViewBase {
                         required property string timesheetdetailId
                         // Names the row to a tap in the list pane beside the open day.
                         readonly property string paneRowKey: timesheetdetailId
+                        open: view.paneOpenRowKey !== "" && timesheetdetailId === view.paneOpenRowKey
                     }
                     Label {
                         anchors.centerIn: parent

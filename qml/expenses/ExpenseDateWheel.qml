@@ -18,7 +18,7 @@ Rectangle {
     implicitHeight: 176
     color: Theme.ground
 
-    function daysIn(year, month) { return new Date(year, month, 0).getDate(); }
+    function daysIn(year, month) { return wheel.form.daysInMonth(year, month); }
     function syncFromForm() {
         if (!wheel.form || wheel.form.wheelYear <= 0)
             return;
@@ -45,7 +45,7 @@ Rectangle {
         const days = wheel.daysIn(year, month);
         if (dayWheel.count !== days) {
             wheel.syncing = true;
-            const keep = Math.min(dayWheel.currentIndex, days - 1);
+            const keep = wheel.form.clampedDay(year, month, dayWheel.currentIndex + 1) - 1;
             dayWheel.model = days;
             dayWheel.currentIndex = keep;
             wheel.syncing = false;

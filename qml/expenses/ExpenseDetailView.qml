@@ -150,8 +150,8 @@ Item {
                     label: qsTr("Category")
                     value: detail.form ? detail.form.categoryName : ""
                     placeholder: qsTr("Choose a category")
-                    opens: detail.editable && !detail.mileage
-                    onClicked: if (!detail.mileage) detail.form.openList(true)
+                    opens: detail.form !== null && detail.form.categoryEditable
+                    onClicked: detail.form.openList(true)
                 }
 
                 ExpenseTextRow {
@@ -226,7 +226,7 @@ Item {
                         placeholderText: "0"
                         horizontalAlignment: Text.AlignRight
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                        readOnly: !detail.editable || detail.mileage
+                        readOnly: !(detail.form && detail.form.amountEditable)
                         Accessible.role: Accessible.EditableText
                         Accessible.name: qsTr("Amount, whole part")
                         onTextEdited: detail.form.amount = text
@@ -243,7 +243,7 @@ Item {
                         placeholderText: "00"
                         maximumLength: 2
                         inputMethodHints: Qt.ImhDigitsOnly
-                        readOnly: !detail.editable || detail.mileage
+                        readOnly: !(detail.form && detail.form.amountEditable)
                         Accessible.role: Accessible.EditableText
                         Accessible.name: qsTr("Amount, cents")
                         onTextEdited: detail.form.decimalAmount = text

@@ -56,6 +56,7 @@ ViewBase {
             delegate: ManagerTimesheetRowItem {
                 width: list.width
                 list: view.pm
+                open: view.paneOpenRowKey !== "" && timesheetId === view.paneOpenRowKey
             }
             Label {
                 objectName: "emptyList"

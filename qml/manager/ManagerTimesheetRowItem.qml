@@ -15,6 +15,8 @@ RowButton {
     // Names the row to a tap in the list pane beside the open review.
     readonly property string paneRowKey: timesheetId
     required property string timesheetId
+    // Its review is open beside the list.
+    property bool open: false
 
     ManagerTimesheetRow {
         id: texts
@@ -28,7 +30,7 @@ RowButton {
 
     Rectangle {
         anchors.fill: parent
-        color: row.select === "true" ? Theme.selectedRow : (row.down ? Theme.cardPressed : Theme.card)
+        color: row.select === "true" || row.open ? Theme.selectedRow : (row.down ? Theme.cardPressed : Theme.card)
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width

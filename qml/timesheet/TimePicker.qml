@@ -18,21 +18,8 @@ Item {
 
     function adjustedHour(h: int): int { return state.adjustedHour(h); }
     function minuteLblFunc(v: int): string { return state.minuteLblFunc(v); }
-    function minuteValues(step: int): var {
-        const out = [];
-        for (let m = 0; m < 60; m += Math.max(1, step))
-            out.push(m);
-        return out;
-    }
-    function nearestMinuteRow(m: int): int {
-        const values = minuteWheel.values;
-        let row = 0;
-        for (let i = 0; i < values.length; ++i) {
-            if (values[i] <= m)
-                row = i;
-        }
-        return row;
-    }
+    function minuteValues(step: int): var { return Array.from(state.minuteValues(step)); }
+    function nearestMinuteRow(m: int): int { return state.minuteRow(m, picker.timeIncrementStepSize); }
     // A wheel the user is turning keeps turning: putting it on its row would stop a flick.
     function syncWheels() {
         if (!hourWheel.moving)
@@ -82,7 +69,9 @@ Item {
         implicitWidth: 200
         implicitHeight: 48 + (typedHint.visible ? typedHint.implicitHeight : 0)
 
+        // Drawn as the field it turns into, so it reads as a place to type.
         ItemDelegate {
+            id: timeText
             objectName: "typedTimeText"
             width: parent.width
             height: 48
@@ -92,6 +81,18 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Type the time, now %1").arg(state.timeText)
             onClicked: picker.startTyping()
+            contentItem: Label {
+                text: timeText.text
+                font: timeText.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.textOnSurface
+            }
+            background: Rectangle {
+                radius: 4
+                color: timeText.down ? Theme.surfaceContainerHigh : "transparent"
+                border.color: Theme.outlineVariant
+            }
         }
         TextField {
             id: typedField

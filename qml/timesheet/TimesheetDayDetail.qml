@@ -13,7 +13,9 @@ ViewBase {
     readonly property bool inEditor: state === "inOut" || state === "clocks" || state === "hours" || state === "basic"
     readonly property bool timeState: state === "inOut" || state === "clocks"
     readonly property bool landscape: width > height && width >= 560
-    readonly property bool wide: width >= 768
+    // A tablet's column: the pickers sit just under the fields, also in the detail pane beside
+    // the home on an expanded window.
+    readonly property bool wide: width >= 768 || Metrics.windowClass === "expanded"
 
     title: pm ? pm.selectedDay : ""
     state: pm ? pm.currentState : "default"

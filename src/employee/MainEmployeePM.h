@@ -37,6 +37,11 @@ class MainEmployeePM : public ViewPresenter {
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
     Q_PROPERTY(bool canUnsubmit READ canUnsubmit NOTIFY changed)
     Q_PROPERTY(bool showPlusIcon READ showPlusIcon NOTIFY changed)
+    // The status panel: a timesheet of the period is shown, and which of its actions it offers.
+    Q_PROPERTY(bool hasTimesheet READ hasTimesheet NOTIFY changed)
+    Q_PROPERTY(bool offersSubmit READ canEdit NOTIFY changed)
+    Q_PROPERTY(bool offersUnsubmit READ offersUnsubmit NOTIFY changed)
+    Q_PROPERTY(bool offersTimesheetAction READ offersTimesheetAction NOTIFY changed)
     Q_PROPERTY(bool canShowExpense READ canShowExpense NOTIFY changed)
     Q_PROPERTY(bool canClock READ canClock NOTIFY changed)
     Q_PROPERTY(bool currentlyClockedIn READ currentlyClockedIn NOTIFY changed)
@@ -106,6 +111,10 @@ public:
     [[nodiscard]] bool canEdit() const { return m_canEdit; }
     [[nodiscard]] bool canUnsubmit() const { return m_canUnsubmit; }
     [[nodiscard]] bool showPlusIcon() const { return m_showPlusIcon; }
+    [[nodiscard]] bool hasTimesheet() const { return !m_showPlusIcon && !m_tsStatus.isEmpty(); }
+    [[nodiscard]] bool offersUnsubmit() const { return m_canUnsubmit && !m_canEdit; }
+    // An approved timesheet offers none, so the panel keeps no room for one.
+    [[nodiscard]] bool offersTimesheetAction() const { return hasTimesheet() && (m_canEdit || offersUnsubmit()); }
     [[nodiscard]] bool canShowExpense() const { return m_canShowExpense; }
     [[nodiscard]] XmlRecordList timesheetDetail() const { return m_timesheetDetail->records(); }
     [[nodiscard]] XmlRecordList timesheetNotesXML() const { return m_notes->records(); }

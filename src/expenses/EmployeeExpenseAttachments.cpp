@@ -3,6 +3,7 @@
 #include "ExpenseRecords.h"
 #include "ExpenseRequests.h"
 #include "core/Mobile_LoggingAlert.h"
+#include "core/RereadAfterFault.h"
 #include "core/ResponseEnvelope.h"
 #include "core/VornixMobileApp.h"
 
@@ -47,7 +48,7 @@ void EmployeeExpensePM::doDeleteAttachment(const XmlRecord& record)
         return;
     m_deletingAttachment = true;
     send(QStringLiteral("deleteAttachment"), ExpenseRequests::deleteAttachment(m_app, id), &EmployeeExpensePM::handleUpdateAttachmentDetail,
-        &EmployeeExpensePM::attachmentChangeFailed);
+        &EmployeeExpensePM::attachmentChangeFaulted);
     bool isNumber = false;
     const qint64 n = id.trimmed().toLongLong(&isNumber);
     if (isNumber)
@@ -88,6 +89,16 @@ void EmployeeExpensePM::attachmentChangeFailed()
     if (ExpenseRecords::isNumber(m_selectedExpense.childText(QStringLiteral("expenseId"))))
         m_attachmentModel->setRecords(ExpenseRecords::attachmentsOf(m_selectedExpense, m_expenseAttachments));
     emit changed();
+}
+
+void EmployeeExpensePM::attachmentChangeFaulted()
+{
+    attachmentChangeFailed();
+    // The server may have done it: once the alert is dismissed the lists are read again in place.
+    RereadAfterFault::afterAlert(m_app, this, [this] {
+        m_rereadAfterSaveFault = true;
+        getTimesheet();
+    });
 }
 
 void EmployeeExpensePM::handleUpdateAttachmentDetail(const ServerAnswer& answer)

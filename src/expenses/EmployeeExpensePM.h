@@ -91,6 +91,8 @@ public:
     // The upload's answer (its new attachment is attached, or kept pending for an unsaved
     // expense), and the attaching of the top pending upload to the selected expense.
     void onUploadComplete(const ServerAnswer& answer);
+    // An upload to a saved expense links the picture at once: after a fault its lists are read again.
+    void rereadAfterUploadFault();
     void attachTopPendingUpload();
 
     // The list's events: "addNewExpense", "editExpense", "deleteExpense".
@@ -137,6 +139,12 @@ private:
     void discardNextPendingUpload();
     void saveFailed();
     void timesheetReadFailed();
+    void saveFaulted();
+    void attachmentChangeFaulted();
+    void showServersAttachments();
+    void adoptSavedExpense();
+    // The id of the list's record that is the selected expense by the matching rule; empty when none is.
+    [[nodiscard]] QString savedIdOfSelected() const;
     void showList();
     void attachmentChangeFailed();
 
@@ -174,6 +182,7 @@ private:
     bool m_deletingExpense = false;
     bool m_updateTimesheetDetailFailed = false;
     bool m_reloadingAfterFault = false;
+    bool m_rereadAfterSaveFault = false;
     bool m_entryRead = false;
     std::function<void()> m_addAttachment;
     std::function<void()> m_attachPendingUpload;

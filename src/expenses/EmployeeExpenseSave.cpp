@@ -3,6 +3,7 @@
 #include "ExpenseMath.h"
 #include "ExpenseRecords.h"
 #include "ExpenseRequests.h"
+#include "core/RereadAfterFault.h"
 #include "core/ResponseEnvelope.h"
 #include "core/VornixMobileApp.h"
 #include "employee/EmployeeRequests.h"
@@ -45,7 +46,46 @@ void EmployeeExpensePM::doSave()
         blocks.append(m_selectedExpense);
     send(QStringLiteral("updateExpenses"),
         ExpenseRequests::updateExpenses(m_app, m_assignmentId, m_periodEnd, blocks, m_mileageService, m_deletingExpense),
-        &EmployeeExpensePM::handleUpdateExpenses, &EmployeeExpensePM::saveFailed);
+        &EmployeeExpensePM::handleUpdateExpenses, &EmployeeExpensePM::saveFaulted);
+}
+
+void EmployeeExpensePM::saveFaulted()
+{
+    saveFailed();
+    // The server may have saved it: once the alert is dismissed the list is read again, the form
+    // left as it is, and a new expense found there takes its id.
+    RereadAfterFault::afterAlert(m_app, this, [this] {
+        m_rereadAfterSaveFault = true;
+        getTimesheet();
+    });
+}
+
+void EmployeeExpensePM::showServersAttachments()
+{
+    // The selected expense becomes the server's fresh record (the form keeps what was typed), and
+    // its attachments are the server's.
+    if (!ExpenseRecords::isNumber(m_selectedExpense.childText(QStringLiteral("expenseId"))))
+        return;
+    const XmlRecord fresh = ExpenseRecords::lookup(expenseBlocksData(), QStringLiteral("expenseId"), m_selectedExpense.childText(QStringLiteral("expenseId")));
+    if (fresh.isNull())
+        return;
+    m_selectedExpense = fresh;
+    m_hasAttachment = fresh.childText(QStringLiteral("hasAttachments")) == QLatin1String("yes");
+    m_form->setHasAttachment(m_hasAttachment);
+    m_attachmentModel->setRecords(ExpenseRecords::attachmentsOf(m_selectedExpense, m_expenseAttachments));
+}
+
+void EmployeeExpensePM::adoptSavedExpense()
+{
+    if (m_viewState != StateEditExpense || m_selectedExpense.isNull() || ExpenseRecords::isNumber(m_selectedExpense.childText(QStringLiteral("expenseId"))))
+        return;
+    const QString id = savedIdOfSelected();
+    if (id.isEmpty())
+        return;
+    XmlRecord target = m_selectedExpense;
+    target.setChildText(QStringLiteral("expenseId"), id);
+    m_updateTimesheetDetailFailed = false;
+    m_app.showSnackbar(tr("The expense was saved."));
 }
 
 void EmployeeExpensePM::deleteExpense(const XmlRecord& record)
@@ -92,6 +132,9 @@ void EmployeeExpensePM::getTimesheet()
 
 void EmployeeExpensePM::timesheetReadFailed()
 {
+    // The re-read after a fault failed as well: its alert is the one word, the form stays.
+    if (std::exchange(m_rereadAfterSaveFault, false))
+        return;
     // A second failure leaves the list as it is: one alert each time, no loop of reads.
     if (std::exchange(m_reloadingAfterFault, false))
         return;
@@ -117,6 +160,12 @@ void EmployeeExpensePM::handleTimesheet(const ServerAnswer& answer)
     m_canEdit = root.childText(QStringLiteral("timesheetstatus")).toLower() == QLatin1String("in progress");
     m_form->setCanEdit(m_canEdit);
     replaceLists(root);
+    if (std::exchange(m_rereadAfterSaveFault, false)) {
+        adoptSavedExpense();
+        showServersAttachments();
+        emit changed();
+        return;
+    }
     if (m_needToUpdateAttachmentAfterSave && !m_newAttachmentIds.isEmpty()) {
         findNewExpenseAfterSave();
     } else {
@@ -140,6 +189,21 @@ bool sameDay(const QString& a, const QString& b) { return a == b || (dayOf(a).is
 
 void EmployeeExpensePM::findNewExpenseAfterSave()
 {
+    const QString id = savedIdOfSelected();
+    if (!id.isEmpty()) {
+        XmlRecord target = m_selectedExpense;
+        target.setChildText(QStringLiteral("expenseId"), id);
+        if (m_attachPendingUpload)
+            m_attachPendingUpload();
+        return;
+    }
+    m_needToUpdateAttachmentAfterSave = false;
+    m_newAttachmentIds.clear();
+    doBack();
+}
+
+QString EmployeeExpensePM::savedIdOfSelected() const
+{
     const XmlRecord& s = m_selectedExpense;
     const bool mileage = s.childText(QStringLiteral("isMileage")) == QLatin1String("yes");
     const double wanted = ExpenseMath::withoutThousands(s.childText(QStringLiteral("amount"))).toDouble();
@@ -152,15 +216,8 @@ void EmployeeExpensePM::findNewExpenseAfterSave()
         const double amount = ExpenseMath::withoutThousands(r.childText(QStringLiteral("amount"))).toDouble(&amountOk);
         if (category && r.childText(QStringLiteral("projectId")) == s.childText(QStringLiteral("projectId"))
             && sameDay(r.childText(QStringLiteral("dateFormat")), s.childText(QStringLiteral("dateFormat")))
-            && r.childText(QStringLiteral("title")) == s.childText(QStringLiteral("title")) && amountOk && amount == wanted) {
-            XmlRecord target = m_selectedExpense;
-            target.setChildText(QStringLiteral("expenseId"), r.childText(QStringLiteral("expenseId")));
-            if (m_attachPendingUpload)
-                m_attachPendingUpload();
-            return;
-        }
+            && r.childText(QStringLiteral("title")) == s.childText(QStringLiteral("title")) && amountOk && amount == wanted)
+            return r.childText(QStringLiteral("expenseId"));
     }
-    m_needToUpdateAttachmentAfterSave = false;
-    m_newAttachmentIds.clear();
-    doBack();
+    return {};
 }

@@ -2,6 +2,7 @@
 
 #include "ExpenseRecords.h"
 #include "core/VornixMobileApp.h"
+#include "core/RereadAfterFault.h"
 
 // The screen's side of a new picture: the upload's answer and the attaching of pending uploads.
 
@@ -37,6 +38,17 @@ void EmployeeExpensePM::onUploadComplete(const ServerAnswer& answer)
     emit changed();
 }
 
+void EmployeeExpensePM::rereadAfterUploadFault()
+{
+    // A new expense's upload would only be pending: there is nothing of it to read back.
+    if (!ExpenseRecords::isNumber(m_selectedExpense.childText(QStringLiteral("expenseId"))))
+        return;
+    RereadAfterFault::afterAlert(m_app, this, [this] {
+        m_rereadAfterSaveFault = true;
+        getTimesheet();
+    });
+}
+
 void EmployeeExpensePM::attachTopPendingUpload()
 {
     if (m_newAttachmentIds.isEmpty())
@@ -49,5 +61,5 @@ void EmployeeExpensePM::attachTopPendingUpload()
         .add(QStringLiteral("expenseIds[0]"), m_selectedExpense.childText(QStringLiteral("expenseId")))
         .addMobile();
     send(QStringLiteral("updateExpensesAttachment"), f, &EmployeeExpensePM::handleUpdateAttachmentDetail,
-        &EmployeeExpensePM::attachmentChangeFailed);
+        &EmployeeExpensePM::attachmentChangeFaulted);
 }

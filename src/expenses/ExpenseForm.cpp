@@ -6,6 +6,7 @@
 #include "core/VornixMobileApp.h"
 #include "periods/Clock.h"
 
+#include <algorithm>
 #include <QPointer>
 #include <QTimer>
 
@@ -207,6 +208,14 @@ void ExpenseForm::openDate()
     emit changed();
     doMoveAction(false);
 }
+
+int ExpenseForm::daysInMonth(int year, int month)
+{
+    const QDate first(year, month, 1);
+    return first.isValid() ? first.daysInMonth() : 31;
+}
+
+int ExpenseForm::clampedDay(int year, int month, int day) { return std::clamp(day, 1, daysInMonth(year, month)); }
 
 void ExpenseForm::setWheelDate(int year, int month, int day)
 {

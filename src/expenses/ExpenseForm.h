@@ -28,6 +28,9 @@ class ExpenseForm : public QObject {
     Q_PROPERTY(bool reimbursableOptions READ reimbursableOptions NOTIFY changed)
     Q_PROPERTY(bool canAddMileage READ canAddMileage NOTIFY changed)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
+    // A mileage entry's category is fixed and its amount follows the miles.
+    Q_PROPERTY(bool categoryEditable READ categoryEditable NOTIFY changed)
+    Q_PROPERTY(bool amountEditable READ amountEditable NOTIFY changed)
     Q_PROPERTY(QString categoryName READ categoryName NOTIFY changed)
     Q_PROPERTY(QString projectName READ projectName NOTIFY changed)
     Q_PROPERTY(QString displaySelectedDate READ displaySelectedDate NOTIFY changed)
@@ -84,6 +87,8 @@ public:
     [[nodiscard]] bool reimbursableOptions() const { return m_reimbursableOptions; }
     [[nodiscard]] bool canAddMileage() const { return m_canAddMileage; }
     [[nodiscard]] bool canEdit() const { return m_canEdit; }
+    [[nodiscard]] bool categoryEditable() const { return m_canEdit && !m_canAddMileage; }
+    [[nodiscard]] bool amountEditable() const { return m_canEdit && !m_canAddMileage; }
     [[nodiscard]] QString categoryName() const { return m_categoryName; }
     [[nodiscard]] QString projectName() const { return m_projectName; }
     [[nodiscard]] QString displaySelectedDate() const { return m_displayDate; }
@@ -104,6 +109,10 @@ public:
     // The rows of the entry area.
     Q_INVOKABLE void openDate();
     Q_INVOKABLE void setWheelDate(int year, int month, int day);
+    // The date wheel's days of a month (28 to 31), and the day it keeps when the month or year turns:
+    // the same one, or the month's last when the month is shorter.
+    Q_INVOKABLE [[nodiscard]] static int daysInMonth(int year, int month);
+    Q_INVOKABLE [[nodiscard]] static int clampedDay(int year, int month, int day);
     Q_INVOKABLE void openList(bool categories);
     Q_INVOKABLE void choose(int row);
     Q_INVOKABLE void doAttachmentClick();

@@ -21,6 +21,8 @@ class SideBySide : public QObject {
     // The stack index of the list shown beside its detail, -1 when one view fills the window.
     Q_PROPERTY(int listIndex READ listIndex NOTIFY listIndexChanged)
     Q_PROPERTY(bool rowPending READ rowPending NOTIFY rowPendingChanged)
+    // The key of the list's row whose detail is open, while the pane is shown.
+    Q_PROPERTY(QString openRowKey READ openRowKey NOTIFY listIndexChanged)
 public:
     // Material's expanded window class starts here.
     static constexpr int ExpandedWidth = 840;
@@ -37,8 +39,7 @@ public:
 
     // The list views whose detail stands beside them.
     Q_INVOKABLE [[nodiscard]] static bool pairs(const QString& listView, const QString& detailView);
-    // The key of the list's row whose detail is open.
-    Q_INVOKABLE [[nodiscard]] QString openRowKey() const;
+    [[nodiscard]] QString openRowKey() const;
     // A tap on the list pane's row with this key.
     Q_INVOKABLE void tapRow(const QString& key);
 

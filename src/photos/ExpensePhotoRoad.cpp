@@ -27,6 +27,7 @@ public:
     void showPreview() override { m_screen.setViewState(EmployeeExpensePM::StateRotateImage); }
     void showUploading() override { m_screen.setViewState(EmployeeExpensePM::StateUploadPhoto); }
     void uploadAnswered(const ServerAnswer& answer) override { m_screen.onUploadComplete(answer); }
+    void uploadFaulted() override { m_screen.rereadAfterUploadFault(); }
 
 private:
     VornixMobileApp& m_app;

@@ -30,6 +30,7 @@ PhotoRoad::PhotoRoad(VornixMobileApp& app, PhotoRoadHost& host, QObject* parent)
     connect(m_upload, &PhotoUpload::runningChanged, this, &PhotoRoad::uploadingChanged);
     connect(m_upload, &PhotoUpload::progressChanged, this, &PhotoRoad::uploadProgressChanged);
     connect(m_upload, &PhotoUpload::uploaded, this, [this](const ServerAnswer& answer) { m_host.uploadAnswered(answer); });
+    connect(m_upload, &PhotoUpload::faulted, this, [this] { m_host.uploadFaulted(); });
 }
 
 PhotoRoad::~PhotoRoad()

@@ -25,6 +25,8 @@ public:
     virtual void showUploading() = 0;
     // A success answer of the upload: the screen's bookkeeping attaches it.
     virtual void uploadAnswered(const ServerAnswer& answer) = 0;
+    // A transport fault ended the upload: the screen may read again what it shows.
+    virtual void uploadFaulted() { }
 };
 
 // The road of a new picture: the choice of a source, decoding and fitting to the screen, the

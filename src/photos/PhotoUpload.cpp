@@ -90,4 +90,5 @@ void PhotoUpload::onFault(const RequestFault&)
 {
     end(false);
     m_app.alert()->error(uploadErrorMessage(), tr("Error"));
+    emit faulted();
 }

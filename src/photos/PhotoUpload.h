@@ -44,6 +44,8 @@ signals:
     void uploaded(const ServerAnswer& answer);
     // Every ending, after the file is gone: uploaded, refused, failed or cancelled.
     void finished(bool uploaded);
+    // The upload ended in a transport fault: the server may have stored and linked the picture.
+    void faulted();
     void runningChanged();
     void progressChanged();
 

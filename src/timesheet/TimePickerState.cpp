@@ -59,6 +59,25 @@ int TimePickerState::adjustedHour(int hourOfDay) { return TimeBlocks::adjustedHo
 
 QString TimePickerState::minuteLblFunc(int minute) { return TimeBlocks::minuteLabel(minute); }
 
+QList<int> TimePickerState::minuteValues(int step)
+{
+    QList<int> out;
+    for (int m = 0; m < 60; m += std::max(1, step))
+        out.append(m);
+    return out;
+}
+
+int TimePickerState::minuteRow(int minute, int step)
+{
+    const QList<int> values = minuteValues(step);
+    int row = 0;
+    for (int i = 0; i < values.size(); ++i) {
+        if (values[i] <= minute)
+            row = i;
+    }
+    return row;
+}
+
 void TimePickerState::setHourMinute(int hourOfDay, int minute)
 {
     m_time = QDateTime(m_time.date(), QTime(hourOfDay, minute, m_time.time().second()), m_time.timeSpec());

@@ -37,6 +37,10 @@ public:
 
     Q_INVOKABLE [[nodiscard]] static int adjustedHour(int hourOfDay);
     Q_INVOKABLE [[nodiscard]] static QString minuteLblFunc(int minute);
+    // The minutes the wheel offers: 0 and every step after it below 60; a step below 1 counts as 1.
+    Q_INVOKABLE [[nodiscard]] static QList<int> minuteValues(int step);
+    // The wheel's row for a minute: the last offered minute not after it (rounded down to the step).
+    Q_INVOKABLE [[nodiscard]] static int minuteRow(int minute, int step);
 
 signals:
     void timeChange();

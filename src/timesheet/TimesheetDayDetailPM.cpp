@@ -4,6 +4,7 @@
 #include "TimeBlocks.h"
 #include "TimesheetRequests.h"
 #include "core/AppConstants.h"
+#include "core/RereadAfterFault.h"
 #include "core/ResponseEnvelope.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -177,8 +178,18 @@ void TimesheetDayDetailPM::handleRequestFault(const RequestFault&)
     const Pending pending = std::exchange(m_pending, Pending::None);
     if (pending == Pending::Opening)
         m_firstLoad = false;
-    if (pending == Pending::Day)
+    if (pending == Pending::Day) {
         m_reloadAfterRefusal = false;
+        m_reloadAfterSaveFault = false;
+    }
+    if (pending == Pending::Save) {
+        // The server may have saved the day: once the alert is dismissed it is read again, the
+        // editor left open with what was typed.
+        RereadAfterFault::afterAlert(m_app, this, [this] {
+            m_reloadAfterSaveFault = true;
+            getTimesheetDate(dayId());
+        });
+    }
     if (pending == Pending::Later) {
         // The save went through but its follow-up read did not: an editor left open would hold the
         // saved block as new, and a second OK would create it again. The list shows the server's day.
@@ -247,11 +258,14 @@ void TimesheetDayDetailPM::handleTimesheetDay(const ServerAnswer& answer)
 {
     m_pending = Pending::None;
     const bool afterRefusal = std::exchange(m_reloadAfterRefusal, false);
+    const bool afterFault = std::exchange(m_reloadAfterSaveFault, false);
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
     m_timesheet = answer.root;
-    if (afterRefusal)
+    if (afterRefusal || afterFault)
         keepTypedBlock();
+    if (afterFault)
+        adoptSavedBlock();
     rebuildList();
 }
 

@@ -185,6 +185,7 @@ private:
     void showReloadedList();
     void keepTypedBlock();
     void placeTypedBlock();
+    void adoptSavedBlock();
     void selectProjectsOf(const XmlRecord& block);
     [[nodiscard]] QDateTime defaultTime(int hour) const;
     [[nodiscard]] bool isClockEntry() const;
@@ -231,6 +232,7 @@ private:
     bool m_reloadAfterRefusal = false;
     // The block being edited is a copy of what the user typed, to go into the day at the next OK.
     bool m_placeTypedOnOk = false;
+    bool m_reloadAfterSaveFault = false;
 
     QString m_currentField;
     Picker m_show = Picker::None;

@@ -8,6 +8,7 @@
 #include "periods/Utils.h"
 
 #include <QPointer>
+#include <algorithm>
 
 QDateTime TimesheetDayDetailPM::defaultTime(int hour) const
 {
@@ -141,6 +142,28 @@ void TimesheetDayDetailPM::keepTypedBlock()
     m_selectedTime = m_selectedTime.deepCopy();
     m_doAdd = false;
     m_placeTypedOnOk = true;
+}
+
+void TimesheetDayDetailPM::adoptSavedBlock()
+{
+    if (!m_placeTypedOnOk || !m_selectedTime.childText(QStringLiteral("employeecheckinId")).isEmpty())
+        return;
+    // The same block is one on the same day with the same times (or hours) and the same type.
+    const bool hours = m_assignmentEntry == TimeBlocks::Hours;
+    const QStringList same = hours ? QStringList { QStringLiteral("hours"), QStringLiteral("minutes"), QStringLiteral("type") }
+                                   : QStringList { QStringLiteral("checkin"), QStringLiteral("checkout"), QStringLiteral("type") };
+    const QString day = m_selectedTime.childText(QStringLiteral("date"));
+    for (const XmlRecord& server : TimeBlocks::allBlocks(m_timesheet)) {
+        const QString id = server.childText(QStringLiteral("employeecheckinId"));
+        const QString serverDay = server.childText(QStringLiteral("date"));
+        if (id.isEmpty() || (!day.isEmpty() && !serverDay.isEmpty() && day != serverDay))
+            continue;
+        if (std::all_of(same.cbegin(), same.cend(), [&](const QString& name) { return server.childText(name) == m_selectedTime.childText(name); })) {
+            m_selectedTime.setChildText(QStringLiteral("employeecheckinId"), id);
+            m_app.showSnackbar(tr("The time block was saved."));
+            return;
+        }
+    }
 }
 
 void TimesheetDayDetailPM::placeTypedBlock()

@@ -30,7 +30,8 @@ protected:
         auto* copy = new QBuffer;
         copy->setData(body->readAll());
         copy->open(QIODevice::ReadOnly);
-        QUrlQuery fields(QString::fromUtf8(copy->data()));
+        // A form body writes a space as "+", and a "+" as "%2B".
+        QUrlQuery fields(QString::fromUtf8(copy->data()).replace(QLatin1Char('+'), QLatin1String("%20")));
         QList<QPair<QString, QString>> items = fields.queryItems(QUrl::FullyDecoded);
         for (auto& [name, value] : items) {
             if (name == QLatin1String("authenticationKey"))
@@ -195,17 +196,19 @@ void RequestsByLanguageTest::sameRequests_data()
 {
     // The roads by their number in roads(); a member pointer is no meta type.
     QTest::addColumn<int>("road");
-    QTest::addColumn<QStringList>("scripts");
-    QTest::newRow("sign-in, period change, creation") << 0 << QStringList { "login.php", "timesheetData.php", "createTimesheet.php" };
-    QTest::newRow("expense and mileage saves") << 1 << QStringList { "updateExpenses.php" };
-    QTest::newRow("day save") << 2 << QStringList { "updateTimesheetDetail.php" };
-    QTest::newRow("manager status updates") << 3 << QStringList { "managerUpdateStatus.php" };
+    // What the road must have sent, so a road that stopped early cannot pass.
+    QTest::addColumn<QStringList>("carried");
+    QTest::newRow("sign-in, period change, creation")
+        << 0 << QStringList { "login.php?", "timesheetData.php?", "periodEndDate=Sat Jan 3 2015", "createTimesheet.php?", "subaction=Blank" };
+    QTest::newRow("expense and mileage saves") << 1 << QStringList { "updateExpenses.php?", "[expenseTitle]=Client dinner", "[expenseTitle]=Miles: 12.5" };
+    QTest::newRow("day save") << 2 << QStringList { "updateTimesheetDetail.php?", "[employeecheckinOutDatetime]=11:45am" };
+    QTest::newRow("manager status updates") << 3 << QStringList { "managerUpdateStatus.php?", "[status]=Approved", "[status]=Rejected" };
 }
 
 void RequestsByLanguageTest::sameRequests()
 {
     QFETCH(int, road);
-    QFETCH(QStringList, scripts);
+    QFETCH(QStringList, carried);
     const Road roads[] = { &RequestsByLanguageTest::periodsAndCreation, &RequestsByLanguageTest::expenseSaves, &RequestsByLanguageTest::daySave,
         &RequestsByLanguageTest::managerStatusUpdates };
     const QStringList english = requestsOf(roads[road], UiLanguage::English);
@@ -215,8 +218,8 @@ void RequestsByLanguageTest::sameRequests()
     // The Spanish run did read Spanish.
     QCOMPARE(QCoreApplication::translate("MainEmployeePM", "Clock In"), QStringLiteral("Marcar entrada"));
     QVERIFY(UiLanguage::apply(UiLanguage::English));
-    for (const QString& script : scripts)
-        QVERIFY2(english.join(QLatin1Char('\n')).contains(script + QLatin1Char('?')), qPrintable(english.join(QLatin1Char('\n'))));
+    for (const QString& text : carried)
+        QVERIFY2(english.join(QLatin1Char('\n')).contains(text), qPrintable(text + QStringLiteral(" not in:\n") + english.join(QLatin1Char('\n'))));
     QCOMPARE(spanish, english);
 }
 

@@ -379,7 +379,11 @@ void PhotosEndToEndTest::droppedDuringTheUploadBody()
     QVERIFY(m_app->alert()->isOpen());
     QCOMPARE(m_app->alert()->msgTitle(), QStringLiteral("Error"));
     QCOMPARE(m_app->alert()->msg(), PhotoUpload::uploadErrorMessage());
+    const XmlRecordList shownBefore = m_pm->expenseAttachments();
     m_app->alert()->doOK();
+    // The expense's lists are read again in place: the same page, the server's records.
+    QTRY_VERIFY(m_pm->expenseAttachments() != shownBefore);
+    settle();
     QCOMPARE(m_pm->viewState(), EmployeeExpensePM::StateUploadPhoto);
     QCOMPARE(ids(m_pm->attachmentList()), before);
     QVERIFY(m_pm->pendingUploads().isEmpty());

@@ -127,11 +127,15 @@ void MainEmployeePMTest::statusRules_data()
     QTest::addColumn<bool>("canUnsubmit");
     QTest::addColumn<bool>("plus");
     QTest::addColumn<bool>("canClock");
+    QTest::addColumn<QString>("panel"); // what the status panel offers: "submit", "unsubmit", "nothing" or "create"
     const QByteArray ts = EmployeeFixture::fixture("timesheet.xml");
-    QTest::newRow("in progress") << ts << "in progress" << true << true << false << true;
-    QTest::newRow("approved") << EmployeeFixture::replaced(ts, "In Progress", "Approved") << "approved" << false << false << false << false;
-    QTest::newRow("submitted") << EmployeeFixture::replaced(ts, "In Progress", "SUBMITTED") << "submitted" << false << true << false << false;
-    QTest::newRow("none") << EmployeeFixture::fixture("timesheet-none.xml") << "Touch to Create a Timesheet" << false << false << true << false;
+    QTest::newRow("in progress") << ts << "in progress" << true << true << false << true << "submit";
+    QTest::newRow("approved") << EmployeeFixture::replaced(ts, "In Progress", "Approved") << "approved" << false << false << false << false
+                              << "nothing";
+    QTest::newRow("submitted") << EmployeeFixture::replaced(ts, "In Progress", "SUBMITTED") << "submitted" << false << true << false << false
+                               << "unsubmit";
+    QTest::newRow("none") << EmployeeFixture::fixture("timesheet-none.xml") << "Touch to Create a Timesheet" << false << false << true << false
+                          << "create";
 }
 
 void MainEmployeePMTest::statusRules()
@@ -142,6 +146,7 @@ void MainEmployeePMTest::statusRules()
     QFETCH(bool, canUnsubmit);
     QFETCH(bool, plus);
     QFETCH(bool, canClock);
+    QFETCH(QString, panel);
     f().start(EmployeeFixture::fixture("assignment-clock.xml"), timesheet, 1);
     MainEmployeePM* pm = f().pm;
     QCOMPARE(pm->tsStatus(), status);
@@ -149,6 +154,10 @@ void MainEmployeePMTest::statusRules()
     QCOMPARE(pm->canUnsubmit(), canUnsubmit);
     QCOMPARE(pm->showPlusIcon(), plus);
     QCOMPARE(pm->canClock(), canClock);
+    QCOMPARE(pm->hasTimesheet(), panel != QLatin1String("create"));
+    QCOMPARE(pm->property("offersSubmit").toBool(), panel == QLatin1String("submit"));
+    QCOMPARE(pm->offersUnsubmit(), panel == QLatin1String("unsubmit"));
+    QCOMPARE(pm->offersTimesheetAction(), panel == QLatin1String("submit") || panel == QLatin1String("unsubmit"));
     QCOMPARE(pm->viewState(), MainEmployeePM::StateDetail);
     QCOMPARE(pm->timesheetDetail().size(), plus ? 0 : 2);
     QCOMPARE(pm->totalHours(), plus ? QString() : QStringLiteral("8.00"));

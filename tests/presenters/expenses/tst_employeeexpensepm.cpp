@@ -73,8 +73,14 @@ private slots:
     void attachmentDeletionReplacesTheLists();
     void newExpenseFoundAfterSave();
     void faultOnTheReadAfterASaveShowsTheList();
+    void faultOnASaveRereadsAndAdoptsTheSavedId_data();
+    void faultOnASaveRereadsAndAdoptsTheSavedId();
     void backInEachState();
     void formRules();
+    void fieldsEditable_data();
+    void fieldsEditable();
+    void dateWheelDays_data();
+    void dateWheelDays();
     void saveFirstRoadKeepsTheFormOnARefusal();
     void dotGoesToTheFraction_data();
     void dotGoesToTheFraction();
@@ -414,6 +420,19 @@ void EmployeeExpensePMTest::failedAttachmentDeletionKeepsTheRow()
     QCOMPARE(m_pm->attachmentList().first().childText(QStringLiteral("expenseAttachmentId")), QStringLiteral("7"));
     QTRY_VERIFY(openAlert());
     QCOMPARE(m_server.requestsFor(QStringLiteral("deleteAttachment.php")).first().fields.value(QStringLiteral("expenseAttachmentId")), QStringLiteral("7"));
+    if (!transportFault)
+        return;
+    // The server did delete it: once the alert is dismissed the lists are read again, in place.
+    m_replies[QStringLiteral("timesheetData.php")] = TestReply::xml(timesheet(
+        expense(2, QStringLiteral("Hotel"), QStringLiteral("80.00"), false, { QStringLiteral("8") }), attachment(8, 2)));
+    const QString state = m_pm->viewState();
+    openAlert()->doOK();
+    QTRY_COMPARE(m_server.requestsFor(QStringLiteral("timesheetData.php")).size(), 1);
+    settle();
+    QCOMPARE(m_pm->viewState(), state);
+    QCOMPARE(m_pm->attachmentList().size(), 1);
+    QCOMPARE(m_pm->attachmentList().first().childText(QStringLiteral("expenseAttachmentId")), QStringLiteral("8"));
+    QCOMPARE(m_server.requestsFor(QStringLiteral("deleteAttachment.php")).size(), 1);
 }
 
 void EmployeeExpensePMTest::attachmentDeletionReplacesTheLists()
@@ -502,6 +521,55 @@ void EmployeeExpensePMTest::faultOnTheReadAfterASaveShowsTheList()
     QCOMPARE(m_app->openAlerts().size(), 1);
 }
 
+void EmployeeExpensePMTest::faultOnASaveRereadsAndAdoptsTheSavedId_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("the server saved it") << true;
+    QTest::newRow("the server did not") << false;
+}
+
+void EmployeeExpensePMTest::faultOnASaveRereadsAndAdoptsTheSavedId()
+{
+    QFETCH(bool, saved);
+    open(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75")), {});
+    const QByteArray after = timesheet(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75"))
+        + (saved ? expense(6, QStringLiteral("Hotel"), QStringLiteral("1,234.50")) : QByteArray()), {});
+    int saves = 0;
+    m_server.setHandler([&](const RecordedRequest& r) {
+        if (r.script() == QLatin1String("updateExpenses.php"))
+            return ++saves == 1 ? TestReply::fault(TestReply::Mode::CloseAfterRequest) : TestReply::xml(okay);
+        return TestReply::xml(r.script() == QLatin1String("timesheetData.php") ? after : QByteArray(okay));
+    });
+    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, QString(), QString() });
+    XmlRecord fresh = m_pm->form()->selectedExpense();
+    fresh.setChildText(QStringLiteral("serviceId"), QStringLiteral("31"));
+    fresh.setChildText(QStringLiteral("projectId"), QStringLiteral("21"));
+    fresh.setChildText(QStringLiteral("dateFormat"), QStringLiteral("01/05/2015"));
+    m_pm->form()->setDescription(QStringLiteral("Hotel"));
+    m_pm->form()->setAmount(QStringLiteral("1234"));
+    m_pm->form()->setDecimalAmount(QStringLiteral("50"));
+    QSignalSpy snackbar(m_app.get(), &VornixMobileApp::snackbarRequested);
+    m_pm->doSave();
+    QTRY_VERIFY(m_app->alert()->isOpen());
+    QCoreApplication::processEvents();
+    QVERIFY(!m_app->isBusy()); // nothing is read while the alert is up
+    m_app->alert()->doOK();
+    QTRY_COMPARE(m_server.requestsFor(QStringLiteral("timesheetData.php")).size(), 1);
+    settle();
+    // The form is left open with what was typed.
+    QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
+    QCOMPARE(m_pm->form()->description(), QStringLiteral("Hotel"));
+    QCOMPARE(m_pm->selectedExpense().childText(QStringLiteral("expenseId")), saved ? QStringLiteral("6") : QString());
+    QCOMPARE(snackbar.size(), saved ? 1 : 0);
+    // OK again updates the saved expense, or sends the typed one as new once more.
+    m_pm->doSave();
+    settle();
+    const FormFields second = m_server.requestsFor(QStringLiteral("updateExpenses.php")).last().fields;
+    QCOMPARE(second.value(QStringLiteral("block[1][expenseId]")), saved ? QStringLiteral("6") : QString());
+    QCOMPARE(second.contains(QStringLiteral("block[2][expenseId]")), false);
+    QCOMPARE(saves, 2);
+}
+
 void EmployeeExpensePMTest::backInEachState()
 {
     open(expense(2, QStringLiteral("Hotel"), QStringLiteral("80.00"), false, { QStringLiteral("7") }), attachment(7, 2));
@@ -573,6 +641,57 @@ void EmployeeExpensePMTest::formRules()
     QCOMPARE(m_server.requestsFor(QStringLiteral("updateExpenses.php")).size(), 1);
     QCOMPARE(m_pm->viewState(), QStringLiteral("showExpense"));
     QCOMPARE(m_pm->expenseBlocksData().size(), 1);
+}
+
+// A mileage entry keeps its category and takes its amount from the miles; a closed timesheet changes nothing.
+void EmployeeExpensePMTest::fieldsEditable_data()
+{
+    QTest::addColumn<bool>("canEdit");
+    QTest::addColumn<bool>("mileage");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("open timesheet") << true << false << true;
+    QTest::newRow("open timesheet, mileage") << true << true << false;
+    QTest::newRow("closed timesheet") << false << false << false;
+    QTest::newRow("closed timesheet, mileage") << false << true << false;
+}
+
+void EmployeeExpensePMTest::fieldsEditable()
+{
+    QFETCH(bool, canEdit);
+    QFETCH(bool, mileage);
+    QFETCH(bool, editable);
+    open(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75"), mileage), {}, 0.5, canEdit);
+    m_pm->onListEvent(QStringLiteral("editExpense"), QVariantList { QVariant::fromValue(row(QStringLiteral("Lunch"))), QString(), QString() });
+    QCOMPARE(m_pm->form()->canAddMileage(), mileage);
+    QCOMPARE(m_pm->form()->categoryEditable(), editable);
+    QCOMPARE(m_pm->form()->amountEditable(), editable);
+}
+
+void EmployeeExpensePMTest::dateWheelDays_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("31 January") << 2015 << 1 << 31 << 31 << 31;
+    QTest::newRow("31st turned to April") << 2015 << 4 << 31 << 30 << 30;
+    QTest::newRow("31st turned to February") << 2015 << 2 << 31 << 28 << 28;
+    QTest::newRow("29th in a leap February") << 2016 << 2 << 29 << 29 << 29;
+    QTest::newRow("30th in a leap February") << 2016 << 2 << 30 << 29 << 29;
+    QTest::newRow("century not a leap year") << 2100 << 2 << 29 << 28 << 28;
+    QTest::newRow("day 0 is the first") << 2015 << 3 << 0 << 31 << 1;
+}
+
+void EmployeeExpensePMTest::dateWheelDays()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, days);
+    QFETCH(int, kept);
+    QCOMPARE(ExpenseForm::daysInMonth(year, month), days);
+    QCOMPARE(ExpenseForm::clampedDay(year, month, day), kept);
 }
 
 void EmployeeExpensePMTest::saveFirstRoadKeepsTheFormOnARefusal()

@@ -2,6 +2,8 @@
 #include "core/AppConstants.h"
 #include "timesheet/TimeBlocks.h"
 
+#include <QSignalSpy>
+
 // The day presenter: the first screen, the save of each entry type field by field, the loading
 // requests, and the roads after a refusal or a transport fault.
 class DayDetailPMTest : public QObject {
@@ -27,6 +29,8 @@ private slots:
     void closingHandsBackTheDay();
     void editorFieldsWriteTheBlock();
     void blockAddedBesideTheDaysOneBlock();
+    void faultOnASaveRereadsAndAdoptsTheSavedBlock_data();
+    void faultOnASaveRereadsAndAdoptsTheSavedBlock();
     void faultAfterASaveShowsTheReloadedList_data();
     void faultAfterASaveShowsTheReloadedList();
 
@@ -513,6 +517,51 @@ void DayDetailPMTest::blockAddedBesideTheDaysOneBlock()
     QCOMPARE(save.fields.value("block[1][employeecheckinHours]"), QStringLiteral("2"));
     QCOMPARE(save.fields.value("block[1][employeecheckinMinutes]"), QStringLiteral("15"));
     QVERIFY(!save.fields.contains("block[2][employeecheckinId]"));
+}
+
+void DayDetailPMTest::faultOnASaveRereadsAndAdoptsTheSavedBlock_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("the server saved it") << true;
+    QTest::newRow("the server did not") << false;
+}
+
+void DayDetailPMTest::faultOnASaveRereadsAndAdoptsTheSavedBlock()
+{
+    QFETCH(bool, saved);
+    f().start({ "In/Out", false, false, "In Progress", true, DayFixture::blocks({ b("9:00am", "12:00pm") }) });
+    TimesheetDayDetailPM* pm = f().pm;
+    pm->doAddNewEntry();
+    pm->touchField(QStringLiteral("editTimeIn"));
+    pm->timeChanged(1, 0, QStringLiteral("pm"));
+    pm->touchField(QStringLiteral("editTimeOut"));
+    pm->timeChanged(5, 0, QStringLiteral("pm"));
+    const QString state = pm->currentState();
+    f().faultOnce.insert("updateTimesheetDetail.php");
+    QStringList blocks { b("9:00am", "12:00pm") };
+    if (saved)
+        blocks << b("1:00pm", "5:00pm", "0", "0", "0", "702");
+    f().answers["getTimesheetDay.php"] = DayFixture::dayAnswer(DayFixture::blocks(blocks));
+    QSignalSpy snackbar(f().app.get(), &VornixMobileApp::snackbarRequested);
+    pm->doOk();
+    QTRY_VERIFY(f().app->alert()->isOpen());
+    QCoreApplication::processEvents();
+    QVERIFY(!f().app->isBusy()); // nothing is read while the alert is up
+    f().closeAlert();
+    QTRY_COMPARE(f().sent("getTimesheetDay").size(), 1);
+    f().settle();
+    // The editor stays open with what was typed; the list shows the server's day.
+    QCOMPARE(pm->currentState(), state);
+    QCOMPARE(pm->timeInText(), QStringLiteral("1:00pm"));
+    QCOMPARE(pm->dp().size(), saved ? 2 : 1);
+    QCOMPARE(snackbar.size(), saved ? 1 : 0);
+    pm->doOk();
+    f().settle();
+    const RecordedRequest again = f().lastSave();
+    QCOMPARE(f().sent("updateTimesheetDetail").size(), 2);
+    QCOMPARE(again.fields.value("block[1][employeecheckinInDatetime]"), QStringLiteral("1:00pm"));
+    QCOMPARE(again.fields.value("block[1][employeecheckinId]"), saved ? QStringLiteral("702") : QString());
+    QVERIFY(!again.fields.contains("block[2][employeecheckinId]"));
 }
 
 void DayDetailPMTest::faultAfterASaveShowsTheReloadedList_data()

@@ -20,6 +20,8 @@ private slots:
     void pickerWheels_data();
     void pickerWheels();
     void labelsAndMidnight();
+    void minuteWheelSteps_data();
+    void minuteWheelSteps();
     void typedTime_data();
     void typedTime();
 };
@@ -145,6 +147,38 @@ void TimeBlocksTest::pickerFromTime()
     // The same time again announces nothing.
     p.setCurrentTime(QDateTime(QDate(2015, 1, 5), time));
     QCOMPARE(announced.size(), 1);
+}
+
+// The minute wheel offers the step's minutes and shows a minute between them on the one before.
+void TimeBlocksTest::minuteWheelSteps_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("row");
+    QTest::newRow("step 15, on a value") << 15 << QList<int> { 0, 15, 30, 45 } << 30 << 2;
+    QTest::newRow("step 15, between: rounded down") << 15 << QList<int> { 0, 15, 30, 45 } << 44 << 2;
+    QTest::newRow("step 15, last minute") << 15 << QList<int> { 0, 15, 30, 45 } << 59 << 3;
+    QTest::newRow("step 7 does not divide the hour") << 7 << QList<int> { 0, 7, 14, 21, 28, 35, 42, 49, 56 } << 58 << 8;
+    QTest::newRow("step 60: the hour only") << 60 << QList<int> { 0 } << 30 << 0;
+    QTest::newRow("step 0 counts as 1") << 0 << QList<int>() << 37 << 37;
+    QTest::newRow("negative step counts as 1") << -5 << QList<int>() << 0 << 0;
+}
+
+void TimeBlocksTest::minuteWheelSteps()
+{
+    QFETCH(int, step);
+    QFETCH(QList<int>, values);
+    QFETCH(int, minute);
+    QFETCH(int, row);
+    const QList<int> offered = TimePickerState::minuteValues(step);
+    if (values.isEmpty()) {
+        QCOMPARE(offered.size(), 60);
+        QCOMPARE(offered.last(), 59);
+    } else {
+        QCOMPARE(offered, values);
+    }
+    QCOMPARE(TimePickerState::minuteRow(minute, step), row);
 }
 
 void TimeBlocksTest::pickerWheels_data()

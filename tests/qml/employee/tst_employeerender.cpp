@@ -314,7 +314,7 @@ void EmployeeRenderTest::firstLoadFailureOffersRetry()
     QTRY_VERIFY(m_demo.app()->alert()->isOpen());
     m_demo.app()->alert()->doOK();
     m_demo.app()->setPhpPath(path);
-    QTest::qWait(600);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     QQuickItem* retry = nullptr;
     QList<QQuickItem*> todo { m_demo.window()->contentItem() };
     while (!todo.isEmpty() && !retry) {

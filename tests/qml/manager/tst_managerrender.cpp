@@ -233,6 +233,9 @@ void ManagerRenderTest::reasonIsHandedOnAsTyped()
     QQmlEngine::setObjectOwnership(popup, QQmlEngine::JavaScriptOwnership);
     const QPointer<QObject> guard = popup;
     popup->setProperty("parent", QVariant::fromValue<QObject*>(m_demo.window()->contentItem()));
+    // Owned by the window as the app's dialogs are: a JavaScript-owned object without a parent is the
+    // garbage collector's to delete, even while its own handler runs.
+    popup->setParent(m_demo.window()->contentItem());
     QMetaObject::invokeMethod(popup, "open");
     auto* content = popup->property("contentItem").value<QQuickItem*>();
     QVERIFY(content);

@@ -95,13 +95,13 @@ void SideBySideTest::managerListBesideReview()
     stack->popToFirst();
     QTRY_COMPARE(stack->depth(), 1);
     settle();
-    QTest::qWait(150);
+    QVERIFY(RenderShot::atRest(s.window));
     DemoSignIn::typeLogin(*s.app, QStringLiteral("morgan"));
     QTRY_COMPARE_WITH_TIMEOUT(stack->currentView(), QStringLiteral("MainManagerApplication"), 15000);
     auto* list = stack->presenterOf<MainManagerApplication>(1);
     settle();
     QTRY_COMPARE(list->viewState(), QStringLiteral("main"));
-    QTest::qWait(350); // the push slides in
+    QVERIFY(RenderShot::atRest(s.window));
     const XmlRecordList records = list->timesheetList();
     QVERIFY(records.size() >= 2);
     const QString first = records.at(0).childText(QStringLiteral("timesheetId"));
@@ -128,6 +128,9 @@ void SideBySideTest::managerListBesideReview()
     QVERIFY(reviewBox.left() >= listBox.right());
     QCOMPARE(reviewBox.right(), 1024.0);
     QTRY_VERIFY(shown(findItem(s.topView(), QStringLiteral("reviewAssignment"))));
+    // The open row is marked in the pane.
+    QVERIFY(row(rows, "paneRowKey", first)->property("open").toBool());
+    QVERIFY(!row(rows, "paneRowKey", second)->property("open").toBool());
     shoot(QStringLiteral("manager-1024x768"));
 
     // The pane is inert: a tap on the open row, or on the status bar above the rows, changes nothing.
@@ -148,8 +151,10 @@ void SideBySideTest::managerListBesideReview()
     settle();
     QCOMPARE(QString::number(stack->presenterOf<TimeSheetDetailView>(2)->currentTimesheetId()), second);
     QCOMPARE(list->openRowKey(), second);
-    // The list is still the view it was, back in its pane.
+    // The list is still the view it was, back in its pane, marking the new row.
     QTRY_COMPARE(paneView(), listView);
+    QTRY_VERIFY(row(rows, "paneRowKey", second)->property("open").toBool());
+    QVERIFY(!row(rows, "paneRowKey", first)->property("open").toBool());
 
     // Back from the review gives the window to the list again.
     stack->back();
@@ -157,6 +162,7 @@ void SideBySideTest::managerListBesideReview()
     settle();
     QTRY_VERIFY(!paneView());
     QTRY_COMPARE(s.topView(), listView);
+    QVERIFY(!row(rows, "paneRowKey", second)->property("open").toBool());
     QCOMPARE(box(listView), QRectF(0, box(listView).top(), 1024, box(listView).height()));
 }
 
@@ -207,7 +213,7 @@ void SideBySideTest::homeBesideDayKeepsTypingAcrossTurns()
     QVERIFY(otherRow);
     tapAt(box(otherRow).center());
     QTRY_VERIFY(s.app->alert()->isOpen());
-    QCOMPARE(s.app->alert()->msgTitle(), QStringLiteral("Unsaved Changes"));
+    QCOMPARE(s.app->alert()->msgTitle(), QCoreApplication::translate("SideBySide", "Unsaved Changes"));
     s.app->alert()->doDecline();
     QTest::qWait(100);
     QCOMPARE(s.app->viewStack()->topPresenter(), firstDay.data());
