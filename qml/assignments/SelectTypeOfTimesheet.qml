@@ -29,6 +29,7 @@ DialogFrame {
     }
 
     component KindChoice: RadioButton {
+        id: choice
         Layout.fillWidth: true
         Layout.leftMargin: 8
         Layout.rightMargin: 8
@@ -36,6 +37,16 @@ DialogFrame {
         font.pixelSize: Metrics.fontBody
         Accessible.role: Accessible.RadioButton
         Accessible.name: text
+        // Wraps where the style's label would elide (large text).
+        contentItem: Label {
+            leftPadding: choice.indicator.width + choice.spacing
+            text: choice.text
+            font: choice.font
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.textOnSurface
+            Accessible.ignored: true
+        }
     }
 
     Label {

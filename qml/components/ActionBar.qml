@@ -40,7 +40,7 @@ ToolBar {
             text: bar.view ? bar.view.title : ""
             color: Theme.textOnSurface
             font.pixelSize: oneLine.advanceWidth <= width ? Metrics.titleLarge : Metrics.titleMedium
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             maximumLineCount: 2
             lineHeight: 0.95
             Accessible.role: Accessible.TitleBar

@@ -55,27 +55,43 @@ ViewBase {
                 height: 1
                 color: Theme.divider
             }
-            RowLayout {
+            // Side by side at the right while both fit, else stacked at full width (large text).
+            GridLayout {
                 id: buttons
+                readonly property bool stacked: declineButton.implicitWidth + acceptButton.implicitWidth + columnSpacing
+                                                > buttonBar.width - 2 * Metrics.gap
                 anchors.fill: parent
                 anchors.margins: Metrics.gap
-                spacing: Metrics.gap
+                columns: stacked ? 1 : 3
+                columnSpacing: Metrics.gap
+                rowSpacing: Metrics.gapSmall
 
                 Item {
+                    visible: !buttons.stacked
                     Layout.fillWidth: true
+                    Layout.row: 0
+                    Layout.column: 0
                 }
                 AppButton {
-                    objectName: "declineButton"
-                    kind: "text"
-                    text: view.pm ? view.pm.declineLabel : ""
-                    onClicked: view.pm.doDecline()
-                }
-                AppButton {
+                    id: acceptButton
                     objectName: "acceptButton"
+                    Layout.fillWidth: buttons.stacked
+                    Layout.row: 0
+                    Layout.column: buttons.stacked ? 0 : 2
                     kind: "filled"
                     destructive: view.pm ? view.pm.destructive : false
                     text: view.pm ? view.pm.acceptLabel : ""
                     onClicked: view.pm.doAccept()
+                }
+                AppButton {
+                    id: declineButton
+                    objectName: "declineButton"
+                    Layout.fillWidth: buttons.stacked
+                    Layout.row: buttons.stacked ? 1 : 0
+                    Layout.column: buttons.stacked ? 0 : 1
+                    kind: "text"
+                    text: view.pm ? view.pm.declineLabel : ""
+                    onClicked: view.pm.doDecline()
                 }
             }
         }

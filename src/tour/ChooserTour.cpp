@@ -48,7 +48,8 @@ void addChooserTourSteps(TourRunner& tour)
         QStringLiteral("notifications"),
         [&app] {
             app.viewStack()->push(QStringLiteral("AlertNotificationView"),
-                AlertNotificationPM::viewDataFor(sampleNotifications(), QCoreApplication::translate("MainEmployeePM", "Notifications")));
+                AlertNotificationPM::viewDataFor(sampleNotifications(), QCoreApplication::translate("MainEmployeePM", "Notifications"), {}, {},
+                    { QCoreApplication::translate("MainEmployeePM", "Submit anyway"), QCoreApplication::translate("MainEmployeePM", "Don't submit") }));
         },
         [&app, notifications] { return topIs(app, notifications); });
     tour.addAction([&app] {
@@ -62,7 +63,9 @@ void addChooserTourSteps(TourRunner& tour)
                 // The home's own question, in the language shown.
                 AlertNotificationPM::viewDataFor(AlertNotificationPM::questionList(QCoreApplication::translate(
                                                      "MainEmployeePM", "Do you want to delete your timesheet? You will not be able to undo this operation.")),
-                    QCoreApplication::translate("MainEmployeePM", "Delete Timesheet")));
+                    QCoreApplication::translate("MainEmployeePM", "Delete Timesheet"), {}, {},
+                    { QCoreApplication::translate("MainEmployeePM", "Delete timesheet"),
+                        QCoreApplication::translate("MainEmployeePM", "Keep timesheet"), true }));
         },
         [&app, notifications] { return topIs(app, notifications); });
     tour.addAction([&app] {
