@@ -42,10 +42,6 @@
         <translation>Nota</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Agregar</translation>
     </message>
@@ -274,10 +270,6 @@
         <translation>No se pudo tomar la foto: %1</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Take picture</source>
         <translation>Tomar foto</translation>
     </message>
@@ -482,10 +474,6 @@
     <message>
         <source>Hours</source>
         <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Expenses</source>
-        <translation>Gastos</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -1032,10 +1020,6 @@
         <translation>Horas extra %1</translation>
     </message>
     <message>
-        <source>Expenses %1</source>
-        <translation>Gastos %1</translation>
-    </message>
-    <message>
         <source>Billable expenses %1</source>
         <translation>Gastos facturables %1</translation>
     </message>
@@ -1250,10 +1234,6 @@
         <translation>Toque una categoría para elegir su proyecto.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Back to hour types</source>
         <translation>Volver a los tipos de hora</translation>
     </message>
@@ -1285,10 +1265,6 @@
         <translation>Nota del bloque</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
@@ -1310,10 +1286,6 @@
     <message>
         <source>Reason for the rejection</source>
         <translation>Motivo del rechazo</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -1397,10 +1369,6 @@
         <translation>Horas extra</translation>
     </message>
     <message>
-        <source>Expenses</source>
-        <translation>Gastos</translation>
-    </message>
-    <message>
         <source>Expenses (%1)</source>
         <translation>Gastos (%1)</translation>
     </message>
@@ -1450,10 +1418,6 @@
         <source>A photo already on this device</source>
         <translation>Una foto que ya está en este dispositivo</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
 </context>
 <context>
     <name>SelectTypeOfTimesheet</name>
@@ -1472,10 +1436,6 @@
     <message>
         <source>Copy the previous period&apos;s hours</source>
         <translation>Copiar horas del período anterior</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1775,10 +1735,6 @@
     <message>
         <source>%1 % sent</source>
         <translation>%1 % enviado</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel the upload</source>

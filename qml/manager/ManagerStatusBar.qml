@@ -36,7 +36,7 @@ Rectangle {
                 text: bar.pm && bar.pm.timesheetSummary !== "" ? bar.pm.timesheetSummary : qsTr("Loading timesheets…")
                 font.pixelSize: Metrics.titleLarge
                 color: Theme.textOnSurface
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
             AppButton {
                 objectName: "statusButton"

@@ -42,12 +42,16 @@ Item {
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             Layout.fillWidth: !preview.wide
             Layout.maximumWidth: preview.wide ? 220 : 600
-            columns: preview.wide ? 1 : 3
+            // Three across while their labels fit (large text stacks them).
+            readonly property bool roomForThree: previewCancel.implicitWidth + rotateButton.implicitWidth + acceptButton.implicitWidth
+                                                 + 2 * columnSpacing <= preview.width - 24
+            columns: preview.wide || !roomForThree ? 1 : 3
             rowSpacing: 12
             columnSpacing: 12
 
             // Tonal: a text button would not read on the black ground.
             CancelButton {
+                id: previewCancel
                 objectName: "previewCancel"
                 kind: "tonal"
                 Layout.fillWidth: true
@@ -57,6 +61,7 @@ Item {
                 onClicked: preview.road.discard()
             }
             AppButton {
+                id: rotateButton
                 objectName: "rotateButton"
                 kind: "tonal"
                 Layout.fillWidth: true
@@ -68,6 +73,7 @@ Item {
                 onClicked: preview.road.rotate()
             }
             PrimaryButton {
+                id: acceptButton
                 objectName: "acceptButton"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 52

@@ -12,8 +12,10 @@ void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
         return;
     const XmlRecord root = answer.root;
     // A re-read after a fault leaves the panel the manager is on.
-    if (!std::exchange(m_rereading, false))
+    if (!std::exchange(m_rereading, false) && m_viewState != StateTimesheet) {
         m_viewState = StateTimesheet;
+        viewStateChanged(); // changed() follows once the document is read
+    }
 
     bool ok = false;
     const qint64 id = root.childText(QStringLiteral("timesheetId")).toLongLong(&ok);

@@ -74,6 +74,7 @@ void TimeSheetDetailView::setViewState(const QString& state)
     if (m_viewState == state)
         return;
     m_viewState = state;
+    viewStateChanged();
     emit changed();
 }
 
@@ -132,8 +133,7 @@ void TimeSheetDetailView::getTimesheetDate(const XmlRecord& day)
     if (blocks.isEmpty())
         blocks.append(day);
     m_blocks->setRecords(blocks);
-    m_viewState = StateDetail;
-    emit changed();
+    setViewState(StateDetail);
 }
 
 void TimeSheetDetailView::doShowNote(const XmlRecord& block)

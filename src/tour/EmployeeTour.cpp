@@ -72,7 +72,10 @@ void addEmployeeTourSteps(TourRunner& tour)
     tour.addStep(
         QStringLiteral("employee-home-notes"), [&app] { home(app)->doNotesTab(); },
         [&app] { return home(app) && home(app)->viewState() == MainEmployeePM::StateShowNotes; });
-    tour.addStep(QStringLiteral("employee-add-note"), [&tour] { invokeOn(tour, "addNotePopup", "openEmpty"); });
+    tour.addStep(QStringLiteral("employee-add-note"), [&tour] {
+        if (QObject* popup = tour.findItem(QStringLiteral("addNotePopup")))
+            QMetaObject::invokeMethod(popup, "openWith", Q_ARG(QString, QString()));
+    });
     tour.addAction([&tour, &app] {
         invokeOn(tour, "addNotePopup", "close");
         app.viewStack()->back();
