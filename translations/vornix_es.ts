@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_419">
 <context>
+    <name>ClockInChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Set Project</source>
+        <translation>Elegir proyecto</translation>
+    </message>
+    <message>
+        <source>Set Project %1</source>
+        <translation>Elegir proyecto %1</translation>
+    </message>
+</context>
+<context>
     <name>ActionBar</name>
     <message>
         <source>Back</source>
