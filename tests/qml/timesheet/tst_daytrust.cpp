@@ -52,9 +52,10 @@ bool DayTrustTest::tap(const QString& name)
 {
     if (!QQuickTest::qWaitForPolish(s.window))
         return false;
-    const QPoint at = centreOf(name);
-    if (at.isNull())
+    // An alert is open before its button is on screen: wait for the control itself.
+    if (!QTest::qWaitFor([&] { return !centreOf(name).isNull(); }, 10000))
         return false;
+    const QPoint at = centreOf(name);
     QTest::mouseClick(s.window, Qt::LeftButton, {}, at, 50);
     return true;
 }
