@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_419">
 <context>
+    <name>ClockInChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Set Project</source>
+        <translation>Elegir proyecto</translation>
+    </message>
+    <message>
+        <source>Set Project %1</source>
+        <translation>Elegir proyecto %1</translation>
+    </message>
+</context>
+<context>
     <name>ActionBar</name>
     <message>
         <source>Back</source>
@@ -25,10 +40,6 @@
     <message>
         <source>Note</source>
         <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add</source>
@@ -259,10 +270,6 @@
         <translation>No se pudo tomar la foto: %1</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Take picture</source>
         <translation>Tomar foto</translation>
     </message>
@@ -467,10 +474,6 @@
     <message>
         <source>Hours</source>
         <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Expenses</source>
-        <translation>Gastos</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -1017,10 +1020,6 @@
         <translation>Horas extra %1</translation>
     </message>
     <message>
-        <source>Expenses %1</source>
-        <translation>Gastos %1</translation>
-    </message>
-    <message>
         <source>Billable expenses %1</source>
         <translation>Gastos facturables %1</translation>
     </message>
@@ -1235,10 +1234,6 @@
         <translation>Toque una categoría para elegir su proyecto.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Back to hour types</source>
         <translation>Volver a los tipos de hora</translation>
     </message>
@@ -1270,10 +1265,6 @@
         <translation>Nota del bloque</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
@@ -1297,10 +1288,6 @@
         <translation>Motivo del rechazo</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Reject</source>
         <translation>Rechazar</translation>
     </message>
@@ -1314,6 +1301,17 @@
     <message>
         <source>Warning!</source>
         <translation>¡Advertencia!</translation>
+    </message>
+</context>
+<context>
+    <name>RetryBar</name>
+    <message>
+        <source>The latest data could not be loaded.</source>
+        <translation>No se pudieron cargar los datos más recientes.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -1382,10 +1380,6 @@
         <translation>Horas extra</translation>
     </message>
     <message>
-        <source>Expenses</source>
-        <translation>Gastos</translation>
-    </message>
-    <message>
         <source>Expenses (%1)</source>
         <translation>Gastos (%1)</translation>
     </message>
@@ -1435,10 +1429,6 @@
         <source>A photo already on this device</source>
         <translation>Una foto que ya está en este dispositivo</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
 </context>
 <context>
     <name>SelectTypeOfTimesheet</name>
@@ -1457,10 +1447,6 @@
     <message>
         <source>Copy the previous period&apos;s hours</source>
         <translation>Copiar horas del período anterior</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1760,10 +1746,6 @@
     <message>
         <source>%1 % sent</source>
         <translation>%1 % enviado</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel the upload</source>

@@ -25,4 +25,9 @@ Page {
     function goBack() {
         App.viewStack.back();
     }
+
+    // A screen whose presenter re-reads after faults offers "Try again" when that read failed too.
+    footer: RetryBar {
+        retry: view.presenter && view.presenter.rereadRetry !== undefined ? view.presenter.rereadRetry : null
+    }
 }

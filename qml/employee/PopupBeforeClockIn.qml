@@ -18,15 +18,18 @@ DialogFrame {
     property string category
     property string category2
     property string category3
-    property string selectedProjectName: qsTr("None")
-    property string selectedProjectName2: qsTr("None")
-    property string selectedProjectName3: qsTr("None")
-    property bool showHourTypes: true
-    property string editLbl: qsTr("Set Project")
-    // The project input the spinner serves (1 to 3), 0 for none.
-    property int editing: 0
-    property string step: "hourType"
-    readonly property int categoryCount: (projects ? 1 : 0) + (projects2 ? 1 : 0) + (projects3 ? 1 : 0)
+    // The steps, the input being edited and the names shown live in the choice.
+    ClockInChoice {
+        id: choice
+    }
+    readonly property alias selectedProjectName: choice.selectedProjectName
+    readonly property alias selectedProjectName2: choice.selectedProjectName2
+    readonly property alias selectedProjectName3: choice.selectedProjectName3
+    readonly property alias showHourTypes: choice.showHourTypes
+    readonly property alias editLbl: choice.editLbl
+    readonly property alias editing: choice.editing
+    readonly property alias step: choice.step
+    readonly property alias categoryCount: choice.categoryCount
 
     function openFor(presenter: MainEmployeePM) {
         popup.pm = presenter;
@@ -39,11 +42,7 @@ DialogFrame {
         popup.category2 = count >= 2 ? presenter.categoryName(2) : "";
         popup.category3 = count >= 3 ? presenter.categoryName(3) : "";
         popup.stopEditing();
-        popup.selectedProjectName = qsTr("None");
-        popup.selectedProjectName2 = qsTr("None");
-        popup.selectedProjectName3 = qsTr("None");
-        popup.showHourTypes = !presenter.onlyNormalHourType();
-        popup.step = popup.showHourTypes ? "hourType" : "project";
+        choice.open(presenter);
         hourSpinner.currentIndex = 0;
         open();
     }
@@ -56,54 +55,28 @@ DialogFrame {
         return category === 1 ? popup.category : category === 2 ? popup.category2 : popup.category3;
     }
 
-    function shownNameOf(category: int): string {
-        return category === 1 ? popup.selectedProjectName : category === 2 ? popup.selectedProjectName2 : popup.selectedProjectName3;
-    }
-
-    // The spinner's project becomes the choice of the input being edited.
-    function storeChoice() {
-        if (popup.editing === 0 || !popup.pm || projectSpinner.currentIndex < 0)
-            return;
-        const name = popup.pm.chooseProject(popup.editing, projectSpinner.currentIndex);
-        if (name === "")
-            return;
-        if (popup.editing === 1)
-            popup.selectedProjectName = name;
-        else if (popup.editing === 2)
-            popup.selectedProjectName2 = name;
-        else
-            popup.selectedProjectName3 = name;
-    }
-
     function editInput(category: int) {
-        if (!popup.projectsOf(category))
+        const row = choice.editInput(category, projectSpinner.currentIndex);
+        if (row < 0)
             return;
-        if (popup.editing !== 0 && popup.editing !== category)
-            storeChoice();
-        // Putting the spinner on the held project, or on the first, is not a choice: no input is edited meanwhile.
-        popup.editing = 0;
-        popup.editLbl = category === 1 ? qsTr("Set Project") : qsTr("Set Project %1").arg(category);
         projectSpinner.model = popup.projectsOf(category);
-        const held = popup.pm.projectRow(category);
-        projectSpinner.currentIndex = held >= 0 ? held : 0;
-        popup.editing = category;
+        projectSpinner.currentIndex = row;
+        choice.spinnerPlaced();
     }
 
-    // Once closed, the spinner serves nothing: a later reload of the lists must not pass for a choice.
     function stopEditing() {
-        popup.editing = 0;
+        choice.stopEditing();
         projectSpinner.model = null;
     }
 
-    function spinnerChanged() {
-        if (popup.opened)
-            storeChoice();
+    function showProjects() {
+        choice.next();
     }
 
     function accept() {
-        const row = popup.showHourTypes ? hourSpinner.currentIndex : 0;
+        const row = hourSpinner.currentIndex;
         popup.close();
-        popup.pm.doClockInWithRow(row);
+        choice.accept(row);
     }
 
     // Placed 80 from the top while it fits there; a short window moves it up rather than cut it.
@@ -126,7 +99,7 @@ DialogFrame {
         id: input
         required property int category
         readonly property string categoryName: popup.categoryOf(category)
-        readonly property string shownName: popup.shownNameOf(category)
+        readonly property string shownName: category === 1 ? choice.selectedProjectName : category === 2 ? choice.selectedProjectName2 : choice.selectedProjectName3
         Layout.fillWidth: true
         Layout.preferredHeight: 52
         padding: 0
@@ -299,7 +272,7 @@ DialogFrame {
             Spinner {
                 id: projectSpinner
                 objectName: "projectSpinner"
-                onCurrentIndexChanged: popup.spinnerChanged()
+                onCurrentIndexChanged: if (popup.opened) choice.storeChoice(currentIndex)
                 Accessible.name: qsTr("%1: %2").arg(popup.editLbl).arg(popup.projectChoice)
                 Accessible.description: popup.projectChoice
                 delegate: Label {
@@ -333,17 +306,17 @@ DialogFrame {
         },
         AppButton {
             objectName: "clockInBackToHourTypes"
-            visible: popup.step === "project" && popup.showHourTypes
+            visible: choice.canGoBack
             text: qsTr("Hour Type")
             kind: "text"
             Accessible.name: qsTr("Back to hour types")
-            onClicked: popup.step = "hourType"
+            onClicked: choice.back()
         },
         PrimaryButton {
             objectName: "clockInNext"
             visible: popup.step === "hourType"
             text: qsTr("Next")
-            onClicked: popup.step = "project"
+            onClicked: choice.next()
         },
         PrimaryButton {
             objectName: "clockInOk"

@@ -6,6 +6,7 @@
 #include "core/VornixMobileApp.h"
 #include "net/RequestClient.h"
 #include "core/RereadAfterFault.h"
+#include "core/RereadRetry.h"
 #include "core/ResponseEnvelope.h"
 #include "net/ScriptCatalogue.h"
 #include "periods/Clock.h"
@@ -146,6 +147,7 @@ void MainEmployeePM::retryLoad()
 
 void MainEmployeePM::assignmentLoadFailed()
 {
+    offerRetryIfRereading();
     // A home that shows an assignment keeps it; one that shows nothing keeps the wish, to try again.
     if (!m_selectedAssignment.isNull())
         m_pendingAssignment.reset();
@@ -184,6 +186,8 @@ void MainEmployeePM::handleAssignmentInfo(const ServerAnswer& answer)
         assignmentLoadFailed();
         return;
     }
+    m_rereading = Reread::None;
+    m_rereadRetry->withdraw();
     if (m_pendingAssignment) {
         const PendingAssignment taken = *std::exchange(m_pendingAssignment, std::nullopt);
         const qint64 id = taken.entry.childText(QStringLiteral("assignmentId")).toLongLong();
@@ -248,19 +252,43 @@ void MainEmployeePM::requestTimesheet(const QList<QDateTime>& period)
 
 void MainEmployeePM::rereadTimesheetAfterFault()
 {
-    RereadAfterFault::afterAlert(m_app, this, [this] {
-        if (hasPeriod())
-            requestTimesheet(m_seltimeperiod);
-    });
+    RereadAfterFault::afterAlert(m_app, this, [this] { rereadTimesheet(); });
 }
 
 void MainEmployeePM::rereadAssignmentAfterFault()
 {
-    RereadAfterFault::afterAlert(m_app, this, [this] { getAssignmentInfo(m_currentAssignmentId); });
+    RereadAfterFault::afterAlert(m_app, this, [this] { rereadAssignment(); });
+}
+
+void MainEmployeePM::rereadTimesheet()
+{
+    if (!hasPeriod())
+        return;
+    m_rereading = Reread::Timesheet;
+    requestTimesheet(m_seltimeperiod);
+}
+
+void MainEmployeePM::rereadAssignment()
+{
+    m_rereading = Reread::Assignment;
+    getAssignmentInfo(m_currentAssignmentId);
+}
+
+void MainEmployeePM::offerRetryIfRereading()
+{
+    // A home without a period offers its own "Try again" for the first load.
+    const Reread failed = std::exchange(m_rereading, Reread::None);
+    if (failed == Reread::None || !hasPeriod())
+        return;
+    if (failed == Reread::Timesheet)
+        m_rereadRetry->offer([this] { rereadTimesheet(); });
+    else
+        m_rereadRetry->offer([this] { rereadAssignment(); });
 }
 
 void MainEmployeePM::timesheetLoadFailed()
 {
+    offerRetryIfRereading();
     m_pendingPeriod.clear();
     // The calendar goes back to the period shown, so its next tap means what it shows.
     if (m_calendar && hasPeriod())
@@ -281,6 +309,8 @@ void MainEmployeePM::handleTimesheet(const ServerAnswer& answer)
     if (!m_pendingPeriod.isEmpty())
         m_seltimeperiod = std::exchange(m_pendingPeriod, {});
     m_loadFailed = false;
+    m_rereading = Reread::None;
+    m_rereadRetry->withdraw();
     const XmlRecord root = answer.root;
     m_timesheetDataObj = root;
     m_tsStatus.clear();

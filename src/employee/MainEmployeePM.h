@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RereadRetry.h"
 #include "core/ViewPresenter.h"
 #include "net/FormFields.h"
 #include "periods/CalendarDateField.h"
@@ -63,6 +64,7 @@ class MainEmployeePM : public ViewPresenter {
     Q_PROPERTY(QAbstractItemModel* hourTypes READ hourTypesModel CONSTANT)
     Q_PROPERTY(int projectCategoryCount READ projectCategoryCount NOTIFY changed)
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY changed)
+    Q_PROPERTY(RereadRetry* rereadRetry READ rereadRetry CONSTANT)
 public:
     static inline const QString StateDefault = QStringLiteral("default");
     static inline const QString StateDetail = QStringLiteral("detail");
@@ -205,6 +207,7 @@ public:
     void calculateView();
     // The home's first load failed: nothing is shown yet, and trying again is the way on.
     [[nodiscard]] bool canRetry() const { return m_loadFailed; }
+    [[nodiscard]] RereadRetry* rereadRetry() const { return m_rereadRetry; }
     Q_INVOKABLE void retryLoad();
 
     void onActivated(const std::optional<QVariant>& returned) override;
@@ -251,6 +254,9 @@ private:
     // After a transport fault on a change: once its alert is dismissed, what the home shows is read again.
     void rereadTimesheetAfterFault();
     void rereadAssignmentAfterFault();
+    void rereadTimesheet();
+    void rereadAssignment();
+    void offerRetryIfRereading();
     void forgetShownTimesheet();
     // Back from a view above: the screen the user left, usable whatever the reload brings.
     void restoreScreenAfterReturn();
@@ -285,6 +291,9 @@ private:
     // The period whose timesheet is being loaded; m_seltimeperiod is the one shown.
     QList<QDateTime> m_pendingPeriod;
     bool m_loadFailed = false;
+    enum class Reread { None, Timesheet, Assignment };
+    Reread m_rereading = Reread::None;
+    RereadRetry* m_rereadRetry = new RereadRetry(this);
     XmlRecordList m_assignmentDataObj;
     XmlRecord m_selectedAssignment;
     qint64 m_currentAssignmentId = 0;

@@ -95,10 +95,7 @@ void EmployeeExpensePM::attachmentChangeFaulted()
 {
     attachmentChangeFailed();
     // The server may have done it: once the alert is dismissed the lists are read again in place.
-    RereadAfterFault::afterAlert(m_app, this, [this] {
-        m_rereadAfterSaveFault = true;
-        getTimesheet();
-    });
+    RereadAfterFault::afterAlert(m_app, this, [this] { rereadLists(); });
 }
 
 void EmployeeExpensePM::handleUpdateAttachmentDetail(const ServerAnswer& answer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExpenseForm.h"
+#include "core/RereadRetry.h"
 #include "core/ViewPresenter.h"
 #include "net/FormFields.h"
 #include "net/RequestFault.h"
@@ -21,6 +22,7 @@ class EmployeeExpensePM : public ViewPresenter {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the view stack")
     Q_PROPERTY(QString viewState READ viewState NOTIFY changed)
+    Q_PROPERTY(RereadRetry* rereadRetry READ rereadRetry CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString lblBar READ lblBar NOTIFY changed)
     Q_PROPERTY(QString editLbl READ editLbl NOTIFY changed)
@@ -37,6 +39,7 @@ class EmployeeExpensePM : public ViewPresenter {
     Q_PROPERTY(QAbstractItemModel* attachmentModel READ attachmentModel CONSTANT)
     Q_PROPERTY(ExpenseForm* form READ form CONSTANT)
 public:
+    [[nodiscard]] RereadRetry* rereadRetry() const { return m_rereadRetry; }
     static inline const QString StateDefault = QStringLiteral("default");
     static inline const QString StateShowExpense = QStringLiteral("showExpense");
     static inline const QString StateEditExpense = QStringLiteral("editExpense");
@@ -109,6 +112,7 @@ public:
     void doDeleteAttachment(const XmlRecord& record);
     Q_INVOKABLE void deleteWhileViewing();
     void getTimesheet();
+    void rereadLists();
 
     void onActivated(const std::optional<QVariant>& returned) override;
     bool onBack() override;
@@ -183,6 +187,7 @@ private:
     bool m_updateTimesheetDetailFailed = false;
     bool m_reloadingAfterFault = false;
     bool m_rereadAfterSaveFault = false;
+    RereadRetry* m_rereadRetry = new RereadRetry(this);
     bool m_entryRead = false;
     std::function<void()> m_addAttachment;
     std::function<void()> m_attachPendingUpload;

@@ -4,6 +4,7 @@
 #include "ExpenseRecords.h"
 #include "ExpenseRequests.h"
 #include "core/RereadAfterFault.h"
+#include "core/RereadRetry.h"
 #include "core/ResponseEnvelope.h"
 #include "core/VornixMobileApp.h"
 #include "employee/EmployeeRequests.h"
@@ -54,10 +55,13 @@ void EmployeeExpensePM::saveFaulted()
     saveFailed();
     // The server may have saved it: once the alert is dismissed the list is read again, the form
     // left as it is, and a new expense found there takes its id.
-    RereadAfterFault::afterAlert(m_app, this, [this] {
-        m_rereadAfterSaveFault = true;
-        getTimesheet();
-    });
+    RereadAfterFault::afterAlert(m_app, this, [this] { rereadLists(); });
+}
+
+void EmployeeExpensePM::rereadLists()
+{
+    m_rereadAfterSaveFault = true;
+    getTimesheet();
 }
 
 void EmployeeExpensePM::showServersAttachments()
@@ -133,8 +137,10 @@ void EmployeeExpensePM::getTimesheet()
 void EmployeeExpensePM::timesheetReadFailed()
 {
     // The re-read after a fault failed as well: its alert is the one word, the form stays.
-    if (std::exchange(m_rereadAfterSaveFault, false))
+    if (std::exchange(m_rereadAfterSaveFault, false)) {
+        m_rereadRetry->offer([this] { rereadLists(); });
         return;
+    }
     // A second failure leaves the list as it is: one alert each time, no loop of reads.
     if (std::exchange(m_reloadingAfterFault, false))
         return;
@@ -157,6 +163,7 @@ void EmployeeExpensePM::handleTimesheet(const ServerAnswer& answer)
     const XmlRecord root = answer.root;
     if (root.childText(QStringLiteral("timesheetresults")) != QLatin1String("yes"))
         return;
+    m_rereadRetry->withdraw();
     m_canEdit = root.childText(QStringLiteral("timesheetstatus")).toLower() == QLatin1String("in progress");
     m_form->setCanEdit(m_canEdit);
     replaceLists(root);

@@ -43,10 +43,7 @@ void EmployeeExpensePM::rereadAfterUploadFault()
     // A new expense's upload would only be pending: there is nothing of it to read back.
     if (!ExpenseRecords::isNumber(m_selectedExpense.childText(QStringLiteral("expenseId"))))
         return;
-    RereadAfterFault::afterAlert(m_app, this, [this] {
-        m_rereadAfterSaveFault = true;
-        getTimesheet();
-    });
+    RereadAfterFault::afterAlert(m_app, this, [this] { rereadLists(); });
 }
 
 void EmployeeExpensePM::attachTopPendingUpload()

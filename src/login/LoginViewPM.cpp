@@ -192,8 +192,7 @@ void LoginViewPM::checkLogin(const ServerAnswer& answer)
     const XmlRecord results = answer.root.anywhere(QStringLiteral("loginresults"));
     if (results.isNull()) {
         // Not a sign-in answer (a page of another server): Login would otherwise do nothing at all.
-        m_app.handleRequestFault(RequestFault { answer.url, RequestFault::BadDocumentCode, QStringLiteral("Sign-in answer without loginresults"),
-            QStringLiteral("root element ") + answer.root.name(), answer.raw });
+        ResponseEnvelope::reportWrongKind(m_app, answer, QStringLiteral("loginresults"));
         return;
     }
     const QString result = results.text();

@@ -54,6 +54,14 @@ void MainManagerApplication::onActivated(const std::optional<QVariant>& returned
     }
 }
 
+void MainManagerApplication::setViewState(const QString& state)
+{
+    if (m_viewState == state)
+        return;
+    m_viewState = state;
+    viewStateChanged();
+}
+
 bool MainManagerApplication::onBack()
 {
     // The manager's home is the first view after sign-in: leaving it is signing out, never by accident.
@@ -78,7 +86,7 @@ void MainManagerApplication::loadFailed()
 {
     // A list that could not be read is not shown as if it were the server's.
     m_loadFailed = true;
-    m_viewState = StateDefault;
+    setViewState(StateDefault);
     m_showButtonContainer = false;
     emit changed();
 }
@@ -147,7 +155,7 @@ void MainManagerApplication::itemDetail(const QVariant& record)
     viewStack()->push(QStringLiteral("TimeSheetDetailView"),
         QVariantList { QVariant::fromValue(m_timesheets->records()), QVariant::fromValue(m_selectedStatus), QVariant::fromValue(r) },
         ViewStack::SlideLeft);
-    m_viewState = StateDefault;
+    setViewState(StateDefault);
     emit changed();
 }
 
@@ -214,7 +222,7 @@ void MainManagerApplication::handleTimesheetList(const ServerAnswer& answer)
         return;
     m_timesheets->setRecords(answer.root.all(QStringLiteral("timesheets/timesheet")));
     m_timesheetSummary = tr("%1 (%2)").arg(statusTitle(), QString::number(m_timesheets->rowCount()));
-    m_viewState = StateMain;
+    setViewState(StateMain);
     m_loadFailed = false;
     m_showButtonContainer = false;
     emit changed();

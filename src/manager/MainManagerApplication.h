@@ -82,6 +82,8 @@ private:
     [[nodiscard]] QList<ManagerRequests::Pick> ticked() const;
     void setButtonsShown(bool shown);
     void loadFailed();
+    // Callers emit changed() themselves; a new state also guards against the rest of a double tap.
+    void setViewState(const QString& state);
 
     ElementListModel* m_timesheets;
     XmlRecord m_userDataObj;

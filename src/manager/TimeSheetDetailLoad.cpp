@@ -1,5 +1,6 @@
 #include "ExpenseTotal.h"
 #include "TimeSheetDetailView.h"
+#include "core/RereadRetry.h"
 #include "core/ResponseEnvelope.h"
 #include "core/VornixMobileApp.h"
 
@@ -10,10 +11,18 @@ void TimeSheetDetailView::handleTimesheetData(const ServerAnswer& answer)
     // The review document's key is not taken: the session goes on with the one it holds.
     if (!ResponseEnvelope::accept(m_app, answer, ResponseEnvelope::Key::Keep))
         return;
+    // A document of another kind would empty the review: it is a failed read.
+    if (!ResponseEnvelope::hasChildren(m_app, answer, { QStringLiteral("timesheetId"), QStringLiteral("timesheet") })) {
+        rereadFailed();
+        return;
+    }
+    m_rereadRetry->withdraw();
     const XmlRecord root = answer.root;
     // A re-read after a fault leaves the panel the manager is on.
-    if (!std::exchange(m_rereading, false))
+    if (!std::exchange(m_rereading, false) && m_viewState != StateTimesheet) {
         m_viewState = StateTimesheet;
+        viewStateChanged(); // changed() follows once the document is read
+    }
 
     bool ok = false;
     const qint64 id = root.childText(QStringLiteral("timesheetId")).toLongLong(&ok);

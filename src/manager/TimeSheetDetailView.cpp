@@ -5,10 +5,13 @@
 #include "expenses/ExpenseRecords.h"
 #include "core/Mobile_LoggingAlert.h"
 #include "core/RereadAfterFault.h"
+#include "core/RereadRetry.h"
 #include "core/ResponseEnvelope.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "periods/Utils.h"
+
+#include <utility>
 
 
 TimeSheetDetailView::TimeSheetDetailView(VornixMobileApp& app, QObject* parent)
@@ -74,6 +77,7 @@ void TimeSheetDetailView::setViewState(const QString& state)
     if (m_viewState == state)
         return;
     m_viewState = state;
+    viewStateChanged();
     emit changed();
 }
 
@@ -86,18 +90,27 @@ void TimeSheetDetailView::getTimesheetById()
                 return; // overtaken by a status change; its own reload or the list closes the indicator
             handleTimesheetData(a);
         },
-        [this](const RequestFault&) { m_rereading = false; });
+        [this](const RequestFault&) { rereadFailed(); });
+}
+
+void TimeSheetDetailView::rereadFailed()
+{
+    if (std::exchange(m_rereading, false))
+        m_rereadRetry->offer([this] { reread(); });
+}
+
+void TimeSheetDetailView::reread()
+{
+    if (m_left)
+        return;
+    m_rereading = true;
+    getTimesheetById();
 }
 
 std::function<void(const RequestFault&)> TimeSheetDetailView::rereadAfterFault()
 {
     // The review stays where it is (no Back); only what it shows is read again.
-    return RereadAfterFault::handler(m_app, this, [this] {
-        if (m_left)
-            return;
-        m_rereading = true;
-        getTimesheetById();
-    });
+    return RereadAfterFault::handler(m_app, this, [this] { reread(); });
 }
 
 void TimeSheetDetailView::goToMainManagerScreen()
@@ -132,8 +145,7 @@ void TimeSheetDetailView::getTimesheetDate(const XmlRecord& day)
     if (blocks.isEmpty())
         blocks.append(day);
     m_blocks->setRecords(blocks);
-    m_viewState = StateDetail;
-    emit changed();
+    setViewState(StateDetail);
 }
 
 void TimeSheetDetailView::doShowNote(const XmlRecord& block)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ManagerViewBase.h"
+#include "core/RereadRetry.h"
 #include "ReviewBlockRow.h"
 #include "xml/ElementListModel.h"
 
@@ -13,6 +14,7 @@ class TimeSheetDetailView : public ManagerViewBase {
     QML_NAMED_ELEMENT(TimeSheetDetailViewLogic)
     QML_UNCREATABLE("Made by the view stack")
     Q_PROPERTY(QString viewState READ viewState NOTIFY changed)
+    Q_PROPERTY(RereadRetry* rereadRetry READ rereadRetry CONSTANT)
     Q_PROPERTY(QString timesheetDetailTitle READ timesheetDetailTitle NOTIFY changed)
     Q_PROPERTY(QString headerTimePeriod READ headerTimePeriod NOTIFY changed)
     Q_PROPERTY(QString headerFromTimePeriod READ headerFromTimePeriod NOTIFY changed)
@@ -41,6 +43,7 @@ class TimeSheetDetailView : public ManagerViewBase {
     Q_PROPERTY(QAbstractItemModel* expenseModel READ expenseModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* attachmentModel READ attachmentModel CONSTANT)
 public:
+    [[nodiscard]] RereadRetry* rereadRetry() const { return m_rereadRetry; }
     static inline const QString StateDefault = QStringLiteral("default");
     static inline const QString StateTimesheet = QStringLiteral("showTimesheet");
     static inline const QString StateDetail = QStringLiteral("showDetail");
@@ -139,6 +142,8 @@ signals:
 
 private:
     void getTimesheetById();
+    void reread();
+    void rereadFailed();
     [[nodiscard]] std::function<void(const RequestFault&)> rereadAfterFault();
     void updateStatus(const QString& status, const QString& reason);
     void setViewState(const QString& state);
@@ -174,4 +179,5 @@ private:
     int m_loadGeneration = 0;
     bool m_rereading = false;
     bool m_left = false;
+    RereadRetry* m_rereadRetry = new RereadRetry(this);
 };

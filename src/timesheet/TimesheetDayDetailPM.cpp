@@ -5,6 +5,7 @@
 #include "TimesheetRequests.h"
 #include "core/AppConstants.h"
 #include "core/RereadAfterFault.h"
+#include "core/RereadRetry.h"
 #include "core/ResponseEnvelope.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
@@ -180,15 +181,13 @@ void TimesheetDayDetailPM::handleRequestFault(const RequestFault&)
         m_firstLoad = false;
     if (pending == Pending::Day) {
         m_reloadAfterRefusal = false;
-        m_reloadAfterSaveFault = false;
+        if (std::exchange(m_reloadAfterSaveFault, false))
+            m_rereadRetry->offer([this] { rereadDay(); });
     }
     if (pending == Pending::Save) {
         // The server may have saved the day: once the alert is dismissed it is read again, the
         // editor left open with what was typed.
-        RereadAfterFault::afterAlert(m_app, this, [this] {
-            m_reloadAfterSaveFault = true;
-            getTimesheetDate(dayId());
-        });
+        RereadAfterFault::afterAlert(m_app, this, [this] { rereadDay(); });
     }
     if (pending == Pending::Later) {
         // The save went through but its follow-up read did not: an editor left open would hold the
@@ -203,6 +202,12 @@ void TimesheetDayDetailPM::handleRequestFault(const RequestFault&)
         rebuildList();
     }
     m_deleteTimeBlock = false;
+}
+
+void TimesheetDayDetailPM::rereadDay()
+{
+    m_reloadAfterSaveFault = true;
+    getTimesheetDate(dayId());
 }
 
 void TimesheetDayDetailPM::handleAssignmentInfo(const ServerAnswer& answer)
@@ -261,6 +266,7 @@ void TimesheetDayDetailPM::handleTimesheetDay(const ServerAnswer& answer)
     const bool afterFault = std::exchange(m_reloadAfterSaveFault, false);
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
+    m_rereadRetry->withdraw();
     m_timesheet = answer.root;
     if (afterRefusal || afterFault)
         keepTypedBlock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaySave.h"
+#include "core/RereadRetry.h"
 #include "core/ViewPresenter.h"
 #include "net/FormFields.h"
 #include "net/RequestFault.h"
@@ -21,6 +22,7 @@ class TimesheetDayDetailPM : public ViewPresenter {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the view stack")
     Q_PROPERTY(QString currentState READ currentState NOTIFY changed)
+    Q_PROPERTY(RereadRetry* rereadRetry READ rereadRetry CONSTANT)
     Q_PROPERTY(QString assignmentEntry READ assignmentEntry NOTIFY changed)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY changed)
@@ -60,6 +62,7 @@ class TimesheetDayDetailPM : public ViewPresenter {
     Q_PROPERTY(QString pickerListRole READ pickerListRole NOTIFY pickerLoaded)
     Q_PROPERTY(int pickerListRow READ pickerListRow NOTIFY changed)
 public:
+    [[nodiscard]] RereadRetry* rereadRetry() const { return m_rereadRetry; }
     static inline const QString StateDefault = QStringLiteral("default");
     static inline const QString StateDetail = QStringLiteral("detail");
     static inline const QString StateInOut = QStringLiteral("inOut");
@@ -155,6 +158,7 @@ public:
     Q_INVOKABLE void saveNote(const QVariant& block, const QString& text);
 
     void getTimesheetDate(const QString& dayId);
+    void rereadDay();
     void getBasicTimesheetData(const QString& timesheetId);
     void getAssignmentInfo(const QString& assignmentId);
 
@@ -233,6 +237,7 @@ private:
     // The block being edited is a copy of what the user typed, to go into the day at the next OK.
     bool m_placeTypedOnOk = false;
     bool m_reloadAfterSaveFault = false;
+    RereadRetry* m_rereadRetry = new RereadRetry(this);
 
     QString m_currentField;
     Picker m_show = Picker::None;

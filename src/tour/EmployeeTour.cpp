@@ -101,7 +101,7 @@ void addEmployeeTourSteps(TourRunner& tour)
     tour.addStep(QStringLiteral("employee-clock-in-popup"), [&app] { home(app)->doClockInOutProcess(); });
     tour.addStep(QStringLiteral("employee-clock-in-projects"), [&tour] {
         if (QObject* popup = tour.findItem(QStringLiteral("clockInPopup"))) {
-            popup->setProperty("step", QStringLiteral("project"));
+            QMetaObject::invokeMethod(popup, "showProjects");
             QMetaObject::invokeMethod(popup, "editInput", Q_ARG(int, 1));
         }
     });

@@ -278,6 +278,10 @@ void TransportFaults::managerRoadsEndTheSameWay_data()
         for (const auto& [fault, mode, status, body] : faults)
             QTest::newRow(QByteArray(road) + ", " + fault) << road << script << int(mode) << status << body;
     }
+    // Well-formed, but not a review document: nothing the review reads is in it.
+    QTest::newRow("review, 200 with a well-formed page") << "review" << "getTimesheetData" << int(M::Answer) << 200 << QByteArray("<html><body></body></html>");
+    QTest::newRow("review, 200 with an envelope of another kind")
+        << "review" << "getTimesheetData" << int(M::Answer) << 200 << QByteArray("<response><errorStatus>okay</errorStatus><loginresults>yes</loginresults></response>");
 }
 
 void TransportFaults::managerRoadsEndTheSameWay()

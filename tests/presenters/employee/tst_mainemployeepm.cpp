@@ -29,6 +29,8 @@ private slots:
     void expenseScreenGetsThirteenValues();
     void faultOnAChangeRereadsTheTimesheet_data();
     void faultOnAChangeRereadsTheTimesheet();
+    void failedRereadOffersTryAgain_data();
+    void failedRereadOffersTryAgain();
     void changesThatWentThroughAreAnnounced_data();
     void changesThatWentThroughAreAnnounced();
     void screenAfterReturn_data();
@@ -461,6 +463,50 @@ void MainEmployeePMTest::faultOnAChangeRereadsTheTimesheet()
     QCOMPARE(reread.fields.value(QStringLiteral("action")), QStringLiteral("GetTimeSheet"));
     QCOMPARE(reread.fields.value(QStringLiteral("periodEndDate")), QStringLiteral("Sat Jan 10 2015"));
     QCOMPARE(f().app->viewStack()->depth(), 2);
+}
+
+void MainEmployeePMTest::failedRereadOffersTryAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("submit") << "submit" << "timesheetData";
+    QTest::newRow("note") << "note" << "addTimesheetNote";
+}
+
+void MainEmployeePMTest::failedRereadOffersTryAgain()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, script);
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    MainEmployeePM* pm = f().pm;
+    f().server.clear();
+    f().faultOnce.insert(script + QStringLiteral(".php"));
+    if (change == "submit") {
+        pm->submitTheTimesheet();
+    } else {
+        pm->doAddNote(QStringLiteral("Left early"));
+        f().alert()->doOK();
+    }
+    QTRY_VERIFY(f().alert()->isOpen());
+    // The read after the alert fails as well.
+    f().faultOnce.insert(QStringLiteral("timesheetData.php"));
+    f().alert()->doOK();
+    QTRY_VERIFY(pm->rereadRetry()->offered());
+    QTRY_VERIFY(f().alert()->isOpen());
+    f().alert()->doOK();
+    f().settle();
+    QCOMPARE(f().server.requests().size(), 2);
+    QVERIFY(!pm->canRetry()); // the home keeps its period; only the re-read is offered
+
+    pm->rereadRetry()->retry();
+    QTRY_VERIFY(!pm->rereadRetry()->offered());
+    f().settle();
+    QCOMPARE(f().server.requests().size(), 3);
+    const RecordedRequest reread = f().server.requests().last();
+    QCOMPARE(reread.script(), QStringLiteral("timesheetData.php"));
+    QCOMPARE(reread.fields.value(QStringLiteral("action")), QStringLiteral("GetTimeSheet"));
+    QCOMPARE(reread.fields.value(QStringLiteral("periodEndDate")), QStringLiteral("Sat Jan 10 2015"));
+    QVERIFY(!f().alert()->isOpen());
 }
 
 void MainEmployeePMTest::changesThatWentThroughAreAnnounced_data()

@@ -75,6 +75,7 @@ private slots:
     void faultOnTheReadAfterASaveShowsTheList();
     void faultOnASaveRereadsAndAdoptsTheSavedId_data();
     void faultOnASaveRereadsAndAdoptsTheSavedId();
+    void failedRereadOffersTryAgain();
     void backInEachState();
     void formRules();
     void fieldsEditable_data();
@@ -568,6 +569,49 @@ void EmployeeExpensePMTest::faultOnASaveRereadsAndAdoptsTheSavedId()
     QCOMPARE(second.value(QStringLiteral("block[1][expenseId]")), saved ? QStringLiteral("6") : QString());
     QCOMPARE(second.contains(QStringLiteral("block[2][expenseId]")), false);
     QCOMPARE(saves, 2);
+}
+
+void EmployeeExpensePMTest::failedRereadOffersTryAgain()
+{
+    open(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75")), {});
+    const QByteArray after = timesheet(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75")) + expense(6, QStringLiteral("Hotel"), QStringLiteral("1,234.50")), {});
+    int reads = 0;
+    m_server.setHandler([&](const RecordedRequest& r) {
+        if (r.script() == QLatin1String("updateExpenses.php"))
+            return TestReply::fault(TestReply::Mode::CloseAfterRequest);
+        if (r.script() == QLatin1String("timesheetData.php") && ++reads == 1)
+            return TestReply::fault(TestReply::Mode::CloseAfterRequest);
+        return TestReply::xml(r.script() == QLatin1String("timesheetData.php") ? after : QByteArray(okay));
+    });
+    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, QString(), QString() });
+    XmlRecord fresh = m_pm->form()->selectedExpense();
+    fresh.setChildText(QStringLiteral("serviceId"), QStringLiteral("31"));
+    fresh.setChildText(QStringLiteral("projectId"), QStringLiteral("21"));
+    fresh.setChildText(QStringLiteral("dateFormat"), QStringLiteral("01/05/2015"));
+    m_pm->form()->setDescription(QStringLiteral("Hotel"));
+    m_pm->form()->setAmount(QStringLiteral("1234"));
+    m_pm->form()->setDecimalAmount(QStringLiteral("50"));
+    m_pm->doSave();
+    QTRY_VERIFY(m_app->alert()->isOpen());
+    m_app->alert()->doOK();
+    QTRY_VERIFY(m_pm->rereadRetry()->offered());
+    QTRY_VERIFY(m_app->alert()->isOpen());
+    m_app->alert()->doOK();
+    settle();
+    // One read, no loop; the form untouched.
+    QCOMPARE(reads, 1);
+    QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
+    QCOMPARE(m_pm->form()->description(), QStringLiteral("Hotel"));
+    QVERIFY(m_pm->selectedExpense().childText(QStringLiteral("expenseId")).isEmpty());
+
+    m_pm->rereadRetry()->retry();
+    QTRY_VERIFY(!m_pm->rereadRetry()->offered());
+    settle();
+    QCOMPARE(reads, 2);
+    QCOMPARE(m_server.requestsFor(QStringLiteral("updateExpenses.php")).size(), 1);
+    QCOMPARE(m_pm->viewState(), QStringLiteral("editExpense"));
+    QCOMPARE(m_pm->form()->description(), QStringLiteral("Hotel"));
+    QCOMPARE(m_pm->selectedExpense().childText(QStringLiteral("expenseId")), QStringLiteral("6"));
 }
 
 void EmployeeExpensePMTest::backInEachState()

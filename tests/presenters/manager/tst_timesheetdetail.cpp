@@ -32,6 +32,8 @@ private slots:
     void managersNote();
     void faultOnAChangeRereadsInPlace_data();
     void faultOnAChangeRereadsInPlace();
+    void failedRereadOffersTryAgain_data();
+    void failedRereadOffersTryAgain();
     void attachmentsAndPhoto();
 
 private:
@@ -457,6 +459,62 @@ void TimeSheetDetailTest::faultOnAChangeRereadsInPlace()
     } else {
         QVERIFY(!review->canDecide());
     }
+}
+
+void TimeSheetDetailTest::failedRereadOffersTryAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("wrongKind");
+    QTest::newRow("approve, re-read cut off") << "approve" << false;
+    QTest::newRow("note, re-read cut off") << "note" << false;
+    QTest::newRow("approve, re-read answered by a web page") << "approve" << true;
+}
+
+void TimeSheetDetailTest::failedRereadOffersTryAgain()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, wrongKind);
+    open();
+    const QString script = change == QLatin1String("note") ? QStringLiteral("addTimesheetNote") : QStringLiteral("managerUpdateStatus");
+    f().faultOnce.insert(script + QStringLiteral(".php"));
+    const QByteArray before = f().answers.value(QStringLiteral("getTimesheetData.php"));
+    if (wrongKind)
+        f().answers[QStringLiteral("getTimesheetData.php")] = "<html><body></body></html>";
+    else
+        f().faultOnce.insert(QStringLiteral("getTimesheetData.php"));
+    f().server.clear();
+    if (change == QLatin1String("note")) {
+        review->viewNotes();
+        review->doAddNote(QStringLiteral("Seen"));
+        f().alert()->doOK();
+    } else {
+        review->approveTimesheet();
+    }
+    const QString state = review->viewState();
+    QTRY_VERIFY(f().alert()->isOpen());
+    f().alert()->doOK();
+    QTRY_VERIFY(review->rereadRetry()->offered());
+    // The failed re-read has its one alert, and nothing is read again by itself.
+    QTRY_VERIFY(f().alert()->isOpen());
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    f().alert()->doOK();
+    f().settle();
+    QVERIFY(!f().alert()->isOpen());
+    QCOMPARE(f().scripts(), (QStringList { script, "getTimesheetData" }));
+    QVERIFY(review->canDecide() || change == QLatin1String("note"));
+
+    QByteArray done = before;
+    done.replace("<timesheetStatusStatus>Submitted", "<timesheetStatusStatus>Approved");
+    f().answers[QStringLiteral("getTimesheetData.php")] = done;
+    review->rereadRetry()->retry();
+    QTRY_VERIFY(!review->rereadRetry()->offered());
+    f().settle();
+    // A read again, never the change; the same panel, the server's truth.
+    QCOMPARE(f().scripts(), (QStringList { script, "getTimesheetData", "getTimesheetData" }));
+    QCOMPARE(review->viewState(), state);
+    QCOMPARE(f().app->viewStack()->depth(), 3);
+    QVERIFY(!review->canDecide());
+    QVERIFY(!f().alert()->isOpen());
 }
 
 void TimeSheetDetailTest::attachmentsAndPhoto()

@@ -31,6 +31,7 @@ private slots:
     void blockAddedBesideTheDaysOneBlock();
     void faultOnASaveRereadsAndAdoptsTheSavedBlock_data();
     void faultOnASaveRereadsAndAdoptsTheSavedBlock();
+    void failedRereadOffersTryAgain();
     void faultAfterASaveShowsTheReloadedList_data();
     void faultAfterASaveShowsTheReloadedList();
 
@@ -562,6 +563,45 @@ void DayDetailPMTest::faultOnASaveRereadsAndAdoptsTheSavedBlock()
     QCOMPARE(again.fields.value("block[1][employeecheckinInDatetime]"), QStringLiteral("1:00pm"));
     QCOMPARE(again.fields.value("block[1][employeecheckinId]"), saved ? QStringLiteral("702") : QString());
     QVERIFY(!again.fields.contains("block[2][employeecheckinId]"));
+}
+
+void DayDetailPMTest::failedRereadOffersTryAgain()
+{
+    f().start({ "In/Out", false, false, "In Progress", true, DayFixture::blocks({ b("9:00am", "12:00pm") }) });
+    TimesheetDayDetailPM* pm = f().pm;
+    pm->doAddNewEntry();
+    pm->touchField(QStringLiteral("editTimeIn"));
+    pm->timeChanged(1, 0, QStringLiteral("pm"));
+    pm->touchField(QStringLiteral("editTimeOut"));
+    pm->timeChanged(5, 0, QStringLiteral("pm"));
+    const QString state = pm->currentState();
+    f().faultOnce.insert("updateTimesheetDetail.php");
+    f().faultOnce.insert("getTimesheetDay.php");
+    f().answers["getTimesheetDay.php"]
+        = DayFixture::dayAnswer(DayFixture::blocks({ b("9:00am", "12:00pm"), b("1:00pm", "5:00pm", "0", "0", "0", "702") }));
+    pm->doOk();
+    QTRY_VERIFY(f().app->alert()->isOpen());
+    f().closeAlert();
+    QTRY_VERIFY(pm->rereadRetry()->offered());
+    QTRY_VERIFY(f().app->alert()->isOpen());
+    f().closeAlert();
+    f().settle();
+    // One failed read, none after it; the editor as typed.
+    QCOMPARE(f().sent("getTimesheetDay").size(), 1);
+    QCOMPARE(pm->currentState(), state);
+    QCOMPARE(pm->timeInText(), QStringLiteral("1:00pm"));
+
+    pm->rereadRetry()->retry();
+    QTRY_VERIFY(!pm->rereadRetry()->offered());
+    f().settle();
+    QCOMPARE(f().sent("getTimesheetDay").size(), 2);
+    QCOMPARE(f().sent("updateTimesheetDetail").size(), 1);
+    QCOMPARE(pm->currentState(), state);
+    QCOMPARE(pm->timeInText(), QStringLiteral("1:00pm"));
+    QCOMPARE(pm->dp().size(), 2);
+    pm->doOk();
+    f().settle();
+    QCOMPARE(f().lastSave().fields.value("block[1][employeecheckinId]"), QStringLiteral("702"));
 }
 
 void DayDetailPMTest::faultAfterASaveShowsTheReloadedList_data()

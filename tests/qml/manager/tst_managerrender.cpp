@@ -4,6 +4,7 @@
 #include "DemoServer.h"
 #include "DesignChecks.h"
 #include "QuickItems.h"
+#include "core/TapGuard.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "login/LoginStorage.h"
@@ -48,6 +49,8 @@ private slots:
     void cleanup() { DesignChecks::useScheme(false); }
     void tickingARowShowsTheButtons();
     void reasonIsHandedOnAsTyped();
+    void secondTapAfterAReviewPanelChangeIsDropped_data();
+    void secondTapAfterAReviewPanelChangeIsDropped();
     void rendersEachScreen_data();
     void rendersEachScreen();
 
@@ -248,6 +251,48 @@ void ManagerRenderTest::reasonIsHandedOnAsTyped()
     tap(ok);
     QTRY_COMPARE(owner.reasons, QStringList { QStringLiteral("  Friday is missing.\n") });
     QTRY_VERIFY(!guard || !guard->property("visible").toBool());
+}
+
+void ManagerRenderTest::secondTapAfterAReviewPanelChangeIsDropped_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("notes") << "notesEntry" << "showNotes";
+    QTest::newRow("expenses") << "expensesEntry" << "showExpense";
+}
+
+void ManagerRenderTest::secondTapAfterAReviewPanelChangeIsDropped()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, state);
+    m_demo.window()->resize(QSize(360, 640));
+    backToList();
+    ViewStack* stack = m_demo.app()->viewStack();
+    m_list->itemDetail(QVariant::fromValue(m_list->timesheetList().value(0)));
+    settle();
+    auto* review = stack->presenterOf<TimeSheetDetailView>(2);
+    QVERIFY(review);
+    QTRY_COMPARE(review->viewState(), QStringLiteral("showTimesheet"));
+    QTRY_VERIFY(item(entry) && shown(item(entry)));
+    QVERIFY(RenderShot::atRest(m_demo.window()));
+    QQuickItem* control = item(entry);
+    const QPoint at = control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint();
+    TapGuard* guard = stack->tapGuard();
+    const int droppedBefore = guard->dropped();
+    const int firstPress = QTest::lastMouseTimestamp + 1;
+    tap(control);
+    QTRY_COMPARE(review->viewState(), state);
+
+    // The second tap of a double tap lands on the panel the first one opened: it is dropped.
+    const int second = qMax(firstPress, QTest::lastMouseTimestamp - QTest::mouseDoubleClickInterval) + 150;
+    const QPointF global = m_demo.window()->mapToGlobal(QPointF(at));
+    qt_handleMouseEvent(m_demo.window(), at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, second);
+    qt_handleMouseEvent(m_demo.window(), at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, second + 60);
+    QCoreApplication::processEvents();
+    QTest::lastMouseTimestamp = second + 60 + QTest::mouseDoubleClickInterval;
+    QCOMPARE(guard->dropped(), droppedBefore + 1);
+    QCOMPARE(review->viewState(), state);
+    QCOMPARE(stack->depth(), 3);
 }
 
 QTEST_MAIN(ManagerRenderTest)

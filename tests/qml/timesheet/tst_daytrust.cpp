@@ -19,6 +19,7 @@ private slots:
     void cleanupTestCase() { m_demo.stop(); }
     void refusedSaveKeepsTheEditor();
     void secondTapOfADoubleTapIsDropped();
+    void failedRereadOffersTryAgain();
 
 private:
     [[nodiscard]] QPoint centreOf(const QString& name) const;
@@ -139,6 +140,51 @@ void DayTrustTest::secondTapOfADoubleTapIsDropped()
     // A tap later than the interval is a tap of its own: Logout works.
     QVERIFY(tap(QStringLiteral("logoutButton")));
     QTRY_COMPARE(s.app->viewStack()->depth(), 1);
+}
+
+void DayTrustTest::failedRereadOffersTryAgain()
+{
+    openBlock(4);
+    s.day->timeChanged(11, 30, QStringLiteral("am"));
+    // The save is cut off, and so is the read after it: nothing answers.
+    const QString path = s.app->phpPath();
+    s.app->setPhpPath(QStringLiteral("http://127.0.0.1:1/php/"));
+    QVERIFY(tap(QStringLiteral("okButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.app->alert()->isOpen(), 15000);
+    QVERIFY(tap(QStringLiteral("alertOk")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.day->rereadRetry()->offered(), 15000);
+    QTRY_VERIFY(s.app->alert()->isOpen());
+    QVERIFY(tap(QStringLiteral("alertOk")));
+    QTRY_VERIFY(!s.app->alert()->isOpen());
+    s.app->setPhpPath(path);
+    s.settle();
+    QVERIFY(!s.app->alert()->isOpen());
+    QCOMPARE(s.day->currentState(), QStringLiteral("inOut"));
+    QCOMPARE(s.day->timeOutText(), QStringLiteral("11:30am"));
+
+    QTRY_VERIFY(!popupShown());
+    QQuickItem* retry = nullptr;
+    QList<QQuickItem*> todo { s.window->contentItem() };
+    while (!todo.isEmpty() && !retry) {
+        QQuickItem* it = todo.takeFirst();
+        if (it->objectName() == QLatin1String("rereadRetryButton") && shown(it))
+            retry = it;
+        todo += it->childItems();
+    }
+    QVERIFY2(retry, "no way to try again is shown");
+    QCOMPARE(retry->property("text").toString(), QStringLiteral("Try again"));
+    const QRectF box = retry->mapRectToScene(QRectF(0, 0, retry->width(), retry->height()));
+    QVERIFY(QRectF(QPointF(0, 0), QSizeF(s.window->size())).contains(box));
+    QVERIFY(box.height() >= 44 && box.width() >= 44);
+    QVERIFY(RenderShot::save(s.window->grabWindow(), s.window, QStringLiteral("day-reread-failed")));
+    QTest::mouseClick(s.window, Qt::LeftButton, {}, box.center().toPoint(), 50);
+    QTRY_VERIFY(!s.day->rereadRetry()->offered());
+    s.settle();
+    QTRY_VERIFY(!shown(retry));
+    // Read again, the editor untouched and nothing sent twice.
+    QVERIFY(!s.app->alert()->isOpen());
+    QCOMPARE(s.day->currentState(), QStringLiteral("inOut"));
+    QCOMPARE(s.day->timeOutText(), QStringLiteral("11:30am"));
 }
 
 QTEST_MAIN(DayTrustTest)
