@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_419">
 <context>
-    <name>ClockInChoice</name>
-    <message>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <source>Set Project</source>
-        <translation>Elegir proyecto</translation>
-    </message>
-    <message>
-        <source>Set Project %1</source>
-        <translation>Elegir proyecto %1</translation>
-    </message>
-</context>
-<context>
     <name>ActionBar</name>
     <message>
         <source>Back</source>
@@ -283,6 +268,21 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ClockInChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Set Project</source>
+        <translation>Elegir proyecto</translation>
+    </message>
+    <message>
+        <source>Set Project %1</source>
+        <translation>Elegir proyecto %1</translation>
     </message>
 </context>
 <context>
@@ -930,21 +930,13 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
-    <message>
-        <source>1 timesheet approved</source>
-        <translation>1 hoja de horas aprobada</translation>
+    <message numerus="yes">
+        <source>%n timesheet(s) approved</source>
+        <translation><numerusform>%n hoja de horas aprobada</numerusform><numerusform>%n hojas de horas aprobadas</numerusform></translation>
     </message>
-    <message>
-        <source>1 timesheet rejected</source>
-        <translation>1 hoja de horas rechazada</translation>
-    </message>
-    <message>
-        <source>%1 timesheets approved</source>
-        <translation>%1 hojas de horas aprobadas</translation>
-    </message>
-    <message>
-        <source>%1 timesheets rejected</source>
-        <translation>%1 hojas de horas rechazadas</translation>
+    <message numerus="yes">
+        <source>%n timesheet(s) rejected</source>
+        <translation><numerusform>%n hoja de horas rechazada</numerusform><numerusform>%n hojas de horas rechazadas</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1197,18 +1189,6 @@
 </context>
 <context>
     <name>PopupBeforeClockIn</name>
-    <message>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <source>Set Project</source>
-        <translation>Elegir proyecto</translation>
-    </message>
-    <message>
-        <source>Set Project %1</source>
-        <translation>Elegir proyecto %1</translation>
-    </message>
     <message>
         <source>Hour Type</source>
         <translation>Tipo de hora</translation>

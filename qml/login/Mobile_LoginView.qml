@@ -26,6 +26,10 @@ ViewBase {
         color: Theme.loginBackground
     }
 
+    // A shown password never outlives the view: it is masked when the view is left or shown again.
+    onVisibleChanged: password.hide()
+    onStateChanged: password.hide()
+
     function slideUp() {
         if (view.shortScreen && view.showImg)
             view.slideOffset = -(logoImg.height + 30);
@@ -229,23 +233,13 @@ ViewBase {
                                 Accessible.role: Accessible.Heading
                                 Accessible.name: text
                             }
-                            Label {
-                                objectName: "companyLabel"
-                                text: qsTr("Company")
-                                color: company.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
-                                font.pixelSize: Metrics.fontSmall
-                                Layout.bottomMargin: -8
-                                Accessible.ignored: true
-                            }
-                            TextField {
+                            AppTextField {
                                 id: company
 
                                 objectName: "company"
+                                label: qsTr("Company")
+                                groundColor: card.color
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
-                                font.pixelSize: Metrics.fontLarge
-                                Accessible.role: Accessible.EditableText
-                                Accessible.name: qsTr("Company")
                                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
                                 text: view.pm ? view.pm.companyText : ""
                                 onTextEdited: view.pm.companyText = text
@@ -258,23 +252,13 @@ ViewBase {
                                 }
                                 onAccepted: email.forceActiveFocus()
                             }
-                            Label {
-                                objectName: "emailLabel"
-                                text: qsTr("Username")
-                                color: email.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
-                                font.pixelSize: Metrics.fontSmall
-                                Layout.bottomMargin: -8
-                                Accessible.ignored: true
-                            }
-                            TextField {
+                            AppTextField {
                                 id: email
 
                                 objectName: "email"
+                                label: qsTr("Username")
+                                groundColor: card.color
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
-                                font.pixelSize: Metrics.fontLarge
-                                Accessible.role: Accessible.EditableText
-                                Accessible.name: qsTr("Username")
                                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                                 text: view.pm ? view.pm.usernameText : ""
                                 onTextEdited: view.pm.usernameText = text
@@ -287,26 +271,18 @@ ViewBase {
                                 }
                                 onAccepted: password.forceActiveFocus()
                             }
-                            Label {
-                                objectName: "passwordLabel"
-                                text: qsTr("Password")
-                                color: password.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
-                                font.pixelSize: Metrics.fontSmall
-                                Layout.bottomMargin: -8
-                                Accessible.ignored: true
-                            }
-                            TextField {
+                            AppTextField {
                                 id: password
 
                                 objectName: "password"
+                                label: qsTr("Password")
+                                groundColor: card.color
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
-                                font.pixelSize: Metrics.fontLarge
                                 // Read by the password's accessible interface: Qt hides Accessible.name of a password field.
                                 readonly property string accessibleName: qsTr("Password")
                                 Accessible.role: Accessible.EditableText
                                 Accessible.name: accessibleName
-                                echoMode: TextInput.Password
+                                passwordField: true
                                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                                 text: view.pm ? view.pm.passwordText : ""
                                 onTextEdited: view.pm.passwordText = text
@@ -421,23 +397,13 @@ ViewBase {
                                 Layout.bottomMargin: 4
                                 wrapMode: Text.Wrap
                             }
-                            Label {
-                                objectName: "forgotPasswordCompanyLabel"
-                                text: qsTr("Company")
-                                color: forgotPasswordCompany.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
-                                font.pixelSize: Metrics.fontSmall
-                                Layout.bottomMargin: -8
-                                Accessible.ignored: true
-                            }
-                            TextField {
+                            AppTextField {
                                 id: forgotPasswordCompany
 
                                 objectName: "forgotPasswordCompany"
+                                label: qsTr("Company")
+                                groundColor: card.color
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
-                                font.pixelSize: Metrics.fontLarge
-                                Accessible.role: Accessible.EditableText
-                                Accessible.name: qsTr("Company")
                                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLowercase
                                 text: view.pm ? view.pm.forgotCompanyText : ""
                                 onTextEdited: view.pm.forgotCompanyText = text
@@ -449,23 +415,13 @@ ViewBase {
                                 }
                                 onAccepted: forgotPasswordEmail.forceActiveFocus()
                             }
-                            Label {
-                                objectName: "forgotPasswordEmailLabel"
-                                text: qsTr("Username")
-                                color: forgotPasswordEmail.activeFocus ? Theme.primary : Theme.textOnSurfaceVariant
-                                font.pixelSize: Metrics.fontSmall
-                                Layout.bottomMargin: -8
-                                Accessible.ignored: true
-                            }
-                            TextField {
+                            AppTextField {
                                 id: forgotPasswordEmail
 
                                 objectName: "forgotPasswordEmail"
+                                label: qsTr("Username")
+                                groundColor: card.color
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: view.sideBySide && Metrics.compact ? 44 : 48
-                                font.pixelSize: Metrics.fontLarge
-                                Accessible.role: Accessible.EditableText
-                                Accessible.name: qsTr("Username")
                                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                                 text: view.pm ? view.pm.forgotUsernameText : ""
                                 onTextEdited: view.pm.forgotUsernameText = text

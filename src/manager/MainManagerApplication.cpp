@@ -253,7 +253,6 @@ void MainManagerApplication::handleStatusUpdate(const ServerAnswer& answer)
 QString MainManagerApplication::statusChangedText(const QString& status, int count)
 {
     const bool approved = status == ManagerRequests::Approved;
-    if (count == 1)
-        return approved ? tr("1 timesheet approved") : tr("1 timesheet rejected");
-    return (approved ? tr("%1 timesheets approved") : tr("%1 timesheets rejected")).arg(count);
+    // Plural forms come from the catalogues (English included): "1 timesheet approved", "2 timesheets approved".
+    return approved ? tr("%n timesheet(s) approved", nullptr, count) : tr("%n timesheet(s) rejected", nullptr, count);
 }

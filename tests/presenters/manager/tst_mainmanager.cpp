@@ -1,6 +1,7 @@
 #include "ManagerFixture.h"
 #include "core/AppConstants.h"
 #include "instruments/CreationTimeManager.h"
+#include "language/UiLanguage.h"
 #include "instruments/FrameTicks.h"
 #include "manager/ManagerTimesheetRow.h"
 #include "manager/SetTimesheetStatusView.h"
@@ -202,21 +203,28 @@ void MainManagerTest::returnedValues()
 
 void MainManagerTest::statusChangedText_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("status");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
-    QTest::newRow("two approved") << "Approved" << 2 << "2 timesheets approved";
-    QTest::newRow("one approved") << "Approved" << 1 << "1 timesheet approved";
-    QTest::newRow("one rejected") << "Rejected" << 1 << "1 timesheet rejected";
-    QTest::newRow("three rejected") << "Rejected" << 3 << "3 timesheets rejected";
+    QTest::newRow("two approved") << "en" << "Approved" << 2 << "2 timesheets approved";
+    QTest::newRow("one approved") << "en" << "Approved" << 1 << "1 timesheet approved";
+    QTest::newRow("one rejected") << "en" << "Rejected" << 1 << "1 timesheet rejected";
+    QTest::newRow("three rejected") << "en" << "Rejected" << 3 << "3 timesheets rejected";
+    QTest::newRow("Spanish, one") << "es" << "Approved" << 1 << "1 hoja de horas aprobada";
+    QTest::newRow("Spanish, two") << "es" << "Rejected" << 2 << "2 hojas de horas rechazadas";
 }
 
 void MainManagerTest::statusChangedText()
 {
+    QFETCH(QString, language);
     QFETCH(QString, status);
     QFETCH(int, count);
     QFETCH(QString, text);
-    QCOMPARE(MainManagerApplication::statusChangedText(status, count), text);
+    QVERIFY(UiLanguage::apply(language));
+    const QString shown = MainManagerApplication::statusChangedText(status, count);
+    UiLanguage::apply(QString());
+    QCOMPARE(shown, text);
 }
 
 void MainManagerTest::refusedUpdateKeepsTicksAndButtons()

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "DesignChecks.h"
 #include "QuickItems.h"
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
@@ -43,6 +44,8 @@ private slots:
     void initTestCase();
     void rendersBothStates_data();
     void rendersBothStates();
+    void showPasswordUnmasksUntilTheViewIsLeft();
+    void cleanup();
     void rememberLabelToggles();
     void enterInPasswordSignsInOneFrameLater();
     void shortScreenSlidesFormForFields();
@@ -102,11 +105,18 @@ void LoginRenderTest::rendersBothStates_data()
     QTest::addColumn<QStringList>("controls");
     const QStringList login { "company", "email", "password", "rememberMeCB", "loginBtn", "forgotLbl" };
     const QStringList forgot { "forgotPasswordCompany", "forgotPasswordEmail", "processForgotPasswordBtn", "backToLogin" };
-    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
-        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
-        QTest::newRow(tag + " login") << size << "showLogin" << login;
-        QTest::newRow(tag + " forgot") << size << "showForgotPassword" << forgot;
-    }
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : { false, true })
+        for (const QSize size : DesignChecks::sizes()) {
+            const QByteArray tag = DesignChecks::tag(size, dark);
+            QTest::newRow(tag + "login") << size << "showLogin" << login << dark;
+            QTest::newRow(tag + "forgot") << size << "showForgotPassword" << forgot << dark;
+        }
+}
+
+void LoginRenderTest::cleanup()
+{
+    DesignChecks::useScheme(false);
 }
 
 void LoginRenderTest::rendersBothStates()
@@ -114,6 +124,8 @@ void LoginRenderTest::rendersBothStates()
     QFETCH(QSize, size);
     QFETCH(QString, state);
     QFETCH(QStringList, controls);
+    QFETCH(bool, dark);
+    DesignChecks::useScheme(dark);
     m_pm->setViewState(state);
     showAt(size);
     QVERIFY(RenderShot::atRest(m_window));
@@ -122,11 +134,15 @@ void LoginRenderTest::rendersBothStates()
     QCOMPARE(view->state(), state);
     QCOMPARE(m_app->viewStack()->currentView(), QStringLiteral("Mobile_LoginView"));
     const QImage shot = m_window->grabWindow();
-    QVERIFY(RenderShot::save(shot, m_window, QStringLiteral("login-%1-%2x%3").arg(state).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(
+        shot, m_window, QStringLiteral("login-%1-%2x%3%4").arg(state).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
     const qreal dpr = m_window->devicePixelRatio();
 
     // No action bar: the login background starts at the top of the window.
-    QVERIFY(near(shot.pixelColor(4, 4), QColor(0xD1D1D1)));
+    const QColor ground = view->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+    QVERIFY(near(shot.pixelColor(4, 4), dark ? ground : QColor(0xD1D1D1)));
+    const QStringList cut = DesignChecks::cutTexts(view);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
     QQuickItem* logo = item(QStringLiteral("logoImg"));
     QCOMPARE(logo->property("status").toInt(), 1);
     QVERIFY(shown(logo));
@@ -152,12 +168,44 @@ void LoginRenderTest::rendersBothStates()
     QTest::qWait(50);
     const QImage scrolled = m_window->grabWindow();
     const QPointF edge = b->mapToScene(QPointF(12, b->height() / 2));
-    QVERIFY2(
-        near(scrolled.pixelColor((edge * dpr).toPoint()), QColor(0x9B0021), 20), qPrintable(scrolled.pixelColor((edge * dpr).toPoint()).name()));
+    if (!dark)
+        QVERIFY2(near(scrolled.pixelColor((edge * dpr).toPoint()), QColor(0x9B0021), 20),
+            qPrintable(scrolled.pixelColor((edge * dpr).toPoint()).name()));
     QuickItems::bringIntoView(item(QStringLiteral("logoImg")));
     // The other form is gone, not just covered.
     QVERIFY(!shown(item(state == QLatin1String("showLogin") ? QStringLiteral("forgotForm") : QStringLiteral("loginForm"))));
     m_pm->setViewState(LoginViewPM::ShowLogin);
+}
+
+void LoginRenderTest::showPasswordUnmasksUntilTheViewIsLeft()
+{
+    m_pm->setViewState(LoginViewPM::ShowLogin);
+    showAt(QSize(360, 640));
+    m_pm->setPasswordText(QStringLiteral("s3cret!"));
+    QQuickItem* view = item(QStringLiteral("loginView"));
+    QQuickItem* field = item(QStringLiteral("password"));
+    QQuickItem* reveal = item(QStringLiteral("passwordReveal"));
+    QVERIFY(reveal && shown(reveal));
+    const auto masked = [field] { return field->property("echoMode").toInt() != 0; };
+    QVERIFY(masked());
+    for (const bool byState : { true, false }) {
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(reveal));
+        QTRY_VERIFY(!masked());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Value), QStringLiteral("s3cret!"));
+        // Over to the forgot-password form and back, then away from the view and back.
+        if (byState) {
+            m_pm->setViewState(LoginViewPM::ShowForgotPassword);
+            m_pm->setViewState(LoginViewPM::ShowLogin);
+        } else {
+            view->setVisible(false);
+            view->setVisible(true);
+        }
+        QTRY_VERIFY(masked());
+        QVERIFY(!QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value).contains(QLatin1String("s3cret")));
+    }
+    m_pm->setPasswordText(QString());
 }
 
 void LoginRenderTest::rememberLabelToggles()
@@ -308,10 +356,11 @@ void LoginRenderTest::filledFieldsKeepTheirLabels()
         QQuickItem* label = item(QString::fromLatin1(name) + QStringLiteral("Label"));
         QVERIFY2(label && shown(label), name);
         QVERIFY(!label->property("text").toString().isEmpty());
-        // Just above its field.
+        // On its field's outline.
         QQuickItem* field = item(QString::fromLatin1(name));
-        const qreal gap = field->mapToScene(QPointF(0, 0)).y() - label->mapToScene(QPointF(0, label->height())).y();
-        QVERIFY2(gap > -12 && gap < 12, qPrintable(QString::number(gap)));
+        const qreal outline = field->mapToScene(QPointF(0, field->property("topInset").toReal())).y();
+        const qreal middle = label->mapToScene(QPointF(0, label->height() / 2)).y();
+        QVERIFY2(qAbs(middle - outline) < 2, qPrintable(QString::number(middle - outline)));
     }
     m_pm->setPasswordText(QString());
 }
