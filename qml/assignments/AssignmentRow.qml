@@ -13,7 +13,7 @@ ItemDelegate {
     property bool current: false
     signal chosen(int row)
 
-    implicitHeight: 80
+    implicitHeight: Math.max(80, nameLabel.implicitHeight + 2 * Metrics.margin)
     highlighted: current
     Accessible.name: name
     onClicked: Qt.callLater(row.chosen, row.index)
@@ -24,6 +24,7 @@ ItemDelegate {
 
     contentItem: Item {
         Label {
+            id: nameLabel
             anchors.left: parent.left
             anchors.right: arrow.left
             anchors.rightMargin: 8
@@ -32,10 +33,8 @@ ItemDelegate {
             textFormat: Text.PlainText
             font.pixelSize: Metrics.fontTitle
             font.bold: row.current
-            // A long name takes a second line before it is cut.
+            // A long name wraps and the row grows with it: names are what tells assignments apart.
             wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Label.ElideRight
             Accessible.ignored: true
         }
         // The same "next" arrow as the day rows.

@@ -42,6 +42,9 @@ RowButton {
         spacing: 8
 
         Label {
+            // A tap opens the day, so the whole date is reached through the row's accessible name.
+            readonly property bool elisionMarked: true
+
             width: parent.width - parent.width / 5 - 8 - 2 * parent.spacing
             anchors.verticalCenter: parent.verticalCenter
             text: row.timesheetdetailDateFormatted

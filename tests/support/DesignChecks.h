@@ -29,6 +29,21 @@ inline void useScheme(bool dark)
     Appearance::instance()->setDark(dark);
 }
 
+// Larger text as a user may ask of the platform; checked at the phone size, where room is least.
+inline constexpr qreal largeText = 1.3;
+
+inline void useTextScale(qreal scale)
+{
+    Appearance::instance()->setTextScale(scale);
+}
+
+// Light scheme and normal text again, for the next test.
+inline void reset()
+{
+    useScheme(false);
+    useTextScale(1.0);
+}
+
 // Every visible text item below root whose text is cut (elided or past its line limit) and that is
 // not marked as eliding (elisionMarked: its whole text is its accessible name and shows on a tap).
 inline QStringList cutTexts(QQuickItem* root)

@@ -1,3 +1,4 @@
+#include "DesignChecks.h"
 #include "RenderShot.h"
 #include "core/VornixMobileApp.h"
 #include "periods/CalendarDateField.h"
@@ -113,6 +114,7 @@ void CalendarRenderTest::init()
 
 void CalendarRenderTest::cleanup()
 {
+    DesignChecks::reset();
     m_engine.reset();
     m_window = nullptr;
 }
@@ -152,14 +154,17 @@ void CalendarRenderTest::drag(QPoint from, QPoint to)
 void CalendarRenderTest::rendersMonthWithMarks_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("phone") << QSize(360, 640);
-    QTest::newRow("landscape") << QSize(640, 360);
-    QTest::newRow("tablet") << QSize(768, 1024);
+    QTest::addColumn<qreal>("textScale");
+    for (const QSize size : DesignChecks::sizes())
+        QTest::newRow(DesignChecks::tag(size, false).trimmed()) << size << qreal(1.0);
+    QTest::newRow("360x640 large text") << QSize(360, 640) << DesignChecks::largeText;
 }
 
 void CalendarRenderTest::rendersMonthWithMarks()
 {
     QFETCH(QSize, size);
+    QFETCH(qreal, textScale);
+    DesignChecks::useTextScale(textScale);
     // As the application does once laid out: 25 pixel cells below 768 pixels of width.
     m_app->applyWindowWidth(size.width());
     m_window->resize(size);
@@ -168,7 +173,9 @@ void CalendarRenderTest::rendersMonthWithMarks()
 
     const QImage shot = m_window->grabWindow();
     QCOMPARE(shot.size(), size * m_window->devicePixelRatio());
-    QVERIFY(RenderShot::save(shot, m_window, QStringLiteral("calendar-%1x%2").arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(shot, m_window, QStringLiteral("calendar-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))));
+    const QStringList cut = DesignChecks::cutTexts(m_window->contentItem());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 
     // 7 headers, then 28 Dec 2014 onwards: 7 Jan is today, 11 to 24 Jan the b2 period, 28 Jan outside it.
     QCOMPARE(cellAt(0)->property("label").toString(), QStringLiteral("Su"));
@@ -182,9 +189,9 @@ void CalendarRenderTest::rendersMonthWithMarks()
         return shot.pixelColor(p * m_window->devicePixelRatio());
     };
     const QColor today = sample(7 + 10);
-    QVERIFY2(today.red() > 120 && today.green() < 40 && today.blue() < 60, qPrintable(today.name()));
     const QColor period = sample(7 + 23);
     const QColor plain = sample(7 + 31);
+    QVERIFY2(today.red() > 120 && today.green() < 40 && today.blue() < 60, qPrintable(today.name()));
     QVERIFY2(plain.red() > 230 && plain.green() > 230 && plain.blue() > 230, qPrintable(plain.name()));
     // The period's days take the brand's container tint: a red cast, plainly apart from a plain day.
     QVERIFY2(period.red() > period.green() + 20 && period.green() < plain.green() - 20, qPrintable(period.name()));

@@ -1,3 +1,4 @@
+#include "DesignChecks.h"
 #include "RenderShot.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/AppConstants.h"
@@ -135,6 +136,7 @@ void ChooserRenderTest::initTestCase()
 
 void ChooserRenderTest::cleanup()
 {
+    DesignChecks::reset();
     m_app->viewStack()->popToFirst();
     settle();
 }
@@ -162,6 +164,8 @@ void ChooserRenderTest::shoot(QQuickWindow* window, const QString& name)
     const QImage shot = window->grabWindow();
     QVERIFY(!shot.isNull());
     QVERIFY(RenderShot::save(shot, window, QStringLiteral("%1-%2x%3").arg(name).arg(window->width()).arg(window->height())));
+    const QStringList cut = DesignChecks::cutTexts(window->contentItem());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 }
 
 void ChooserRenderTest::pushHome()
@@ -179,6 +183,7 @@ void ChooserRenderTest::notificationsRenderAndStep_data()
     QTest::newRow("phone, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY;
     QTest::newRow("landscape, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY;
     QTest::newRow("tablet, back key") << QSize(768, 1024) << true << AppConstants::ANSWER_ACCEPT;
+    QTest::newRow("tablet landscape, decline") << QSize(1024, 768) << false << AppConstants::ANSWER_DENY;
 }
 
 void ChooserRenderTest::notificationsRenderAndStep()
@@ -250,14 +255,17 @@ void ChooserRenderTest::emptyNotificationsCloseAtOnce()
 void ChooserRenderTest::assignmentListRendersAndChoosesAfterTheUpdate_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("phone") << QSize(360, 640);
-    QTest::newRow("landscape") << QSize(640, 360);
-    QTest::newRow("tablet") << QSize(768, 1024);
+    QTest::addColumn<qreal>("textScale");
+    for (const QSize size : DesignChecks::sizes())
+        QTest::newRow(DesignChecks::tag(size, false).trimmed()) << size << qreal(1.0);
+    QTest::newRow("360x640 large text") << QSize(360, 640) << DesignChecks::largeText;
 }
 
 void ChooserRenderTest::assignmentListRendersAndChoosesAfterTheUpdate()
 {
     QFETCH(QSize, size);
+    QFETCH(qreal, textScale);
+    DesignChecks::useTextScale(textScale);
     m_window->resize(size);
     pushHome();
     const XmlRecordList list = sampleAssignments();
@@ -270,7 +278,7 @@ void ChooserRenderTest::assignmentListRendersAndChoosesAfterTheUpdate()
     QList<QQuickItem*> rows = assignmentRows();
     QCOMPARE(rows.size(), 3);
     for (QQuickItem* row : rows) {
-        QCOMPARE(row->height(), 80.0);
+        QVERIFY(row->height() >= 80.0); // a long name grows its row
         QCOMPARE(row->width(), view->width());
         for (QQuickItem* child : row->findChildren<QQuickItem*>()) {
             if (child->inherits("QQuickImage"))
