@@ -43,6 +43,7 @@ private:
             m = std::make_unique<DayFixture>();
         return *m;
     }
+    TimesheetDayDetailPM* startWithANewAfternoonBlock();
 };
 
 namespace {
@@ -520,6 +521,19 @@ void DayDetailPMTest::blockAddedBesideTheDaysOneBlock()
     QVERIFY(!save.fields.contains("block[2][employeecheckinId]"));
 }
 
+// A typed In/Out day of one morning block, with a new 1:00pm-5:00pm block typed in the editor.
+TimesheetDayDetailPM* DayDetailPMTest::startWithANewAfternoonBlock()
+{
+    f().start({ "In/Out", false, false, "In Progress", true, DayFixture::blocks({ b("9:00am", "12:00pm") }) });
+    TimesheetDayDetailPM* pm = f().pm;
+    pm->doAddNewEntry();
+    pm->touchField(QStringLiteral("editTimeIn"));
+    pm->timeChanged(1, 0, QStringLiteral("pm"));
+    pm->touchField(QStringLiteral("editTimeOut"));
+    pm->timeChanged(5, 0, QStringLiteral("pm"));
+    return pm;
+}
+
 void DayDetailPMTest::faultOnASaveRereadsAndAdoptsTheSavedBlock_data()
 {
     QTest::addColumn<bool>("saved");
@@ -530,13 +544,7 @@ void DayDetailPMTest::faultOnASaveRereadsAndAdoptsTheSavedBlock_data()
 void DayDetailPMTest::faultOnASaveRereadsAndAdoptsTheSavedBlock()
 {
     QFETCH(bool, saved);
-    f().start({ "In/Out", false, false, "In Progress", true, DayFixture::blocks({ b("9:00am", "12:00pm") }) });
-    TimesheetDayDetailPM* pm = f().pm;
-    pm->doAddNewEntry();
-    pm->touchField(QStringLiteral("editTimeIn"));
-    pm->timeChanged(1, 0, QStringLiteral("pm"));
-    pm->touchField(QStringLiteral("editTimeOut"));
-    pm->timeChanged(5, 0, QStringLiteral("pm"));
+    TimesheetDayDetailPM* pm = startWithANewAfternoonBlock();
     const QString state = pm->currentState();
     f().faultOnce.insert("updateTimesheetDetail.php");
     QStringList blocks { b("9:00am", "12:00pm") };
@@ -567,13 +575,7 @@ void DayDetailPMTest::faultOnASaveRereadsAndAdoptsTheSavedBlock()
 
 void DayDetailPMTest::failedRereadOffersTryAgain()
 {
-    f().start({ "In/Out", false, false, "In Progress", true, DayFixture::blocks({ b("9:00am", "12:00pm") }) });
-    TimesheetDayDetailPM* pm = f().pm;
-    pm->doAddNewEntry();
-    pm->touchField(QStringLiteral("editTimeIn"));
-    pm->timeChanged(1, 0, QStringLiteral("pm"));
-    pm->touchField(QStringLiteral("editTimeOut"));
-    pm->timeChanged(5, 0, QStringLiteral("pm"));
+    TimesheetDayDetailPM* pm = startWithANewAfternoonBlock();
     const QString state = pm->currentState();
     f().faultOnce.insert("updateTimesheetDetail.php");
     f().faultOnce.insert("getTimesheetDay.php");
@@ -614,13 +616,7 @@ void DayDetailPMTest::faultAfterASaveShowsTheReloadedList_data()
 void DayDetailPMTest::faultAfterASaveShowsTheReloadedList()
 {
     QFETCH(bool, cancel);
-    f().start({ "In/Out", false, false, "In Progress", true, DayFixture::blocks({ b("9:00am", "12:00pm") }) });
-    TimesheetDayDetailPM* pm = f().pm;
-    pm->doAddNewEntry();
-    pm->touchField(QStringLiteral("editTimeIn"));
-    pm->timeChanged(1, 0, QStringLiteral("pm"));
-    pm->touchField(QStringLiteral("editTimeOut"));
-    pm->timeChanged(5, 0, QStringLiteral("pm"));
+    TimesheetDayDetailPM* pm = startWithANewAfternoonBlock();
     f().faultOnce.insert("getEmployeeAssignmentInfo.php");
     // The saved day as the server now has it: the new block has its id.
     f().answers["getTimesheetDay.php"] = DayFixture::dayAnswer(DayFixture::blocks({ b("9:00am", "12:00pm"), b("1:00pm", "5:00pm", "0", "0", "0", "702") }));
