@@ -34,6 +34,7 @@ class ExpenseForm : public QObject {
     Q_PROPERTY(QString categoryName READ categoryName NOTIFY changed)
     Q_PROPERTY(QString projectName READ projectName NOTIFY changed)
     Q_PROPERTY(QString displaySelectedDate READ displaySelectedDate NOTIFY changed)
+    Q_PROPERTY(QString shownDate READ shownDate NOTIFY changed)
     Q_PROPERTY(bool hasAttachment READ hasAttachment NOTIFY changed)
     Q_PROPERTY(bool attachmentHighlighted READ attachmentHighlighted NOTIFY changed)
     Q_PROPERTY(bool slidUp READ slidUp NOTIFY slidUpChanged)
@@ -92,6 +93,8 @@ public:
     [[nodiscard]] QString categoryName() const { return m_categoryName; }
     [[nodiscard]] QString projectName() const { return m_projectName; }
     [[nodiscard]] QString displaySelectedDate() const { return m_displayDate; }
+    // The date row's text: displaySelectedDate in the app's date format.
+    [[nodiscard]] QString shownDate() const;
     [[nodiscard]] bool hasAttachment() const { return m_hasAttachment; }
     void setHasAttachment(bool v);
     [[nodiscard]] bool attachmentHighlighted() const { return m_highlighted; }

@@ -22,8 +22,6 @@ class MainManagerApplication : public ManagerViewBase {
 public:
     static inline const QString StateDefault = QStringLiteral("default");
     static inline const QString StateMain = QStringLiteral("main");
-    // The format of a row's period dates.
-    static inline const QString DateFormat = QStringLiteral("MM/DD/YY");
 
     explicit MainManagerApplication(VornixMobileApp& app, QObject* parent = nullptr);
 

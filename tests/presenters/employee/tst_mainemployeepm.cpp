@@ -718,10 +718,10 @@ void MainEmployeePMTest::noteRows_data()
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
-    QTest::newRow("server format") << "01/05/2015 1:45pm" << "Mon Jan 5, 2015" << "1:45 PM";
-    QTest::newRow("morning") << "01/05/2015 9:05am" << "Mon Jan 5, 2015" << "9:05 AM";
-    QTest::newRow("noon") << "01/05/2015 12:00pm" << "Mon Jan 5, 2015" << "12:00 PM";
-    QTest::newRow("date only") << "01/05/2015" << "Mon Jan 5, 2015" << "";
+    QTest::newRow("server format") << "01/05/2015 1:45pm" << "Mon 01/05/15" << "1:45 PM";
+    QTest::newRow("morning") << "01/05/2015 9:05am" << "Mon 01/05/15" << "9:05 AM";
+    QTest::newRow("noon") << "01/05/2015 12:00pm" << "Mon 01/05/15" << "12:00 PM";
+    QTest::newRow("date only") << "01/05/2015" << "Mon 01/05/15" << "";
     // Anything else is shown as it came, without a time made up for it.
     QTest::newRow("another format") << "2015-01-05 13:45:00" << "2015-01-05 13:45:00" << "";
     QTest::newRow("24-hour time") << "01/05/2015 13:45" << "01/05/2015 13:45" << "";
