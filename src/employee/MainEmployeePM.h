@@ -61,6 +61,11 @@ class MainEmployeePM : public ViewPresenter {
     Q_PROPERTY(QString noteDraft READ noteDraft NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* timesheetDetail READ timesheetDetailModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* timesheetNotes READ notesModel CONSTANT)
+    // What an empty day list or note list says is missing, and what to do about it.
+    Q_PROPERTY(QString daysEmptyTitle READ daysEmptyTitle NOTIFY changed)
+    Q_PROPERTY(QString daysEmptyHint READ daysEmptyHint NOTIFY changed)
+    Q_PROPERTY(QString notesEmptyTitle READ notesEmptyTitle NOTIFY changed)
+    Q_PROPERTY(QString notesEmptyHint READ notesEmptyHint NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* hourTypes READ hourTypesModel CONSTANT)
     Q_PROPERTY(int projectCategoryCount READ projectCategoryCount NOTIFY changed)
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY changed)
@@ -114,6 +119,10 @@ public:
     [[nodiscard]] bool canUnsubmit() const { return m_canUnsubmit; }
     [[nodiscard]] bool showPlusIcon() const { return m_showPlusIcon; }
     [[nodiscard]] bool hasTimesheet() const { return !m_showPlusIcon && !m_tsStatus.isEmpty(); }
+    [[nodiscard]] QString daysEmptyTitle() const;
+    [[nodiscard]] QString daysEmptyHint() const;
+    [[nodiscard]] QString notesEmptyTitle() const;
+    [[nodiscard]] QString notesEmptyHint() const;
     [[nodiscard]] bool offersUnsubmit() const { return m_canUnsubmit && !m_canEdit; }
     // An approved timesheet offers none, so the panel keeps no room for one.
     [[nodiscard]] bool offersTimesheetAction() const { return hasTimesheet() && (m_canEdit || offersUnsubmit()); }
