@@ -81,7 +81,12 @@ public:
     [[nodiscard]] bool canAdd() const { return m_canAdd; }
     // What the empty block list says, and what to do when a block can be added.
     [[nodiscard]] QString blocksEmptyTitle() const { return tr("No time entered for this day"); }
-    [[nodiscard]] QString blocksEmptyHint() const { return m_canAdd ? tr("Tap Add Time to enter your hours.") : QString(); }
+    [[nodiscard]] QString blocksEmptyHint() const
+    {
+        if (m_canAdd)
+            return tr("Tap Add Time to enter your hours.");
+        return m_assignmentEntry == QLatin1String("Clock") ? tr("Clock in and out on the home screen; your time shows here.") : QString();
+    }
     [[nodiscard]] bool simpleEntry() const { return m_simpleEntry; }
     [[nodiscard]] bool canShowLunch() const { return m_canShowLunch; }
     [[nodiscard]] int hours() const { return int(m_totalMinutes / 60); }
