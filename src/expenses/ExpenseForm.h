@@ -39,6 +39,7 @@ class ExpenseForm : public QObject {
     Q_PROPERTY(bool attachmentHighlighted READ attachmentHighlighted NOTIFY changed)
     Q_PROPERTY(bool slidUp READ slidUp NOTIFY slidUpChanged)
     Q_PROPERTY(bool editCategory READ editCategory NOTIFY changed)
+    Q_PROPERTY(QString choicesEmptyText READ choicesEmptyText NOTIFY changed)
     Q_PROPERTY(QString labelField READ labelField NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* choices READ choices CONSTANT)
     Q_PROPERTY(int choiceRow READ choiceRow NOTIFY changed)
@@ -101,6 +102,11 @@ public:
     void setAttachmentHighlighted(bool v);
     [[nodiscard]] bool slidUp() const { return m_slidUp; }
     [[nodiscard]] bool editCategory() const { return m_editCategory; }
+    // What an empty choice list says.
+    [[nodiscard]] QString choicesEmptyText() const
+    {
+        return m_editCategory ? tr("No categories for this assignment.") : tr("No projects for this assignment.");
+    }
     [[nodiscard]] QString labelField() const { return m_editCategory ? QStringLiteral("serviceName") : QStringLiteral("projectName"); }
     [[nodiscard]] ElementListModel* choices() const { return m_choices; }
     [[nodiscard]] int choiceRow() const { return m_choiceRow; }

@@ -117,6 +117,7 @@ void EmployeeRenderTest::rendersEachState_data()
         QTest::newRow(tag + " hours no timesheet") << size << 0 << "emptyPeriod"
                                                    << QStringList { "employeeName", "periodText", "tsStatus", "calendarTab", "backButton", "daysEmpty", "createButton" }
                                                    << dark;
+        QTest::newRow(tag + " clock notes, none yet") << size << 2 << "showNotes" << base + QStringList { "notesEmpty", "addNoteButton" } << dark;
         QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" } << dark;
         // Declining a confirmation with the calendar open comes back to the open calendar.
         QTest::newRow(tag + " hours calendar after return") << size << 0 << "setTimeAfterReturn"
