@@ -22,5 +22,7 @@ QString MainEmployeePM::notesEmptyTitle() const { return tr("No notes yet"); }
 
 QString MainEmployeePM::notesEmptyHint() const
 {
-    return m_showPlusIcon ? tr("Create the timesheet first; then you can add notes to it.") : tr("Tap Add Note to write one.");
+    if (hasTimesheet())
+        return tr("Tap Add Note to write one.");
+    return m_showPlusIcon && hasPeriod() ? tr("Create the timesheet first; then you can add notes to it.") : QString();
 }

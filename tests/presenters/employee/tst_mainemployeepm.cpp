@@ -42,6 +42,8 @@ private slots:
     void failedAssignmentChangeKeepsAssignment();
     void noteRows_data();
     void noteRows();
+    void emptyListTexts_data();
+    void emptyListTexts();
 
 private:
     std::unique_ptr<EmployeeFixture> m;
@@ -737,6 +739,36 @@ void MainEmployeePMTest::noteRows()
     QFETCH(QString, time);
     QCOMPARE(MainEmployeePM::noteDate(sent), date);
     QCOMPARE(MainEmployeePM::noteTime(sent), time);
+}
+
+void MainEmployeePMTest::emptyListTexts_data()
+{
+    QTest::addColumn<QByteArray>("assignment");
+    QTest::addColumn<QByteArray>("timesheet");
+    QTest::addColumn<QString>("daysTitle");
+    QTest::addColumn<bool>("daysHint");
+    QTest::addColumn<bool>("canAddNote");
+    const QByteArray info = EmployeeFixture::fixture("assignment-hours.xml");
+    const QByteArray ts = EmployeeFixture::fixture("timesheet.xml");
+    QTest::newRow("timesheet") << info << ts << "No days in this timesheet" << false << true;
+    QTest::newRow("no timesheet") << info << EmployeeFixture::fixture("timesheet-none.xml") << "No timesheet for this period yet" << true << false;
+    // A schedule the client does not know gives no period: the list says why instead of staying blank.
+    QTest::newRow("unknown schedule") << EmployeeFixture::replaced(info, ">weekly<", ">Weekly<") << ts << "No pay period to show" << true << false;
+}
+
+void MainEmployeePMTest::emptyListTexts()
+{
+    QFETCH(QByteArray, assignment);
+    QFETCH(QByteArray, timesheet);
+    QFETCH(QString, daysTitle);
+    QFETCH(bool, daysHint);
+    QFETCH(bool, canAddNote);
+    f().start(assignment, timesheet);
+    MainEmployeePM* pm = f().pm;
+    QTRY_COMPARE(pm->daysEmptyTitle(), daysTitle);
+    QCOMPARE(!pm->daysEmptyHint().isEmpty(), daysHint);
+    QVERIFY(!pm->notesEmptyTitle().isEmpty());
+    QCOMPARE(pm->notesEmptyHint().contains(QStringLiteral("Add Note")), canAddNote);
 }
 
 QTEST_GUILESS_MAIN(MainEmployeePMTest)
