@@ -32,6 +32,7 @@ class MainEmployeePM : public ViewPresenter {
     Q_PROPERTY(QString headerFromTimePeriod READ headerFromTimePeriod NOTIFY changed)
     Q_PROPERTY(QString headerToTimePeriod READ headerToTimePeriod NOTIFY changed)
     Q_PROPERTY(QString headerTimePeriod READ headerTimePeriod NOTIFY changed)
+    Q_PROPERTY(QString headerTimePeriodOnTwoLines READ headerTimePeriodOnTwoLines NOTIFY changed)
     Q_PROPERTY(QString tsStatus READ tsStatus NOTIFY changed)
     Q_PROPERTY(QString totalHours READ totalHours NOTIFY changed)
     Q_PROPERTY(QString totalExpenses READ totalExpenses NOTIFY changed)
@@ -112,6 +113,13 @@ public:
     [[nodiscard]] QString headerFromTimePeriod() const { return m_headerFrom; }
     [[nodiscard]] QString headerToTimePeriod() const { return m_headerTo; }
     [[nodiscard]] QString headerTimePeriod() const { return m_headerTimePeriod; }
+    // The same range broken after its joining word, for a bar too narrow for one line.
+    [[nodiscard]] QString headerTimePeriodOnTwoLines() const
+    {
+        if (m_headerFrom.isEmpty())
+            return {};
+        return tr("%1 to %2").arg(m_headerFrom, QLatin1Char('\n') + m_headerTo).replace(QLatin1String(" \n"), QLatin1String("\n"));
+    }
     [[nodiscard]] QString tsStatus() const { return m_tsStatus; }
     [[nodiscard]] QString totalHours() const { return m_totalHours; }
     [[nodiscard]] QString totalExpenses() const { return m_totalExpenses; }

@@ -166,6 +166,7 @@ void MainEmployeePMTest::statusRules()
     QCOMPARE(pm->timesheetDetail().size(), plus ? 0 : 2);
     QCOMPARE(pm->totalHours(), plus ? QString() : QStringLiteral("8.00"));
     QCOMPARE(pm->headerTimePeriod(), QStringLiteral("Thu 01/01/15 to Thu 01/15/15"));
+    QCOMPARE(pm->headerTimePeriodOnTwoLines(), QStringLiteral("Thu 01/01/15 to\nThu 01/15/15"));
     // Without a timesheet the clock control does nothing.
     const int before = int(f().server.requests().size());
     pm->doClockInOutProcess();
