@@ -126,6 +126,8 @@ void ManagerRenderTest::rendersEachScreen_data()
                                                "notesEntry", "reviewApproveBtn", "reviewRejectBtn", "addNoteButton", "backButton" } << dark;
         QTest::newRow(tag + "day") << size << "showDetail" << QStringList { "dayTitle", "hoursWorked", "hoursLbl", "project1Lbl", "noteMarker" } << dark;
         QTest::newRow(tag + "notes") << size << "showNotes" << QStringList { "noteUser", "noteText", "addNoteButton" } << dark;
+        // Taylor's timesheet has no notes: the panel says so and what to do.
+        QTest::newRow(tag + "notes, none") << size << "showNotesNone" << QStringList { "notesEmpty", "addNoteButton" } << dark;
         QTest::newRow(tag + "expenses") << size << "showExpense" << QStringList { "reviewExpenseList" } << dark;
         QTest::newRow(tag + "attachments") << size << "showAttachmentList" << QStringList { "reviewAttachmentList" } << dark;
         QTest::newRow(tag + "photo") << size << "showPhoto" << QStringList { "reviewPhoto" } << dark;
@@ -161,9 +163,14 @@ void ManagerRenderTest::rendersEachScreen()
         tap(item(QStringLiteral("rejectBtn")));
         QTRY_VERIFY(item(QStringLiteral("rejectReason")));
     } else if (screen.startsWith(QLatin1String("show"))) {
+        const bool noNotes = screen == QLatin1String("showNotesNone");
+        if (noNotes)
+            screen = QStringLiteral("showNotes");
+        const QString person = noNotes ? QStringLiteral("Taylor Brooks") : QStringLiteral("Alex Chen");
         int alex = 0;
-        while (m_list->timesheetList().value(alex).childText(QStringLiteral("name")) != QLatin1String("Alex Chen"))
+        while (alex < m_list->timesheetList().size() && m_list->timesheetList().value(alex).childText(QStringLiteral("name")) != person)
             ++alex;
+        QVERIFY(alex < m_list->timesheetList().size());
         m_list->itemDetail(QVariant::fromValue(m_list->timesheetList().value(alex)));
         settle();
         auto* review = stack->presenterOf<TimeSheetDetailView>(2);
@@ -179,6 +186,10 @@ void ManagerRenderTest::rendersEachScreen()
             review->loadAttachment(QVariant::fromValue(review->attachmentList().value(0)));
         settle();
         QCOMPARE(review->viewState(), screen);
+        if (noNotes) {
+            QCOMPARE(review->noteCount(), 0);
+            screen = QStringLiteral("showNotesNone");
+        }
     }
     QVERIFY(RenderShot::atRest(m_demo.window()));
     const QImage shot = m_demo.window()->grabWindow();
