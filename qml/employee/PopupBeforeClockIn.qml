@@ -84,7 +84,6 @@ DialogFrame {
     preferredWidth: popup.sideBySide ? 600 : Metrics.tablet ? 520 : 440
     // Its spinners fill what room there is instead of scrolling inside a scrolling body.
     scrollBody: false
-    closePolicy: Popup.CloseOnEscape
     title: popup.step === "hourType" ? qsTr("Hour Type") : qsTr("Projects")
     onClosed: popup.stopEditing()
     // A spinner laid out afresh while opening may go back to its old row: each opening starts on the first.
