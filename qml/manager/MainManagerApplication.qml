@@ -122,6 +122,7 @@ ViewBase {
                 spacing: 8
                 EmployeeButton {
                     objectName: "rejectBtn"
+                    destructive: true
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     filled: false
