@@ -311,8 +311,10 @@ DialogFrame {
             Accessible.name: qsTr("Back to hour types")
             onClicked: choice.back()
         },
-        PrimaryButton {
+        // OK is the step's main action; Next is secondary.
+        AppButton {
             objectName: "clockInNext"
+            kind: "tonal"
             visible: popup.step === "hourType"
             text: qsTr("Next")
             onClicked: choice.next()
