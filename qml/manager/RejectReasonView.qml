@@ -41,8 +41,8 @@ DialogFrame {
         Layout.preferredHeight: 140
         Layout.minimumHeight: 88
         Layout.margins: 12
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
         TextArea {
             id: rejectReason
             objectName: "rejectReason"
