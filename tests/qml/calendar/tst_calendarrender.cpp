@@ -14,24 +14,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-#include <cmath>
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
 
 namespace {
-
-qreal luminance(const QColor& c)
-{
-    const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-qreal contrastRatio(const QColor& a, const QColor& b)
-{
-    const qreal la = luminance(a);
-    const qreal lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 const char* const scene = R"(
 import QtQuick
@@ -234,7 +220,7 @@ void CalendarRenderTest::rendersMonthWithMarks()
         qreal best = 1;
         for (int y = int(r.top() * ratio) + 3; y < int(r.bottom() * ratio) - 3; ++y) {
             for (int x = int(r.left() * ratio) + 3; x < int(r.right() * ratio) - 3; ++x)
-                best = qMax(best, contrastRatio(ground, shot.pixelColor(x, y)));
+                best = qMax(best, DesignChecks::contrastRatio(ground, shot.pixelColor(x, y)));
         }
         return best;
     };

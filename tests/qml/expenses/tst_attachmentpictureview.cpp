@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
-#include <cmath>
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
 
@@ -28,13 +27,6 @@ private slots:
     void groundIsDarkInBothSchemes();
 };
 
-namespace {
-qreal luminance(const QColor& c)
-{
-    const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-}
 
 void AttachmentPictureViewTest::eachTouchPostsOnce_data()
 {
@@ -115,14 +107,14 @@ void AttachmentPictureViewTest::groundIsDarkInBothSchemes()
     const QImage shot = window->grabWindow();
     const qreal ratio = window->devicePixelRatio();
     const QColor ground = shot.pixelColor(QPoint(3, 3) * ratio);
-    QVERIFY2(luminance(ground) < 0.05, qPrintable(ground.name()));
+    QVERIFY2(DesignChecks::luminance(ground) < 0.05, qPrintable(ground.name()));
     const QRectF text = message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
     qreal lightest = 0;
     for (int y = int(text.top() * ratio); y < int(text.bottom() * ratio); ++y) {
         for (int x = int(text.left() * ratio); x < int(text.right() * ratio); ++x)
-            lightest = qMax(lightest, luminance(shot.pixelColor(x, y)));
+            lightest = qMax(lightest, DesignChecks::luminance(shot.pixelColor(x, y)));
     }
-    QVERIFY2((lightest + 0.05) / (luminance(ground) + 0.05) >= 4.5, "the message does not read on the ground");
+    QVERIFY2((lightest + 0.05) / (DesignChecks::luminance(ground) + 0.05) >= 4.5, "the message does not read on the ground");
     DesignChecks::reset();
 }
 
