@@ -20,7 +20,8 @@ Rectangle {
         anchors.rightMargin: 16
         spacing: 8
         Label {
-            Layout.preferredWidth: 100
+            // Grows with the type (tablet, larger text) so the label is never cut.
+            Layout.preferredWidth: Math.max(100, implicitWidth)
             text: row.label
             font.pixelSize: Metrics.fontBody
             color: Theme.textOnSurfaceVariant
