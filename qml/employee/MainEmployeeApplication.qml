@@ -89,6 +89,7 @@ ViewBase {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {
+                    id: pageBar
                 }
 
                 // Two slots in a fixed order, so the summary always comes before the days in the item tree.
@@ -123,6 +124,7 @@ ViewBase {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {
+                        id: sideBar
                     }
 
                     Item {
@@ -185,7 +187,9 @@ ViewBase {
                 id: calendar
                 objectName: "calendar"
                 parent: view.calendarOverDays ? mainHolder : summaryCalendarSlot
-                width: parent.width
+                // In a scrolling pane the calendar keeps clear of its scroll bar, which would cover
+                // the last column.
+                width: parent.width - (view.calendarOverDays ? 0 : view.twoPane ? sideBar.width : pageBar.width)
                 visible: view.state === "setTime" && view.pm !== null && view.pm.calendar !== null
                 field: view.pm && view.pm.calendar ? view.pm.calendar : ownCalendar
                 CalendarDateField {

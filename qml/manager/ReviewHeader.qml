@@ -7,6 +7,7 @@ import Vornix
 // window (a phone held sideways) all three share one line, so the panels keep their room.
 Rectangle {
     id: header
+    objectName: "reviewHeader"
 
     property TimeSheetDetailViewLogic pm: null
     readonly property bool oneLine: Metrics.compact
