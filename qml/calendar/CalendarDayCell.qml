@@ -61,7 +61,8 @@ Item {
         text: cell.label
         font.pixelSize: Math.max(10, Math.min(16, cell.height * 0.4))
         font.bold: cell.isHeader || cell.today
-        color: cell.isHeader || cell.today ? Theme.textOnHeader : (cell.inMonth ? Theme.textOnSurface : Theme.outline)
+        // Each mark's own text role: in the dark scheme the header text colour equals the band's.
+        color: cell.isHeader ? Theme.textOnAccent : cell.today ? Theme.textOnHighlight : (cell.inMonth ? Theme.textOnSurface : Theme.outline)
     }
 
     TapHandler {
