@@ -20,8 +20,10 @@ Rectangle {
         anchors.rightMargin: 16
         spacing: 8
         Label {
-            // Grows with the type (tablet, larger text) so the label is never cut.
-            Layout.preferredWidth: Math.max(100, implicitWidth)
+            // One width for every row, growing with the type (tablet, larger text); never narrower
+            // than the label itself, so it is not cut.
+            Layout.preferredWidth: Math.round(100 * Metrics.scale)
+            Layout.minimumWidth: implicitWidth
             text: row.label
             font.pixelSize: Metrics.fontBody
             color: Theme.textOnSurfaceVariant
