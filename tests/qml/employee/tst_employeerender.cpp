@@ -142,6 +142,8 @@ void EmployeeRenderTest::rendersEachState_data()
         QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" } << dark;
         QTest::newRow(tag + " hours notes") << size << 0 << "showNotes" << base + QStringList { "notesList", "addNoteButton" } << dark;
         QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" } << dark;
+        // The calendar of a clock assignment: where it takes the days' pane, the clock line moves aside.
+        QTest::newRow(tag + " clock calendar") << size << 2 << "setTime" << base + QStringList { "calendar", "clockLine" } << dark;
         // Declining a confirmation with the calendar open comes back to the open calendar.
         QTest::newRow(tag + " hours calendar after return") << size << 0 << "setTimeAfterReturn"
                                                             << base + QStringList { "calendar", "nextPeriod", "submitButton" } << dark;
