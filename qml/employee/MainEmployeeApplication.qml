@@ -14,8 +14,12 @@ ViewBase {
     readonly property MainEmployeePM pm: presenter as MainEmployeePM
     readonly property bool detailShown: state === "detail" || state === "setTime"
     readonly property bool twoPane: width >= 600
-    // A phone held sideways: the clock line goes over the days, where it stays in sight.
-    readonly property bool clockOverDays: twoPane && Metrics.compact
+    // A phone held sideways: the open calendar takes the days' pane, where it fits whole; the
+    // summary pane beside it would need a scroll to show it.
+    readonly property bool calendarOverDays: twoPane && Metrics.compact && state === "setTime"
+    // A phone held sideways: the clock line goes over the days, where it stays in sight (the open
+    // calendar takes its place there).
+    readonly property bool clockOverDays: twoPane && Metrics.compact && !calendarOverDays
     readonly property real sideWidth: Metrics.tablet ? Math.round(Math.min(440, Math.max(340, width * 0.45))) : Math.round(width * 0.46)
     property QtObject feedbackTimeManager: null
 
@@ -41,6 +45,8 @@ ViewBase {
     onStateChanged: if (state === "setTime")
         Qt.callLater(view.revealCalendar)
     function revealCalendar() {
+        if (view.calendarOverDays)
+            return;
         const scroller = view.twoPane ? sideScroller : pageScroller;
         const box = calendar.mapToItem(scroller.contentItem, 0, 0, calendar.width, calendar.height);
         const bottom = box.y + box.height;
@@ -83,6 +89,7 @@ ViewBase {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {
+                    id: pageBar
                 }
 
                 // Two slots in a fixed order, so the summary always comes before the days in the item tree.
@@ -117,6 +124,7 @@ ViewBase {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {
+                        id: sideBar
                     }
 
                     Item {
@@ -168,15 +176,24 @@ ViewBase {
                     implicitHeight: view.clockOverDays || !clockLine.visible ? 0 : clockLine.implicitHeight
                 }
 
-                CalendarDateFieldSkin {
-                    id: calendar
-                    objectName: "calendar"
+                Item {
+                    id: summaryCalendarSlot
                     Layout.fillWidth: true
-                    visible: view.state === "setTime" && view.pm !== null && view.pm.calendar !== null
-                    field: view.pm && view.pm.calendar ? view.pm.calendar : ownCalendar
-                    CalendarDateField {
-                        id: ownCalendar
-                    }
+                    implicitHeight: calendar.visible && !view.calendarOverDays ? calendar.implicitHeight : 0
+                }
+            }
+
+            CalendarDateFieldSkin {
+                id: calendar
+                objectName: "calendar"
+                parent: view.calendarOverDays ? mainHolder : summaryCalendarSlot
+                // In a scrolling pane the calendar keeps clear of its scroll bar, which would cover
+                // the last column.
+                width: parent.width - (view.calendarOverDays ? 0 : view.twoPane ? sideBar.width : pageBar.width)
+                visible: view.state === "setTime" && view.pm !== null && view.pm.calendar !== null
+                field: view.pm && view.pm.calendar ? view.pm.calendar : ownCalendar
+                CalendarDateField {
+                    id: ownCalendar
                 }
             }
 
@@ -209,7 +226,7 @@ ViewBase {
                     id: dayList
                     objectName: "dayList"
                     anchors.fill: parent
-                    visible: view.state !== "showNotes"
+                    visible: view.state !== "showNotes" && !view.calendarOverDays
                     // On a phone the page scrolls, not the list.
                     interactive: view.twoPane
                     clip: true

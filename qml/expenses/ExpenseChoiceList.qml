@@ -10,7 +10,9 @@ Rectangle {
 
     property ExpenseForm form: null
 
-    implicitHeight: Math.min(220, Math.max(52, choices.contentHeight))
+    // Inline the list stops at a few rows; a sheet may show more of it.
+    readonly property real wantedHeight: Math.max(52, choices.contentHeight)
+    implicitHeight: Math.min(220, wantedHeight)
     color: Theme.ground
 
     ListView {

@@ -73,6 +73,24 @@ Item {
     state: form ? form.formState : "default"
     // The wheel and the list open above the rows: bring them into sight.
     onStateChanged: if (state === "showDate" || state === "showList") entryFlick.contentY = 0
+
+    // The open wheel or list, the row it fills, and whether it opens inline or as a sheet.
+    readonly property Item openPanel: state === "showDate" ? dateWheel : state === "showList" ? choiceList : null
+    readonly property Item chosenRow: state === "showDate" ? dateRow : state === "showList" ? (form && form.editCategory ? categoryRow : projectRow) : null
+    readonly property bool asSheet: visible && openPanel !== null && chosenRow !== null
+        && ChoicePlacement.asSheet(entryFlick.height, entryColumn.topPadding, openPanel.implicitHeight, chosenRow.y - dateRow.y + chosenRow.height)
+    onAsSheetChanged: asSheet ? sheet.open() : sheet.close()
+    // Another row opened while the sheet stays: that row goes above it.
+    onChosenRowChanged: if (sheet.opened) Qt.callLater(detail.revealChosenRow)
+    // Scrolls the rows so the chosen one stands just above the sheet, where the content allows.
+    function revealChosenRow() {
+        if (!detail.chosenRow)
+            return;
+        const box = detail.chosenRow.mapToItem(entryFlick.contentItem, 0, 0, detail.chosenRow.width, detail.chosenRow.height);
+        const room = entryFlick.height - sheet.height;
+        const top = Math.max(0, box.y + box.height - room);
+        entryFlick.contentY = Math.min(top, Math.max(0, entryFlick.contentHeight - entryFlick.height));
+    }
     states: [
         State { name: "default" },
         State { name: "showDate" },
@@ -116,17 +134,14 @@ Item {
                 width: parent.width
                 topPadding: 8
 
-                ExpenseDateWheel {
+                // The wheel or the list while it opens inline; as a sheet it moves into the sheet.
+                Item {
+                    id: inlinePanelSlot
                     width: parent.width
-                    form: detail.form
-                    visible: detail.state === "showDate"
-                }
-                ExpenseChoiceList {
-                    width: parent.width
-                    form: detail.form
-                    visible: detail.state === "showList"
+                    height: detail.openPanel && !detail.asSheet ? detail.openPanel.implicitHeight : 0
                 }
                 ExpenseFormRow {
+                    id: dateRow
                     objectName: "dateRow"
                     width: parent.width
                     label: qsTr("Date")
@@ -136,6 +151,7 @@ Item {
                     onClicked: detail.form.openDate()
                 }
                 ExpenseFormRow {
+                    id: projectRow
                     objectName: "projectRow"
                     width: parent.width
                     label: qsTr("Project")
@@ -145,6 +161,7 @@ Item {
                     onClicked: detail.form.openList(false)
                 }
                 ExpenseFormRow {
+                    id: categoryRow
                     objectName: "categoryRow"
                     width: parent.width
                     label: qsTr("Category")
@@ -314,6 +331,36 @@ Item {
                 Item { width: 1; height: detail.form && detail.form.slidUp ? detail.height * 0.5 : 0 }
             }
         }
+    }
+
+    ExpenseDateWheel {
+        id: dateWheel
+        parent: detail.asSheet ? sheet.slot : inlinePanelSlot
+        width: parent ? parent.width : 0
+        height: detail.asSheet ? sheet.panelRoom : implicitHeight
+        color: detail.asSheet ? Theme.surfaceContainerLow : Theme.ground
+        form: detail.form
+        visible: detail.state === "showDate"
+    }
+    ExpenseChoiceList {
+        id: choiceList
+        parent: detail.asSheet ? sheet.slot : inlinePanelSlot
+        width: parent ? parent.width : 0
+        height: detail.asSheet ? sheet.panelRoom : implicitHeight
+        color: detail.asSheet ? Theme.surfaceContainerLow : Theme.ground
+        form: detail.form
+        visible: detail.state === "showList"
+    }
+    ExpenseChoiceSheet {
+        id: sheet
+        parent: detail
+        title: detail.state === "showDate" ? qsTr("Choose a date")
+             : detail.form && detail.form.editCategory ? qsTr("Choose a category") : qsTr("Choose a project")
+        panelHeight: detail.state === "showList" ? choiceList.wantedHeight : dateWheel.implicitHeight
+        onOpened: detail.revealChosenRow()
+        onDoneClicked: close()
+        // Closed by the user (Done, Escape, the scrim): the form leaves the wheel or list.
+        onAboutToHide: if (detail.asSheet && detail.form) detail.form.setFormState("default")
     }
 
     AttachmentListView {

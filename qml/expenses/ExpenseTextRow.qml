@@ -20,7 +20,10 @@ Rectangle {
         anchors.rightMargin: 16
         spacing: 8
         Label {
-            Layout.preferredWidth: 100
+            // One width for every row, growing with the type (tablet, larger text); never narrower
+            // than the label itself, so it is not cut.
+            Layout.preferredWidth: Math.round(100 * Metrics.scale)
+            Layout.minimumWidth: implicitWidth
             text: row.label
             font.pixelSize: Metrics.fontBody
             color: Theme.textOnSurfaceVariant

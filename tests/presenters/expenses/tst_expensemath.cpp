@@ -1,3 +1,4 @@
+#include "expenses/ChoicePlacement.h"
 #include "expenses/ExpenseFormat.h"
 #include "expenses/ExpenseMath.h"
 
@@ -14,6 +15,8 @@ private slots:
     void splitAndJoin_data();
     void splitAndJoin();
     void listTexts();
+    void choiceOpensAsSheet_data();
+    void choiceOpensAsSheet();
 };
 
 void ExpenseMathTest::milesToAmount_data()
@@ -101,6 +104,31 @@ void ExpenseMathTest::listTexts()
     QCOMPARE(ExpenseFormat::rowState(false, true, true), QStringLiteral("canDelete"));
     QCOMPARE(ExpenseFormat::rowState(false, false, true), QStringLiteral("neither"));
     QCOMPARE(ExpenseFormat::rowState(false, true, false), QStringLiteral("neither"));
+}
+
+void ExpenseMathTest::choiceOpensAsSheet_data()
+{
+    QTest::addColumn<qreal>("viewHeight");
+    QTest::addColumn<qreal>("panelHeight");
+    QTest::addColumn<qreal>("rowBottom");
+    QTest::addColumn<bool>("sheet");
+    // The form's rows are 56 high under 8 of padding; the list stops at 220, the wheel is 176.
+    QTest::newRow("phone, category under the list") << 584.0 << 220.0 << 168.0 << false;
+    QTest::newRow("landscape, category under the list") << 312.0 << 220.0 << 168.0 << true;
+    QTest::newRow("landscape, date under the wheel") << 312.0 << 176.0 << 56.0 << false;
+    QTest::newRow("landscape, project under a short list") << 312.0 << 96.0 << 112.0 << false;
+    QTest::newRow("row ends on the last pixel") << 312.0 << 136.0 << 168.0 << false;
+    QTest::newRow("row one pixel past") << 312.0 << 137.0 << 168.0 << true;
+    QTest::newRow("not laid out yet") << 0.0 << 220.0 << 168.0 << false;
+}
+
+void ExpenseMathTest::choiceOpensAsSheet()
+{
+    QFETCH(qreal, viewHeight);
+    QFETCH(qreal, panelHeight);
+    QFETCH(qreal, rowBottom);
+    QFETCH(bool, sheet);
+    QCOMPARE(ChoicePlacement::asSheet(viewHeight, 8, panelHeight, rowBottom), sheet);
 }
 
 QTEST_GUILESS_MAIN(ExpenseMathTest)

@@ -6,6 +6,7 @@
 #include "periods/Utils.h"
 
 #include <QDirIterator>
+#include <cmath>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -65,6 +66,8 @@ private slots:
     void cleanup();
     void rendersMonthWithMarks_data();
     void rendersMonthWithMarks();
+    void marksKeepTheirTextReadable_data();
+    void marksKeepTheirTextReadable();
     void tapsChooseOnlyDaysOfTheMonth();
     void swipesStepMonths_data();
     void swipesStepMonths();
@@ -230,6 +233,42 @@ void CalendarRenderTest::rendersMonthWithMarks()
     QVERIFY2(contrast(todayCell, QPointF(todayCell->width() / 2 - todayRadius * 0.6, todayCell->height() / 2)) >= 3, "today");
     QCOMPARE(cellAt(7)->height(), size.width() < 768 ? 25.0 : 50.0);
     m_app->applyWindowWidth(768);
+}
+
+void CalendarRenderTest::marksKeepTheirTextReadable_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The weekday band and the today mark each keep their text apart from their ground in both schemes.
+void CalendarRenderTest::marksKeepTheirTextReadable()
+{
+    QFETCH(bool, dark);
+    DesignChecks::useScheme(dark);
+    const auto luminance = [](const QColor& c) {
+        const auto lin = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    // Header "Su" and today, 7 January.
+    for (const int index : { 0, 7 + 10 }) {
+        QQuickItem* cell = cellAt(index);
+        QVERIFY(cell);
+        QColor ground;
+        QColor text;
+        for (QQuickItem* child : cell->childItems()) {
+            if (child->inherits("QQuickText"))
+                text = child->property("color").value<QColor>();
+            else if (child->isVisible() && child->inherits("QQuickRectangle"))
+                ground = child->property("color").value<QColor>();
+        }
+        QVERIFY(ground.isValid() && text.isValid());
+        const qreal a = luminance(ground) + 0.05;
+        const qreal b = luminance(text) + 0.05;
+        const qreal contrast = qMax(a, b) / qMin(a, b);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("cell %1: %2 on %3").arg(index).arg(text.name(), ground.name())));
+    }
 }
 
 void CalendarRenderTest::tapsChooseOnlyDaysOfTheMonth()

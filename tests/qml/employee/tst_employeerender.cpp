@@ -61,6 +61,7 @@ private:
         return found ? found : m_demo.window()->findChild<QQuickItem*>(name);
     }
     void openAssignment(int row);
+    void calendarInSight(const QRectF& window) const;
     void settle();
 
     DemoWindow m_demo;
@@ -99,6 +100,33 @@ void EmployeeRenderTest::openAssignment(int row)
     QVERIFY(RenderShot::atRest(m_demo.window()));
 }
 
+// The open calendar shows whole as it opens, with no scroll left to the user, and no scroll bar
+// over any of its columns.
+void EmployeeRenderTest::calendarInSight(const QRectF& window) const
+{
+    QQuickItem* calendar = item(QStringLiteral("calendar"));
+    QVERIFY(calendar && shown(calendar));
+    const QRectF box = calendar->mapRectToScene(QRectF(0, 0, calendar->width(), calendar->height()));
+    QVERIFY2(window.contains(box), "the calendar is not whole in the window");
+    for (QQuickItem* p = calendar->parentItem(); p; p = p->parentItem()) {
+        if (p->inherits("QQuickFlickable") && p->clip())
+            QVERIFY2(p->mapRectToScene(QRectF(0, 0, p->width(), p->height())).contains(box),
+                qPrintable(p->objectName() + QStringLiteral(" shows only part of the calendar")));
+    }
+    QQuickItem* grid = item(QStringLiteral("calendarGrid"));
+    QVERIFY(grid);
+    const QRectF cells = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height())).adjusted(0.5, 0.5, -0.5, -0.5);
+    QList<QQuickItem*> todo { m_demo.window()->contentItem() };
+    while (!todo.isEmpty()) {
+        QQuickItem* it = todo.takeFirst();
+        if (!it->isVisible())
+            continue;
+        if (it->inherits("QQuickScrollBar") && it->width() > 0 && it->height() > 0)
+            QVERIFY2(!it->mapRectToScene(QRectF(0, 0, it->width(), it->height())).intersects(cells), "a scroll bar lies over the calendar");
+        todo += it->childItems();
+    }
+}
+
 void EmployeeRenderTest::rendersEachState_data()
 {
     QTest::addColumn<QSize>("size");
@@ -119,6 +147,8 @@ void EmployeeRenderTest::rendersEachState_data()
                                                    << dark;
         QTest::newRow(tag + " clock notes, none yet") << size << 2 << "showNotes" << base + QStringList { "notesEmpty", "addNoteButton" } << dark;
         QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" } << dark;
+        // The calendar of a clock assignment: where it takes the days' pane, the clock line moves aside.
+        QTest::newRow(tag + " clock calendar") << size << 2 << "setTime" << base + QStringList { "calendar", "clockLine" } << dark;
         // Declining a confirmation with the calendar open comes back to the open calendar.
         QTest::newRow(tag + " hours calendar after return") << size << 0 << "setTimeAfterReturn"
                                                             << base + QStringList { "calendar", "nextPeriod", "submitButton" } << dark;
@@ -168,6 +198,8 @@ void EmployeeRenderTest::rendersEachState()
     const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     const QRectF window(QPointF(0, 0), QSizeF(size));
+    if (shownState == QLatin1String("setTime"))
+        calendarInSight(window);
     for (const QString& name : controls) {
         QQuickItem* control = item(name);
         QVERIFY2(control, qPrintable(name));

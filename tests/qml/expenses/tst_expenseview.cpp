@@ -2,6 +2,7 @@
 #include "RenderShot.h"
 #include "DemoWindow.h"
 #include "DemoServer.h"
+#include "DesignChecks.h"
 #include "QuickItems.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/Mobile_LoggingAlert.h"
@@ -46,8 +47,11 @@ class ExpenseViewTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup() { DesignChecks::reset(); }
     void roadsAtEachSize_data();
     void roadsAtEachSize();
+    void choiceKeepsItsRowInSight_data();
+    void choiceKeepsItsRowInSight();
 
 private:
     [[nodiscard]] QQuickItem* item(const QString& name) const;
@@ -60,6 +64,10 @@ private:
     void settle();
     void answerAlert(bool ok);
     void openExpenses();
+    void closeSheetIfShown();
+    void leaveForm();
+    [[nodiscard]] bool sheetShown() const;
+    [[nodiscard]] QRectF sceneBox(const QString& name) const;
     [[nodiscard]] int rowCount() const { return m_expenses ? m_expenses->expenseModel()->rowCount() : -1; }
 
     DemoWindow m_demo;
@@ -215,6 +223,110 @@ void ExpenseViewTest::openExpenses()
     QTRY_VERIFY(!stack->property("busy").toBool());
 }
 
+bool ExpenseViewTest::sheetShown() const
+{
+    const QObject* sheet = m_demo.window()->findChild<QObject*>(QStringLiteral("choiceSheet"));
+    return sheet && sheet->property("opened").toBool();
+}
+
+QRectF ExpenseViewTest::sceneBox(const QString& name) const
+{
+    QQuickItem* target = item(name);
+    return target ? target->mapRectToScene(QRectF(0, 0, target->width(), target->height())) : QRectF();
+}
+
+// A phone held sideways shows the list as a sheet over the rows; its Done closes it.
+void ExpenseViewTest::closeSheetIfShown()
+{
+    if (!sheetShown())
+        return;
+    tap(QStringLiteral("choiceSheetDone"));
+    QTRY_VERIFY(!sheetShown());
+}
+
+// From the form back to the home, dropping what was typed.
+void ExpenseViewTest::leaveForm()
+{
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("MainEmployeeApplication"));
+    settle();
+    m_expenses = nullptr;
+}
+
+void ExpenseViewTest::choiceKeepsItsRowInSight_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("sheet");
+    // Only a phone held sideways lacks the room to show the category row under the list.
+    for (const bool dark : { false, true })
+        for (const QSize size : DesignChecks::sizes())
+            QTest::newRow(DesignChecks::tag(size, dark).trimmed()) << size << dark << (size == QSize(640, 360));
+}
+
+// The row being chosen stays in sight: under the inline list where there is room, else above a
+// bottom sheet whose choices apply at once and which Done or Escape closes.
+void ExpenseViewTest::choiceKeepsItsRowInSight()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, dark);
+    QFETCH(bool, sheet);
+    DesignChecks::useScheme(dark);
+    m_size = size;
+    m_demo.window()->resize(size);
+    QTRY_COMPARE(m_demo.window()->contentItem()->size(), QSizeF(size));
+    QVERIFY(RenderShot::atRest(m_demo.window()));
+    openExpenses();
+    tap(QStringLiteral("addExpenseButton"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("editExpense"));
+    tap(QStringLiteral("categoryRow"));
+    QTRY_COMPARE(m_expenses->form()->formState(), QStringLiteral("showList"));
+    QTRY_COMPARE(sheetShown(), sheet);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
+    shoot(QStringLiteral("choice-category") + (dark ? QStringLiteral("-dark") : QString()));
+    const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+
+    // The row shows whole in the window, clear of the list or the sheet.
+    const QRectF window(QPointF(0, 0), QSizeF(size));
+    const QRectF row = sceneBox(QStringLiteral("categoryRow"));
+    QVERIFY2(window.contains(row), "the category row is out of sight");
+    const QRectF panel = sheet ? sceneBox(QStringLiteral("choiceSheetPanel")) : sceneBox(QStringLiteral("expenseChoiceList"));
+    QVERIFY(!panel.isEmpty());
+    QVERIFY2(!panel.intersects(row), "the category row is covered");
+    if (sheet)
+        QCOMPARE(qRound(panel.bottom()), size.height());
+
+    // A choice applies at once and shows in the row; the list stays open.
+    const QString before = m_expenses->form()->categoryName();
+    tap(QStringLiteral("choice2"));
+    QVERIFY(m_expenses->form()->categoryName() != before);
+    QCOMPARE(m_expenses->form()->selectedExpense().childText(QStringLiteral("serviceName")), m_expenses->form()->categoryName());
+    QCOMPARE(item(QStringLiteral("categoryRow"))->property("value").toString(), m_expenses->form()->categoryName());
+    QCOMPARE(m_expenses->form()->formState(), QStringLiteral("showList"));
+    QCOMPARE(sheetShown(), sheet);
+    if (sheet) {
+        // Done closes the sheet and keeps the choice.
+        const QString chosen = m_expenses->form()->categoryName();
+        tap(QStringLiteral("choiceSheetDone"));
+        QTRY_VERIFY(!sheetShown());
+        QCOMPARE(m_expenses->form()->formState(), QStringLiteral("default"));
+        QCOMPARE(m_expenses->form()->categoryName(), chosen);
+        // Escape closes it too, and goes no further back than the sheet.
+        tap(QStringLiteral("projectRow"));
+        QTRY_VERIFY(sheetShown());
+        QTest::qWait(250);
+        QTest::keyClick(m_demo.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!sheetShown());
+        QCOMPARE(m_expenses->form()->formState(), QStringLiteral("default"));
+        QCOMPARE(m_expenses->viewState(), QStringLiteral("editExpense"));
+        QVERIFY(!m_expenses->form()->projectName().isEmpty());
+    }
+    leaveForm();
+}
+
 void ExpenseViewTest::roadsAtEachSize_data()
 {
     QTest::addColumn<QSize>("size");
@@ -255,9 +367,11 @@ void ExpenseViewTest::roadsAtEachSize()
     tap(QStringLiteral("choice1"));
     QCOMPARE(m_expenses->form()->categoryName(), QStringLiteral("Parking"));
     shoot(QStringLiteral("form-category"));
+    closeSheetIfShown();
     tap(QStringLiteral("projectRow"));
     QTRY_COMPARE(m_expenses->form()->projectName(), QStringLiteral("Receiving"));
     shoot(QStringLiteral("form-project"));
+    closeSheetIfShown();
     typeInto(QStringLiteral("descriptionField"), QStringLiteral("Garage near client"));
     QTRY_VERIFY(m_expenses->form()->slidUp());
     shoot(QStringLiteral("form-typing"));

@@ -211,6 +211,13 @@ void ManagerRenderTest::rendersEachScreen()
         for (QObject* popup : m_demo.window()->findChildren<QObject*>(QStringLiteral("rejectReasonPopup")))
             QVERIFY(!popup->property("visible").toBool());
     }
+    if (screen.startsWith(QLatin1String("show"))) {
+        // The title bar and the review's header leave three quarters of the height to the panel.
+        QQuickItem* header = item(QStringLiteral("reviewHeader"));
+        QVERIFY(header && shown(header));
+        const qreal bottom = header->mapToScene(QPointF(0, header->height())).y();
+        QVERIFY2(bottom <= size.height() / 4.0, qPrintable(QStringLiteral("the header ends at %1").arg(bottom)));
+    }
     if (screen == QLatin1String("showPhoto"))
         QTRY_COMPARE(item(QStringLiteral("attachmentPicture"))->property("status").toInt(), 2); // Ready
     if (screen == QLatin1String("showExpense")) {
