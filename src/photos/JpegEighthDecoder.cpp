@@ -8,14 +8,21 @@
 #include <thread>
 
 #include <QThread>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 #include <vector>
 
 namespace {
 
 struct Huffman {
-    static constexpr int FastBits = 9;
+    static constexpr int FastBits = 11;
     // Codes of up to FastBits bits: (length << 8) | symbol, 0 where no such code starts.
     std::array<uint16_t, 1 << FastBits> fast {};
+    // For AC tables: (code length + value bits) << 8 | coefficients stepped over (run + 1, 16 for
+    // a run of sixteen zeros, 0 for the end of the block); the values themselves are not needed.
+    std::array<uint16_t, 1 << FastBits> skip {};
     std::array<int32_t, 18> maxCode {}; // by length, -1 where none
     std::array<int32_t, 17> valOffset {};
     std::array<uint8_t, 256> values {};
@@ -24,6 +31,7 @@ struct Huffman {
     bool build(const uint8_t* counts, const uint8_t* symbols, int symbolCount)
     {
         fast.fill(0);
+        skip.fill(0);
         std::copy(symbols, symbols + symbolCount, values.begin());
         int code = 0, k = 0;
         for (int length = 1; length <= 16; ++length) {
@@ -33,8 +41,12 @@ struct Huffman {
                     return false; // more codes than the length allows
                 if (length <= FastBits) {
                     const int shift = FastBits - length;
-                    for (int j = 0; j < (1 << shift); ++j)
+                    const int run = symbols[k] >> 4, size = symbols[k] & 15;
+                    const int step = size ? run + 1 : (run == 15 ? 16 : 0);
+                    for (int j = 0; j < (1 << shift); ++j) {
                         fast[(code << shift) | j] = uint16_t((length << 8) | symbols[k]);
+                        skip[(code << shift) | j] = uint16_t(((length + size) << 8) | step);
+                    }
                 }
             }
             maxCode[length] = counts[length - 1] ? code - 1 : -1;
@@ -129,9 +141,17 @@ struct Decoder {
         dcDiff = s ? extend(int(data.peek16(bit) >> (16 - s)), s) : 0;
         bit += s;
         const Huffman& table = ac[c.acTable];
-        for (int k = 1; k < 64;) {
+        int k = 1;
+        while (k < 64) {
             if (bit > data.endBit())
                 return false; // also keeps every read inside the padding
+            if (const uint16_t e = table.skip[data.peek16(bit) >> (16 - Huffman::FastBits)]) {
+                bit += e >> 8;
+                if (!(e & 0xFF))
+                    break;
+                k += e & 0xFF;
+                continue;
+            }
             int rs = 0;
             if (!decodeSymbol(table, data, bit, rs))
                 return false;
@@ -144,10 +164,8 @@ struct Decoder {
             } else {
                 break;
             }
-            if (k > 64)
-                return false;
         }
-        return bit <= data.endBit();
+        return k <= 64 && bit <= data.endBit();
     }
 };
 
@@ -349,6 +367,21 @@ std::optional<size_t> unstuff(const uint8_t* from, const uint8_t* end, std::vect
     return std::nullopt;
 }
 
+// The processors this process may run on (an affinity mask, as taskset sets, counts).
+int processorsOfThisProcess()
+{
+#ifdef Q_OS_LINUX
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        return count >= 2 ? count : 0;
+    }
+#endif
+    const int ideal = QThread::idealThreadCount();
+    return ideal >= 2 ? ideal : 0;
+}
+
 inline uint8_t clamp8(int v) { return uint8_t(std::clamp(v, 0, 255)); }
 
 } // namespace
@@ -385,9 +418,11 @@ QImage JpegEighthDecoder::decode(const QByteArray& file, int threads)
     const BitData data(bytes, *size);
     const Decoder decoder { f, parsed->dc, parsed->ac, data };
 
-    // Slices of at least 256 KiB each.
+    // Slices of at least 256 KiB each. On one processor the library's decoder is the faster.
     if (threads <= 0)
-        threads = std::clamp(QThread::idealThreadCount(), 1, 8);
+        threads = std::min(processorsOfThisProcess(), 8);
+    if (threads <= 0)
+        return {};
     const int slices = int(std::clamp<size_t>(*size / (256 * 1024), 1, size_t(threads)));
     std::vector<Slice> parts(static_cast<size_t>(slices));
     parts[0].strict = true;
@@ -449,31 +484,44 @@ QImage JpegEighthDecoder::decode(const QByteArray& file, int threads)
     if (counted < totalBlocks)
         return {};
 
-    // DC values per component plane, one sample per block.
+    // DC values per component plane, one sample per block, walking the MCUs in order.
     const size_t n = f.components.size();
     std::vector<std::vector<uint8_t>> planes(n);
-    std::vector<int> planeWidth(n), predictor(n, 0);
+    std::vector<int> planeWidth(n), planeHeight(n), predictor(n, 0);
     for (size_t c = 0; c < n; ++c) {
         planeWidth[c] = f.mcusX * f.components[c].h;
-        planes[c].resize(size_t(planeWidth[c]) * size_t(f.mcusY * f.components[c].v));
+        planeHeight[c] = f.mcusY * f.components[c].v;
+        planes[c].resize(size_t(planeWidth[c]) * size_t(planeHeight[c]));
     }
-    std::vector<int> firstBlockOf(n, 0);
+    // Each place of an MCU: its component and its block's offset inside the MCU.
+    struct Place {
+        int component, dx, dy;
+    };
+    std::vector<Place> places;
     for (size_t c = 0; c < n; ++c)
-        firstBlockOf[c] = int(std::find(f.blockComponent.begin(), f.blockComponent.end(), uint8_t(c)) - f.blockComponent.begin());
+        for (int k = 0; k < f.components[c].h * f.components[c].v; ++k)
+            places.push_back({ int(c), k % f.components[c].h, k / f.components[c].h });
+    std::array<int, 3> quant {};
+    for (size_t c = 0; c < n; ++c)
+        quant[c] = parsed->quantDc[size_t(f.components[c].quant)];
     uint64_t index = 0;
+    int place = 0, mcuX = 0, mcuY = 0;
     for (const Span& span : spans) {
         for (size_t k = 0; k < span.count && index < totalBlocks; ++k, ++index) {
-            const Block& b = span.from[k];
-            const uint64_t mcu = index / uint64_t(blocksPerMcu);
-            const int mcuX = int(mcu % uint64_t(f.mcusX)), mcuY = int(mcu / uint64_t(f.mcusX));
-            const int c = f.blockComponent[b.inMcu];
-            const Component& comp = f.components[size_t(c)];
-            const int within = b.inMcu - firstBlockOf[size_t(c)];
-            const int x = mcuX * comp.h + within % comp.h, y = mcuY * comp.v + within / comp.h;
-            predictor[size_t(c)] += b.dcDiff;
+            const Place& at = places[size_t(place)];
+            const auto c = size_t(at.component);
+            predictor[c] += span.from[k].dcDiff;
             // libjpeg's 1x1 inverse transform: the dequantised DC over 8, rounded, level-shifted.
-            const int value = ((predictor[size_t(c)] * parsed->quantDc[size_t(comp.quant)] + 4) >> 3) + 128;
-            planes[size_t(c)][size_t(y) * size_t(planeWidth[size_t(c)]) + size_t(x)] = clamp8(value);
+            const int value = ((predictor[c] * quant[c] + 4) >> 3) + 128;
+            const int x = mcuX * f.components[c].h + at.dx, y = mcuY * f.components[c].v + at.dy;
+            planes[c][size_t(y) * size_t(planeWidth[c]) + size_t(x)] = clamp8(value);
+            if (++place == blocksPerMcu) {
+                place = 0;
+                if (++mcuX == f.mcusX) {
+                    mcuX = 0;
+                    ++mcuY;
+                }
+            }
         }
     }
 
@@ -481,34 +529,48 @@ QImage JpegEighthDecoder::decode(const QByteArray& file, int threads)
     QImage image(outW, outH, QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    // A component sampled at half the rate is brought up by the triangle filter (libjpeg's "fancy" upsampling).
-    auto sample = [&](size_t c, int x, int y) -> int {
-        const Component& comp = f.components[c];
-        const int w = planeWidth[c], h = int(planes[c].size()) / w;
-        const uint8_t* pl = planes[c].data();
-        auto at = [&](int px, int py) { return int(pl[size_t(std::clamp(py, 0, h - 1)) * size_t(w) + size_t(std::clamp(px, 0, w - 1))]); };
-        const bool halfX = comp.h < f.hMax, halfY = comp.v < f.vMax;
-        if (!halfX && !halfY)
-            return at(x, y);
-        const int sx = halfX ? x >> 1 : x, sy = halfY ? y >> 1 : y;
-        const int nx = halfX ? sx + ((x & 1) ? 1 : -1) : sx, ny = halfY ? sy + ((y & 1) ? 1 : -1) : sy;
-        if (halfX && halfY)
-            return (9 * at(sx, sy) + 3 * at(nx, sy) + 3 * at(sx, ny) + at(nx, ny) + 8) >> 4;
-        return halfX ? (3 * at(sx, sy) + at(nx, sy) + 2) >> 2 : (3 * at(sx, sy) + at(sx, ny) + 2) >> 2;
+    if (n == 1) {
+        for (int y = 0; y < outH; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const uint8_t* luma = planes[0].data() + size_t(y) * size_t(planeWidth[0]);
+            for (int x = 0; x < outW; ++x)
+                line[x] = qRgb(luma[x], luma[x], luma[x]);
+        }
+        return image;
+    }
+    // A component sampled at half the rate is brought up by the triangle filter (libjpeg's "fancy"
+    // upsampling): 3/4 of the nearest sample and 1/4 of the next one, each way.
+    auto upsampled = [&](size_t c) {
+        const bool halfX = f.components[c].h < f.hMax, halfY = f.components[c].v < f.vMax;
+        std::vector<uint8_t> out(size_t(outW) * size_t(outH));
+        const int w = planeWidth[c], h = planeHeight[c];
+        for (int y = 0; y < outH; ++y) {
+            const int sy = std::min(halfY ? y >> 1 : y, h - 1);
+            const int ny = halfY ? std::clamp(sy + ((y & 1) ? 1 : -1), 0, h - 1) : sy;
+            const uint8_t* near = planes[c].data() + size_t(sy) * size_t(w);
+            const uint8_t* far = planes[c].data() + size_t(ny) * size_t(w);
+            uint8_t* o = out.data() + size_t(y) * size_t(outW);
+            for (int x = 0; x < outW; ++x) {
+                const int sx = std::min(halfX ? x >> 1 : x, w - 1);
+                const int nx = halfX ? std::clamp(sx + ((x & 1) ? 1 : -1), 0, w - 1) : sx;
+                const int a = 3 * near[sx] + far[sx], b = 3 * near[nx] + far[nx]; // vertical, times 4
+                o[x] = uint8_t(halfX ? (3 * a + b + 8) >> 4 : (a + 2) >> 2);
+            }
+        }
+        return out;
     };
+    const std::vector<uint8_t> cbPlane = upsampled(1), crPlane = upsampled(2);
     for (int y = 0; y < outH; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const uint8_t* luma = planes[0].data() + size_t(y) * size_t(planeWidth[0]);
+        const uint8_t* cbs = cbPlane.data() + size_t(y) * size_t(outW);
+        const uint8_t* crs = crPlane.data() + size_t(y) * size_t(outW);
         for (int x = 0; x < outW; ++x) {
-            const int luma = sample(0, x, y);
-            if (n == 1) {
-                line[x] = qRgb(luma, luma, luma);
-                continue;
-            }
-            const int cb = sample(1, x, y) - 128, cr = sample(2, x, y) - 128;
+            const int l = luma[x], cb = cbs[x] - 128, cr = crs[x] - 128;
             // ITU-R BT.601 full range, as JFIF defines it, in 16.16 fixed point.
-            const int r = luma + ((91881 * cr + 32768) >> 16);
-            const int g = luma + ((-22554 * cb - 46802 * cr + 32768) >> 16);
-            const int b = luma + ((116130 * cb + 32768) >> 16);
+            const int r = l + ((91881 * cr + 32768) >> 16);
+            const int g = l + ((-22554 * cb - 46802 * cr + 32768) >> 16);
+            const int b = l + ((116130 * cb + 32768) >> 16);
             line[x] = qRgb(clamp8(r), clamp8(g), clamp8(b));
         }
     }

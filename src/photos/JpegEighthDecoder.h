@@ -10,7 +10,8 @@
 // against where the decoder before it actually ended: Huffman codes fall into step within a few
 // blocks, and only the blocks before that are decoded again.
 // Gives a null image for anything else (progressive, arithmetic, restart intervals, CMYK, 12-bit,
-// damaged data), so the caller can use the platform's decoder.
+// damaged data), and when the process may run on one processor only (threads 0: as many as it may
+// use, at most 8), so the caller can use the platform's decoder.
 namespace JpegEighthDecoder {
 // ceil(width / 8) x ceil(height / 8), Format_RGB32, as stored (orientation not applied).
 [[nodiscard]] QImage decode(const QByteArray& file, int threads = 0);

@@ -75,7 +75,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(double, leastDb);
         QFETCH(int, largestDifference);
-        const QImage ours = JpegEighthDecoder::decode(bytes);
+        const QImage ours = JpegEighthDecoder::decode(bytes, 4);
         QVERIFY(!ours.isNull());
         const QSize full = QImage::fromData(bytes).size();
         QCOMPARE(ours.size(), QSize((full.width() + 7) / 8, (full.height() + 7) / 8));
@@ -133,7 +133,7 @@ private slots:
     void leavesWhatItDoesNotServe()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(JpegEighthDecoder::decode(bytes).isNull());
+        QVERIFY(JpegEighthDecoder::decode(bytes, 4).isNull());
     }
 
     // Damaged data anywhere: a picture or nothing, never a read outside the file.
