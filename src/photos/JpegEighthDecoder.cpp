@@ -81,8 +81,8 @@ struct Block {
 
 class BitData {
 public:
-    explicit BitData(std::vector<uint8_t>& bytes, size_t size)
-        : m_data(bytes.data())
+    BitData(const uint8_t* bytes, size_t size)
+        : m_data(bytes)
         , m_endBit(uint64_t(size) * 8)
     {
     }
@@ -184,7 +184,8 @@ void guess(const Decoder& d, Slice& s, int blocksPerMcu, uint64_t totalBlocks)
 {
     uint64_t bit = s.begin;
     int inMcu = 0;
-    s.blocks.reserve(size_t((s.end - s.begin) / 48) + 16);
+    // The slice's share of the blocks and a little: growing the list would double it for a moment.
+    s.blocks.reserve(size_t(double(totalBlocks) * double(s.end - s.begin) / double(d.data.endBit()) * 1.1) + 64);
     // Past the picture's last block come the fill bits: no block.
     while (bit < s.end && s.blocks.size() < totalBlocks) {
         uint64_t next = bit;
@@ -214,7 +215,6 @@ struct Parsed {
     std::array<bool, 4> quantDefined {};
     std::array<Huffman, 4> dc, ac;
     const uint8_t* scan = nullptr; // entropy-coded data
-    const uint8_t* fileEnd = nullptr;
 };
 
 std::optional<Parsed> parse(const QByteArray& file)
@@ -224,7 +224,6 @@ std::optional<Parsed> parse(const QByteArray& file)
     if (file.size() < 4 || p[0] != 0xFF || p[1] != 0xD8)
         return std::nullopt;
     Parsed out;
-    out.fileEnd = end;
     bool frameSeen = false;
     bool adobeRgb = false;
     p += 2;
@@ -335,17 +334,17 @@ std::optional<Parsed> parse(const QByteArray& file)
     return std::nullopt;
 }
 
-// The entropy-coded bytes up to the next marker with the stuffed zero after each 0xFF removed,
-// followed by zero padding; nullopt where a marker (a restart, a second scan) interrupts.
-std::optional<size_t> unstuff(const uint8_t* from, const uint8_t* end, std::vector<uint8_t>& out)
+// The entropy-coded bytes up to the next marker with the stuffed zero after each 0xFF removed, in
+// place (the bytes move only towards from), followed by 16 zero bytes, for which the buffer must
+// have room past end; nullopt where a marker (a restart, a second scan) interrupts.
+std::optional<size_t> unstuff(uint8_t* from, const uint8_t* end)
 {
-    out.resize(size_t(end - from) + 16);
-    uint8_t* o = out.data();
+    uint8_t* o = from;
     const uint8_t* p = from;
     while (p < end) {
         const auto* ff = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size_t(end - p)));
         const uint8_t* stop = ff ? ff : end;
-        std::memcpy(o, p, size_t(stop - p));
+        std::memmove(o, p, size_t(stop - p));
         o += stop - p;
         if (!ff)
             return std::nullopt; // no end marker
@@ -359,7 +358,7 @@ std::optional<size_t> unstuff(const uint8_t* from, const uint8_t* end, std::vect
         } else {
             if (ff[1] != 0xD9)
                 return std::nullopt;
-            const size_t size = size_t(o - out.data());
+            const size_t size = size_t(o - from);
             std::memset(o, 0, 16);
             return size;
         }
@@ -386,11 +385,13 @@ inline uint8_t clamp8(int v) { return uint8_t(std::clamp(v, 0, 255)); }
 
 } // namespace
 
-QImage JpegEighthDecoder::decode(const QByteArray& file, int threads)
+QImage JpegEighthDecoder::decode(QByteArray file, int threads)
 {
     std::optional<Parsed> parsed = parse(file);
     if (!parsed)
         return {};
+    const qsizetype scanAt = parsed->scan - reinterpret_cast<const uint8_t*>(file.constData());
+    const qsizetype fileSize = file.size();
     Frame& f = parsed->frame;
     for (const Component& c : f.components) {
         f.hMax = std::max(f.hMax, c.h);
@@ -411,11 +412,13 @@ QImage JpegEighthDecoder::decode(const QByteArray& file, int threads)
     const int blocksPerMcu = int(f.blockComponent.size());
     const uint64_t totalBlocks = uint64_t(f.mcusX) * f.mcusY * blocksPerMcu;
 
-    std::vector<uint8_t> bytes;
-    const std::optional<size_t> size = unstuff(parsed->scan, parsed->fileEnd, bytes);
+    // The scan is unstuffed where it lies: no second copy of a file of several megabytes.
+    file.resize(fileSize + 16);
+    auto* scan = reinterpret_cast<uint8_t*>(file.data()) + scanAt;
+    const std::optional<size_t> size = unstuff(scan, reinterpret_cast<const uint8_t*>(file.constData()) + fileSize);
     if (!size || *size == 0 || *size >= (size_t(1) << 28))
         return {};
-    const BitData data(bytes, *size);
+    const BitData data(scan, *size);
     const Decoder decoder { f, parsed->dc, parsed->ac, data };
 
     // Slices of at least 256 KiB each. On one processor the library's decoder is the faster.

@@ -14,5 +14,6 @@
 // use, at most 8), so the caller can use the platform's decoder.
 namespace JpegEighthDecoder {
 // ceil(width / 8) x ceil(height / 8), Format_RGB32, as stored (orientation not applied).
-[[nodiscard]] QImage decode(const QByteArray& file, int threads = 0);
+// The file's bytes are changed in place: hand them over (std::move) where they are not needed after.
+[[nodiscard]] QImage decode(QByteArray file, int threads = 0);
 } // namespace JpegEighthDecoder

@@ -48,7 +48,9 @@ QImage eighthOnThreads(const QString& path, QImageIOHandler::Transformations ori
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QImage image = JpegEighthDecoder::decode(file.readAll());
+    QByteArray bytes = file.readAll();
+    file.close();
+    QImage image = JpegEighthDecoder::decode(std::move(bytes));
     if (image.isNull() || orientation == QImageIOHandler::TransformationNone)
         return image;
     // As QImageReader turns a picture: mirror and flip first, then a quarter turn clockwise.
