@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <functional>
 
 // The receipt-photo pipeline on camera-like JPEGs q92 of 12 MP (4000x3000) and 24 MP (6000x4000)
@@ -34,9 +35,12 @@ double statusMiB(const char* field)
     return -1;
 }
 
-// Peak resident memory while fn runs: the kernel's high-water mark, reset first.
+// Peak resident memory while fn runs: the kernel's high-water mark, reset first. Freed heap
+// that malloc still holds (the previous size's reference pictures) is handed back first, so that
+// the figure is the process with the run, not with what ran before it.
 double peakMiB(const std::function<void()>& fn)
 {
+    malloc_trim(0);
     QFile reset(QStringLiteral("/proc/self/clear_refs"));
     if (reset.open(QIODevice::WriteOnly))
         reset.write("5");
@@ -81,6 +85,7 @@ SizeResult runSize(const QTemporaryDir& dir, const QSize& size, int runs)
     oursToFile(in, true, oursOut);
     VipsPeer::thumbnail(in.toLocal8Bit().constData(), 360, 640, vipsOut.constData());
 
+    malloc_trim(0);
     const double baseline = statusMiB("VmRSS:");
     const double oursPeak = peakMiB([&] { oursToFile(in, true, oursOut); });
     const double vipsPeak = peakMiB([&] { VipsPeer::thumbnail(in.toLocal8Bit().constData(), 360, 640, vipsOut.constData()); });

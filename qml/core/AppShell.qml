@@ -209,7 +209,7 @@ Item {
                 stack.pop(stack.get(depth - 1), op);
                 shell.arrangePanes();
             };
-            if (shell.pendingChanges.length > 0)
+            if (App.requests.sending || shell.pendingChanges.length > 0)
                 shell.later(change);
             else
                 change();

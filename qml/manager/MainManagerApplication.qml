@@ -53,6 +53,11 @@ ViewBase {
             clip: true
             model: view.pm ? view.pm.timesheets : null
             ScrollBar.vertical: ScrollBar {}
+            // Each new list starts at its top, as a fresh list would.
+            Connections {
+                target: view.pm ? view.pm.timesheets : null
+                function onRecordsReplaced() { list.positionViewAtBeginning() }
+            }
             delegate: ManagerTimesheetRowItem {
                 width: list.width
                 list: view.pm

@@ -28,7 +28,7 @@ void ViewStack::push(const QString& view, const QVariant& data, const QString& t
         presenter->m_viewData = data;
         presenter->m_stack = this;
     }
-    announcePushed();
+    announce();
     m_tapGuard->noteChange();
     m_entries.append({ view, data, presenter });
     emit depthChanged();
@@ -37,33 +37,39 @@ void ViewStack::push(const QString& view, const QVariant& data, const QString& t
     // one first, so the views see the changes in order.
     m_unannounced = Announcement { view, presenter, data, transition };
     activateTop(std::nullopt);
-    announcePushed();
+    announce();
 }
 
-void ViewStack::announcePushed()
+void ViewStack::announce()
 {
     if (!m_unannounced)
         return;
     const Announcement a = *std::exchange(m_unannounced, std::nullopt);
+    if (a.poppedToDepth >= 0) {
+        emit popped(a.poppedToDepth, a.transition);
+        return;
+    }
     emit pushed(a.view, a.presenter, a.data, a.transition);
     emit elementAdded();
 }
 
 void ViewStack::pop(const QVariant& returnValue, const QString& transition)
 {
-    announcePushed();
+    announce();
     if (m_entries.size() <= 1)
         return;
     m_tapGuard->noteChange();
     removeTop();
     emit depthChanged();
-    emit popped(depth(), transition);
+    // As with a push: the view below sends its requests before the views start the slide.
+    m_unannounced = Announcement { {}, {}, {}, transition, depth() };
     activateTop(returnValue);
+    announce();
 }
 
 void ViewStack::popToFirst()
 {
-    announcePushed();
+    announce();
     if (m_entries.size() <= 1)
         return;
     m_tapGuard->noteChange();

@@ -77,15 +77,16 @@ private:
         QPointer<ViewPresenter> presenter;
         QVariant data;
         QString transition;
+        int poppedToDepth = -1; // a pop to this depth, not a push
     };
     void removeTop();
     void activateTop(const std::optional<QVariant>& returned) const;
-    void announcePushed();
+    void announce();
 
     TapGuard* m_tapGuard;
     QList<Entry> m_entries;
     QHash<QString, Factory> m_factories;
     QStringList m_prepared;
-    // A push whose presenter is being activated, not yet told to the views.
+    // A push or pop whose (new) top presenter is being activated, not yet told to the views.
     std::optional<Announcement> m_unannounced;
 };

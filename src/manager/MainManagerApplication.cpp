@@ -216,7 +216,7 @@ void MainManagerApplication::handleTimesheetList(const ServerAnswer& answer)
 {
     if (!ResponseEnvelope::accept(m_app, answer))
         return;
-    m_timesheets->setRecords(answer.root.all(QStringLiteral("timesheets/timesheet")));
+    m_timesheets->replaceRecords(answer.root.all(QStringLiteral("timesheets/timesheet")));
     m_timesheetSummary = tr("%1 (%2)").arg(statusTitle(), QString::number(m_timesheets->rowCount()));
     setViewState(StateMain);
     m_loadFailed = false;

@@ -1,9 +1,11 @@
 #include "PhotoDecoder.h"
 
 #include "ImageResizer.h"
+#include "JpegEighthDecoder.h"
 #include "ResizeMath.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -38,6 +40,25 @@ QSize transposed(const QSize& s, bool turned) { return turned ? s.transposed() :
 
 // ceil(side / d): the size libjpeg gives when it scales by 1/d while decoding.
 QSize decoderSize(const QSize& s, int d) { return QSize((s.width() + d - 1) / d, (s.height() + d - 1) / d); }
+
+// The picture at an eighth decoded on several threads, turned upright; null where that decoder
+// does not serve the file.
+QImage eighthOnThreads(const QString& path, QImageIOHandler::Transformations orientation)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    file.close();
+    QImage image = JpegEighthDecoder::decode(std::move(bytes));
+    if (image.isNull() || orientation == QImageIOHandler::TransformationNone)
+        return image;
+    // As QImageReader turns a picture: mirror and flip first, then a quarter turn clockwise.
+    image = image.mirrored(orientation & QImageIOHandler::TransformationMirror, orientation & QImageIOHandler::TransformationFlip);
+    if (orientation & QImageIOHandler::TransformationRotate90)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
 
 } // namespace
 
@@ -83,7 +104,9 @@ PhotoDecoder::Result PhotoDecoder::decodeAndFit(const QString& path, const QSize
         }
     }
 
-    QImage decoded = reader.read();
+    QImage decoded = shrink == 8 ? eighthOnThreads(path, reader.transformation()) : QImage();
+    if (decoded.isNull())
+        decoded = reader.read();
     if (decoded.isNull())
         return refused(unreadableMessage());
     Result r;

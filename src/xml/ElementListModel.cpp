@@ -21,6 +21,30 @@ void ElementListModel::setRecords(const XmlRecordList& records)
         emit countChanged();
 }
 
+void ElementListModel::replaceRecords(const XmlRecordList& records)
+{
+    const int kept = int(std::min(records.size(), m_records.size()));
+    const int oldCount = int(m_records.size());
+    const int newCount = int(records.size());
+    if (newCount < oldCount) {
+        beginRemoveRows({}, newCount, oldCount - 1);
+        m_records.resize(newCount);
+        endRemoveRows();
+    }
+    for (int i = 0; i < kept; ++i)
+        m_records[i] = records.at(i);
+    if (kept > 0)
+        emit dataChanged(index(0), index(kept - 1));
+    if (newCount > oldCount) {
+        beginInsertRows({}, oldCount, newCount - 1);
+        m_records = records;
+        endInsertRows();
+    }
+    if (newCount != oldCount)
+        emit countChanged();
+    emit recordsReplaced();
+}
+
 XmlRecord ElementListModel::recordAt(int row) const
 {
     return row >= 0 && row < m_records.size() ? m_records.at(row) : XmlRecord();

@@ -13,6 +13,10 @@ public:
     explicit ElementListModel(QStringList childNames = {}, QObject* parent = nullptr);
 
     void setRecords(const XmlRecordList& records);
+    // The same outcome as setRecords, but the rows that stay are changed in place and only the
+    // difference in length is inserted or removed: a view keeps the row items it made, which is far
+    // cheaper than making them again. Views are told by recordsReplaced (to go back to the top).
+    void replaceRecords(const XmlRecordList& records);
     [[nodiscard]] const XmlRecordList& records() const { return m_records; }
     [[nodiscard]] XmlRecord recordAt(int row) const;
     // Tells views that a record's children changed in place.
@@ -26,6 +30,7 @@ public:
 
 signals:
     void countChanged();
+    void recordsReplaced();
 
 private:
     QStringList m_childNames;

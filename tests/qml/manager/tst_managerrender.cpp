@@ -10,6 +10,7 @@
 #include "login/LoginStorage.h"
 #include "login/LoginViewPM.h"
 #include "manager/MainManagerApplication.h"
+#include "manager/SetTimesheetStatusView.h"
 #include "manager/TimeSheetDetailView.h"
 #include "periods/Clock.h"
 
@@ -48,6 +49,7 @@ private slots:
     void cleanupTestCase();
     void cleanup() { DesignChecks::useScheme(false); }
     void tickingARowShowsTheButtons();
+    void anotherStatusRedrawsTheRowsFromTheTop();
     void reasonIsHandedOnAsTyped();
     void secondTapAfterAReviewPanelChangeIsDropped_data();
     void secondTapAfterAReviewPanelChangeIsDropped();
@@ -318,6 +320,56 @@ void ManagerRenderTest::tickingARowShowsTheButtons()
     tap(item(QStringLiteral("selectAll")));
     QTRY_VERIFY(item(QStringLiteral("rowCheck"))->property("checked").toBool());
     m_list->setTimesheetSelection(QStringLiteral("None"));
+}
+
+// The rows of the list made before are used again for a new list: every row shown must draw its
+// new record, shorter and longer lists included, unticked, from the top.
+void ManagerRenderTest::anotherStatusRedrawsTheRowsFromTheTop()
+{
+    m_demo.window()->resize(QSize(640, 360)); // the longest list does not fit: it was scrolled
+    const auto restore = qScopeGuard([this] { m_demo.window()->resize(QSize(360, 640)); });
+    backToList();
+    QQuickItem* list = item(QStringLiteral("timesheetList"));
+    auto drawnNames = [list] {
+        QMap<int, QString> byIndex;
+        const auto rows = list->property("contentItem").value<QQuickItem*>()->childItems();
+        for (QQuickItem* row : rows) {
+            const int index = row->property("index").toInt();
+            if (row->isVisible() && findItem(row, QStringLiteral("nameLbl")))
+                byIndex.insert(index, findItem(row, QStringLiteral("nameLbl"))->property("text").toString());
+        }
+        return byIndex;
+    };
+    auto show = [this](const XmlRecord& status) {
+        m_list->showSetStatus();
+        settle();
+        auto* filter = m_demo.app()->viewStack()->presenterOf<SetTimesheetStatusView>(2);
+        QVERIFY(filter);
+        filter->selectTimesheetStatus(true, QVariant::fromValue(status));
+        settle();
+        QTRY_COMPARE(m_list->viewState(), QStringLiteral("main"));
+    };
+    const XmlRecordList statuses = m_list->timesheetStatuses();
+    QVERIFY(statuses.size() >= 3);
+    QList<int> counts;
+    for (const int position : { 2, 0, 1, 0 }) {
+        m_list->setTimesheetSelection(QStringLiteral("All"));
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        show(statuses.at(position));
+        const XmlRecordList records = m_list->timesheetList();
+        counts.append(int(records.size()));
+        QVERIFY(RenderShot::atRest(m_demo.window()));
+        const QMap<int, QString> drawn = drawnNames();
+        QCOMPARE(drawn.isEmpty(), records.isEmpty());
+        QCOMPARE(list->property("contentY").toReal(), list->property("originY").toReal()); // from the top
+        for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
+            QVERIFY2(it.key() >= 0 && it.key() < records.size(), qPrintable(QStringLiteral("a row of the old list is left: %1").arg(it.key())));
+            QCOMPARE(it.value(), records.at(it.key()).childText(QStringLiteral("name")));
+        }
+        if (!records.isEmpty())
+            QTRY_VERIFY(!item(QStringLiteral("rowCheck"))->property("checked").toBool());
+    }
+    QVERIFY2(counts.at(0) != counts.at(1) && counts.at(1) != counts.at(2), "the statuses must differ in length");
 }
 
 void ManagerRenderTest::reasonIsHandedOnAsTyped()

@@ -22,9 +22,12 @@ public:
 class StepPresenter : public ViewPresenter {
 public:
     std::function<void()> step;
-    void onActivated(const std::optional<QVariant>&) override
+    std::function<void(const QVariant&)> onReturn;
+    void onActivated(const std::optional<QVariant>& returned) override
     {
-        if (step)
+        if (returned && onReturn)
+            onReturn(*returned);
+        else if (step)
             step();
     }
 };
@@ -201,6 +204,50 @@ private slots:
         connect(stack, &ViewStack::pushed, this, [&seen](const QString& view) { seen << QStringLiteral("pushed ") + view; });
         connect(stack, &ViewStack::popped, this, [&seen](int depth) { seen << QStringLiteral("popped to %1").arg(depth); });
         stack->push("A");
+        QCOMPARE(seen, heard);
+        disconnect(stack, nullptr, this, nullptr);
+    }
+
+    // A pop likewise: the view below is activated with the returned value (and sends its requests)
+    // before the views hear of the pop; what it does then is heard after the pop.
+    void activationComesBeforeTheViewsHearOfThePop_data()
+    {
+        QTest::addColumn<QString>("onReturn"); // what A's presenter does when B hands a value back
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("nothing") << "" << QStringList { "activated A with back", "popped to 2" };
+        QTest::newRow("pushes another view") << "push"
+                                             << QStringList { "activated A with back", "popped to 2", "activated C", "pushed C" };
+        QTest::newRow("leaves too") << "pop" << QStringList { "activated A with back", "popped to 2", "popped to 1" };
+    }
+    void activationComesBeforeTheViewsHearOfThePop()
+    {
+        QFETCH(QString, onReturn);
+        QFETCH(QStringList, heard);
+        ViewStack* stack = m_app->viewStack();
+        QStringList seen;
+        auto presenterFor = [&seen, stack, onReturn](const QString& view) {
+            auto* p = new StepPresenter;
+            p->onReturn = [&seen, stack, onReturn, view](const QVariant& value) {
+                seen << QStringLiteral("activated %1 with %2").arg(view, value.toString());
+                if (onReturn == QLatin1String("push"))
+                    stack->push("C");
+                else if (onReturn == QLatin1String("pop"))
+                    stack->pop();
+            };
+            p->step = [&seen, view] {
+                if (view == QLatin1String("C"))
+                    seen << QStringLiteral("activated C");
+            };
+            return p;
+        };
+        for (const char* name : { "A", "B", "C" })
+            stack->registerView(name, [&presenterFor, name] { return presenterFor(QString::fromLatin1(name)); });
+        stack->push("Login");
+        stack->push("A");
+        stack->push("B");
+        connect(stack, &ViewStack::pushed, this, [&seen](const QString& view) { seen << QStringLiteral("pushed ") + view; });
+        connect(stack, &ViewStack::popped, this, [&seen](int depth) { seen << QStringLiteral("popped to %1").arg(depth); });
+        stack->pop(QStringLiteral("back"));
         QCOMPARE(seen, heard);
         disconnect(stack, nullptr, this, nullptr);
     }
