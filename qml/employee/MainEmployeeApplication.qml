@@ -256,6 +256,7 @@ ViewBase {
                     id: notesPanel
                     anchors.fill: parent
                     visible: view.state === "showNotes"
+                    shown: view.state === "showNotes"
                     scrolls: view.twoPane
                     pm: view.pm
                 }
