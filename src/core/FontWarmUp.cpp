@@ -17,8 +17,10 @@ void FontWarmUp::warm(const QFont& base, const QList<int>& pixelSizes)
                 m_queue.append(font);
         }
     }
+    // Once the login form beneath the splash is drawn (about 100 ms from the start): the splash
+    // stays 1500 ms, so the fonts are ready long before anyone can type.
     if (wasIdle && !m_queue.isEmpty())
-        QTimer::singleShot(0, this, &FontWarmUp::next);
+        QTimer::singleShot(startDelayMs, this, &FontWarmUp::next);
 }
 
 void FontWarmUp::next()

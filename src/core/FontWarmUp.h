@@ -14,6 +14,7 @@ class FontWarmUp : public QObject {
     QML_SINGLETON
 public:
     using QObject::QObject;
+    static constexpr int startDelayMs = 250;
 
     // Queues the base font at each pixel size, regular and bold, where not yet warmed.
     Q_INVOKABLE void warm(const QFont& base, const QList<int>& pixelSizes);
