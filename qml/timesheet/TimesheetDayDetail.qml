@@ -53,29 +53,20 @@ ViewBase {
             editorWanted = true;
     }
 
+    // The app bar's actions: the one Cancel style, and OK as a text action beside it.
     Component {
         id: cancelButton
-        ToolButton {
+        CancelButton {
             objectName: "cancelButton"
-            text: qsTr("Cancel")
-            font.capitalization: Font.MixedCase
-            implicitHeight: 48
-            Accessible.name: qsTr("Cancel")
-            Accessible.role: Accessible.Button
             onClicked: view.pm.doCancel()
         }
     }
     Component {
         id: okButton
-        ToolButton {
+        AppButton {
             objectName: "okButton"
+            kind: "text"
             text: qsTr("OK")
-            font.capitalization: Font.MixedCase
-            implicitHeight: 48
-            implicitWidth: 64
-            font.bold: true
-            Accessible.name: qsTr("OK")
-            Accessible.role: Accessible.Button
             onClicked: view.pm.doOk()
         }
     }
@@ -156,14 +147,13 @@ ViewBase {
                     onNoteClicked: row => view.doShowNote(row)
                     onDeleteClicked: row => view.doDeleteTime(row)
                 }
-                Label {
+                EmptyState {
+                    objectName: "blocksEmpty"
                     anchors.centerIn: parent
-                    width: parent.width - 32
+                    width: parent.width - 2 * Metrics.margin
                     visible: blockList.count === 0
-                    text: qsTr("No time entered for this day")
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    color: Theme.textOnSurfaceVariant
+                    title: view.pm ? view.pm.blocksEmptyTitle : ""
+                    hint: view.pm ? view.pm.blocksEmptyHint : ""
                 }
             }
         }
