@@ -213,12 +213,15 @@ ViewBase {
                     // sight are made (a month made all 31).
                     readonly property real sightTop: Math.max(0, pageScroller.contentY - phoneContentSlot.y)
                     readonly property real sightBottom: Math.min(parent.height, pageScroller.contentY + pageScroller.height - phoneContentSlot.y)
-                    y: view.twoPane ? 0 : Math.min(sightTop, Math.max(0, parent.height - Metrics.rowHeight))
+                    // Without days it is whole, so its empty state is never cut.
+                    readonly property bool whole: view.twoPane || count === 0
+                    y: whole ? 0 : Math.min(sightTop, Math.max(0, parent.height - Metrics.rowHeight))
                     width: parent.width
-                    height: view.twoPane ? parent.height : Math.max(Math.min(parent.height, Metrics.rowHeight), sightBottom - y)
+                    height: whole ? parent.height : Math.max(Math.min(parent.height, Metrics.rowHeight), sightBottom - y)
                     cacheBuffer: view.twoPane ? 320 : Metrics.rowHeight
                     onYChanged: view.followPage()
                     onContentYChanged: if (!view.twoPane && contentY !== originY + y) Qt.callLater(view.followPage)
+                    onWholeChanged: view.followPage()
                     visible: view.state !== "showNotes"
                     interactive: view.twoPane
                     clip: true
