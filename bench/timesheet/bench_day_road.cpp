@@ -1,6 +1,7 @@
 #include "DemoServer.h"
 #include "DrawnFrame.h"
 #include "ReplayClient.h"
+#include "ServerThread.h"
 #include "Spread.h"
 #include "assignments/SelectAssignmentPM.h"
 #include "core/ViewStack.h"
@@ -87,8 +88,9 @@ int main(int argc, char* argv[])
     QStandardPaths::setTestModeEnabled(true);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QTemporaryDir dir;
-    DemoServer server;
-    if (!server.start(0, dir.filePath(QStringLiteral("server"))))
+    // On its own thread, as a real server is another machine (as the sign-in bench does).
+    ServerThread server;
+    if (!server.start(dir.filePath(QStringLiteral("server"))))
         return 1;
     const QString config = dir.filePath(QStringLiteral("config.xml"));
     {
@@ -140,6 +142,9 @@ int main(int argc, char* argv[])
     qsizetype openCount = 0, saveCount = 0;
     for (int i = -1; i < runs; ++i) { // round -1 warms up
         spinUntil([] { return false; }, 300); // the home's slide settles
+        // The popped day view is deleted there, as the app's own event loop does while idle: the
+        // nested loop here runs no deferred deletes, which the next road then paid for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         network.clear();
         TimesheetDayDetailPM* day = nullptr;
         stamp.start([&] {
@@ -167,6 +172,7 @@ int main(int argc, char* argv[])
         const QString wanted = i % 2 == 0 ? QStringLiteral("11:45am") : QStringLiteral("11:50am");
         day->timeChanged(11, i % 2 == 0 ? 45 : 50, QStringLiteral("am"));
         spinUntil([] { return false; }, 100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         network.clear();
         stamp.start([&] {
             return !app.isBusy() && day->currentState() == QLatin1String("detail") && !day->dp().isEmpty()

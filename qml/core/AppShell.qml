@@ -73,6 +73,14 @@ Item {
         for (const view of views.viewsToPrepare())
             shell.preparedViews[view] = Qt.createComponent(App.viewSource(view), Component.Asynchronous);
         shell.arrangePanes();
+        FontWarmUp.warm(typeProbe.font, [Metrics.fontBody, Metrics.fontTitle, Metrics.displaySmall, Metrics.headlineMedium, Metrics.headlineSmall,
+            Metrics.titleLarge, Metrics.titleMedium, Metrics.titleSmall, Metrics.bodySmall, Metrics.labelSmall, Metrics.fontLarge + 1, Metrics.fontTitle + 2]);
+    }
+    // The labels' type at the sizes of the type scale and the home's own steps, warmed while the
+    // login waits (FontWarmUp).
+    Label {
+        id: typeProbe
+        visible: false
     }
 
     ColumnLayout {

@@ -2,7 +2,10 @@ import QtQuick
 import Vornix
 import QtQuick.Controls
 
-// The busy indicator: a modal popup that takes every input while a request is out.
+// The busy indicator: a modal popup that takes every input while a request is out. It takes the
+// input at once but shows its scrim and spinner only once a request has taken a while: a quick
+// answer neither flashes a spinner nor spends frames (a whole-window repaint each) on the way to
+// the screen it opens.
 Popup {
     id: busy
     parent: Overlay.overlay
@@ -10,15 +13,30 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     visible: App.busy
+    enter: null
+    exit: null
     readonly property PopupName accessibleName: PopupName {
         target: busy
         name: qsTr("Working")
     }
+    // The scrim and spinner are in sight.
+    property bool shown: false
+    onVisibleChanged: if (!visible) shown = false
+    Timer {
+        interval: 300
+        running: busy.visible && !busy.shown
+        onTriggered: busy.shown = true
+    }
     background: Item {}
-    Overlay.modal: Rectangle { color: Theme.scrim }
+    Overlay.modal: Rectangle {
+        color: Theme.scrim
+        opacity: busy.shown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+    }
 
     BusyIndicator {
-        running: true
+        running: busy.shown
+        visible: busy.shown
         implicitWidth: 64
         implicitHeight: 64
         Accessible.role: Accessible.Animation

@@ -10,7 +10,10 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        source: AppConstants.SPLASH_SCREEN_960
+        // Decoded at the window's size, and let go once the splash is gone: the 960x1600 picture
+        // held 6 MiB for the app's whole life.
+        source: splash.visible ? AppConstants.SPLASH_SCREEN_960 : ""
+        sourceSize: Qt.size(Math.ceil(splash.width * Screen.devicePixelRatio), Math.ceil(splash.height * Screen.devicePixelRatio))
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
     }

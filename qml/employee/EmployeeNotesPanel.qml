@@ -13,6 +13,12 @@ Rectangle {
     property MainEmployeePM pm: null
     // False when the page around it scrolls: the list then takes the height of all its notes.
     property bool scrolls: true
+    // While hidden it makes no rows (hidden beside a month of days, it made every note on the way
+    // to the home); its notes are made the first time it shows and kept from then on.
+    property bool shown: true
+    property bool madeOnce: false
+    onShownChanged: if (shown)
+        madeOnce = true
 
     implicitHeight: Math.max(notes.contentHeight, notes.count === 0 ? Math.max(96, notesEmpty.implicitHeight + 2 * Metrics.margin) : 0)
     color: Theme.card
@@ -28,7 +34,7 @@ Rectangle {
             Layout.fillHeight: true
             interactive: panel.scrolls
             clip: true
-            model: panel.pm ? panel.pm.timesheetNotes : null
+            model: (panel.shown || panel.madeOnce) && panel.pm ? panel.pm.timesheetNotes : null
             ScrollBar.vertical: ScrollBar { visible: panel.scrolls }
             delegate: TimesheetNoteRow {
                 width: notes.width

@@ -225,9 +225,21 @@ ViewBase {
                 ListView {
                     id: dayList
                     objectName: "dayList"
-                    anchors.fill: parent
+                    // On a phone the page scrolls, not the list: the list covers only the part of
+                    // the page in sight and moves down its rows with the page, so only the rows in
+                    // sight are made (a month made all 31).
+                    readonly property real sightTop: Math.max(0, pageScroller.contentY - phoneContentSlot.y)
+                    readonly property real sightBottom: Math.min(parent.height, pageScroller.contentY + pageScroller.height - phoneContentSlot.y)
+                    // Without days it is whole, so its empty state is never cut.
+                    readonly property bool whole: view.twoPane || count === 0
+                    y: whole ? 0 : Math.min(sightTop, Math.max(0, parent.height - Metrics.rowHeight))
+                    width: parent.width
+                    height: whole ? parent.height : Math.max(Math.min(parent.height, Metrics.rowHeight), sightBottom - y)
+                    cacheBuffer: view.twoPane ? 320 : Metrics.rowHeight
+                    onYChanged: view.followPage()
+                    onContentYChanged: if (!view.twoPane && contentY !== originY + y) Qt.callLater(view.followPage)
+                    onWholeChanged: view.followPage()
                     visible: view.state !== "showNotes" && !view.calendarOverDays
-                    // On a phone the page scrolls, not the list.
                     interactive: view.twoPane
                     clip: true
                     model: view.pm ? view.pm.timesheetDetail : null
@@ -244,6 +256,9 @@ ViewBase {
                         // Names the row to a tap in the list pane beside the open day.
                         readonly property string paneRowKey: timesheetdetailId
                         open: view.paneOpenRowKey !== "" && timesheetdetailId === view.paneOpenRowKey
+                        // The keyboard brings its row into sight, which makes the next one.
+                        onActiveFocusChanged: if (activeFocus)
+                            view.revealRow(this)
                     }
                     EmptyState {
                         id: daysEmpty
@@ -260,6 +275,7 @@ ViewBase {
                     id: notesPanel
                     anchors.fill: parent
                     visible: view.state === "showNotes"
+                    shown: view.state === "showNotes"
                     scrolls: view.twoPane
                     pm: view.pm
                 }
@@ -308,6 +324,21 @@ ViewBase {
             text: qsTr("Add Note")
             onClicked: view.doCreateNewNote()
         }
+    }
+
+    function revealRow(row) {
+        if (view.twoPane)
+            return;
+        const box = row.mapToItem(pageScroller.contentItem, 0, 0, row.width, row.height);
+        if (box.y < pageScroller.contentY)
+            pageScroller.contentY = box.y;
+        else if (box.y + box.height > pageScroller.contentY + pageScroller.height)
+            pageScroller.contentY = Math.min(box.y + box.height - pageScroller.height, pageScroller.contentHeight - pageScroller.height);
+    }
+
+    function followPage() {
+        if (!view.twoPane)
+            dayList.contentY = dayList.originY + dayList.y;
     }
 
     function doCreateNewNote() {

@@ -329,7 +329,7 @@ void EmployeeRenderTest::approvedTimesheetKeepsNoActionBand()
     QQuickItem* status = item(QStringLiteral("tsStatus"));
     QCOMPARE(status->property("text").toString(), QCoreApplication::translate("StatusStyle", "Approved"));
     QVERIFY(status->property("color").value<QColor>() != QColor(QStringLiteral("#1565C0")));
-    QVERIFY(panel->height() <= inProgress - 40);
+    QTRY_VERIFY(panel->height() <= inProgress - 40); // once laid out again
     m_pm->changePeriod(1);
     settle();
 }
