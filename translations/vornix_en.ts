@@ -478,6 +478,13 @@
     </message>
 </context>
 <context>
+    <name>ExpenseChoiceSheet</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExpenseDateWheel</name>
     <message>
         <source>Jan</source>
@@ -1262,10 +1269,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Note for this block of time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1642,10 +1645,6 @@
 </context>
 <context>
     <name>TimesheetDayDetail</name>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>OK</source>
         <translation type="unfinished"></translation>

@@ -478,6 +478,13 @@
     </message>
 </context>
 <context>
+    <name>ExpenseChoiceSheet</name>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
     <name>ExpenseDateWheel</name>
     <message>
         <source>Month</source>
@@ -1264,10 +1271,6 @@
         <translation>Nota del bloque</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Note for this block of time</source>
         <translation>Nota para este bloque de tiempo</translation>
     </message>
@@ -1645,10 +1648,6 @@
 </context>
 <context>
     <name>TimesheetDayDetail</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>Listo</translation>
