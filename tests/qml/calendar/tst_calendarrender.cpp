@@ -195,7 +195,8 @@ void CalendarRenderTest::rendersMonthWithMarks()
     QVERIFY2(plain.red() > 230 && plain.green() > 230 && plain.blue() > 230, qPrintable(plain.name()));
     // The period's days take the brand's container tint: a red cast, plainly apart from a plain day.
     QVERIFY2(period.red() > period.green() + 20 && period.green() < plain.green() - 20, qPrintable(period.name()));
-    QCOMPARE(cellAt(7)->height(), size.width() < 768 ? 25.0 : 50.0);
+    // The application's cell height, grown with larger text.
+    QCOMPARE(cellAt(7)->height(), qreal(qRound((size.width() < 768 ? 25 : 50) * textScale)));
     m_app->applyWindowWidth(768);
 }
 

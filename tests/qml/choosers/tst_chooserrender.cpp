@@ -163,7 +163,7 @@ void ChooserRenderTest::shoot(QQuickWindow* window, const QString& name)
 {
     const QImage shot = window->grabWindow();
     QVERIFY(!shot.isNull());
-    QVERIFY(RenderShot::save(shot, window, QStringLiteral("%1-%2x%3").arg(name).arg(window->width()).arg(window->height())));
+    QVERIFY(RenderShot::save(shot, window, QStringLiteral("%1-%2x%3%4").arg(name).arg(window->width()).arg(window->height()).arg(Appearance::instance()->textScale() > 1 ? "-large" : "")));
     const QStringList cut = DesignChecks::cutTexts(window->contentItem());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 }
@@ -180,10 +180,12 @@ void ChooserRenderTest::notificationsRenderAndStep_data()
     // Leaving the second list: by its decline button, or by the Back key after the first accept.
     QTest::addColumn<bool>("byBackKey");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("phone, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY;
-    QTest::newRow("landscape, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY;
-    QTest::newRow("tablet, back key") << QSize(768, 1024) << true << AppConstants::ANSWER_ACCEPT;
-    QTest::newRow("tablet landscape, decline") << QSize(1024, 768) << false << AppConstants::ANSWER_DENY;
+    QTest::addColumn<qreal>("textScale");
+    QTest::newRow("phone, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY << qreal(1.0);
+    QTest::newRow("landscape, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY << qreal(1.0);
+    QTest::newRow("tablet, back key") << QSize(768, 1024) << true << AppConstants::ANSWER_ACCEPT << qreal(1.0);
+    QTest::newRow("tablet landscape, decline") << QSize(1024, 768) << false << AppConstants::ANSWER_DENY << qreal(1.0);
+    QTest::newRow("phone large text, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY << DesignChecks::largeText;
 }
 
 void ChooserRenderTest::notificationsRenderAndStep()
@@ -191,6 +193,8 @@ void ChooserRenderTest::notificationsRenderAndStep()
     QFETCH(QSize, size);
     QFETCH(bool, byBackKey);
     QFETCH(QString, answer);
+    QFETCH(qreal, textScale);
+    DesignChecks::useTextScale(textScale);
     m_window->resize(size);
     pushHome();
     const XmlRecordList second
@@ -278,7 +282,8 @@ void ChooserRenderTest::assignmentListRendersAndChoosesAfterTheUpdate()
     QList<QQuickItem*> rows = assignmentRows();
     QCOMPARE(rows.size(), 3);
     for (QQuickItem* row : rows) {
-        QVERIFY(row->height() >= 80.0); // a long name grows its row
+        // 80 high at least, more with larger text; a long name grows its row further.
+        QVERIFY2(row->height() >= qRound(80 * textScale), qPrintable(QString::number(row->height())));
         QCOMPARE(row->width(), view->width());
         for (QQuickItem* child : row->findChildren<QQuickItem*>()) {
             if (child->inherits("QQuickImage"))
