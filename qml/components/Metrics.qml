@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Vornix
 
 // Sizes every screen shares, following the window: phone portrait, phone landscape, tablet.
 // The shell writes the window size; everything else is derived, so views only read.
@@ -15,8 +14,8 @@ QtObject {
     // Short windows (phone landscape): bars and gaps shrink so content keeps its room.
     readonly property bool compact: windowHeight < 480
     // The factor of the type scale: larger type on a tablet (never smaller than on a phone), times
-    // the user's text scale (--text-scale).
-    readonly property real textScale: Appearance.textScale
+    // the user's text scale (--text-scale), which the shell writes.
+    property real textScale: 1.0
     readonly property real scale: (tablet ? 1.2 : 1.0) * textScale
 
     // The Material 3 type scale, in pixels. Views name a style, never a size.

@@ -63,6 +63,7 @@ Item {
     // Every screen sizes itself from the window through Metrics.
     Binding { target: Metrics; property: "windowWidth"; value: shell.width }
     Binding { target: Metrics; property: "windowHeight"; value: shell.height }
+    Binding { target: Metrics; property: "textScale"; value: Appearance.textScale }
 
     // Views pushed before the shell existed are laid at once.
     Component.onCompleted: {

@@ -101,7 +101,8 @@ inline QStringList cutTexts(QQuickItem* root)
         const QString name = root->objectName() + QStringLiteral(": ") + root->property("text").toString();
         if (root->property("truncated").toBool() && !root->property("elisionMarked").toBool())
             cut << name;
-        else if (const QString word = splitWord(root); !word.isEmpty())
+        // A marked text that elides a word too long for its line has not split it.
+        else if (const QString word = root->property("truncated").toBool() ? QString() : splitWord(root); !word.isEmpty())
             cut << name + QStringLiteral(" (splits \"") + word + QStringLiteral("\")");
     }
     for (QQuickItem* child : root->childItems())

@@ -28,6 +28,9 @@ ApplicationWindow {
     id: window
     visible: true
     property var lastItem: null
+    Binding { target: Metrics; property: "windowWidth"; value: window.width }
+    Binding { target: Metrics; property: "windowHeight"; value: window.height }
+    Binding { target: Metrics; property: "textScale"; value: Appearance.textScale }
     Column {
         width: parent.width
         CalendarDateFieldSkin {

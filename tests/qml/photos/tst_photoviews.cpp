@@ -48,6 +48,7 @@ ApplicationWindow {
     property bool previewShown: false
     Binding { target: Metrics; property: "windowWidth"; value: window.width }
     Binding { target: Metrics; property: "windowHeight"; value: window.height }
+    Binding { target: Metrics; property: "textScale"; value: Appearance.textScale }
     PhotoPreview {
         anchors.fill: parent
         visible: window.previewShown
