@@ -28,10 +28,14 @@ ToolBar {
         }
         // Centred on the bar whatever the two areas hold; a title too long for one line of the
         // title style takes two of a smaller one.
-        TextMetrics {
+        // Measured by a hidden label: the style's font, which a TextMetrics would not take.
+        Label {
             id: oneLine
+            visible: false
             font.pixelSize: Metrics.titleLarge
             text: bar.view ? bar.view.title : ""
+            textFormat: Text.PlainText
+            readonly property real advanceWidth: implicitWidth
         }
         ElidedLabel {
             objectName: "actionBarTitle"

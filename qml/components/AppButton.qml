@@ -22,6 +22,9 @@ Button {
 
     font.pixelSize: Metrics.labelLarge
     font.capitalization: Font.MixedCase
+    // The label's room is the height less these 16 px, so two lines of larger text fit.
+    topPadding: 8
+    bottomPadding: 8
     implicitHeight: Math.max(Metrics.touchTarget, contentItem.implicitHeight + 16)
     // A word wider than the button (Spanish runs longer) takes the side padding first, down to 8 px.
     readonly property real sidePadding: textKind ? 12 : 24

@@ -91,13 +91,24 @@ Popup {
                 objectName: "noteTA"
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: Metrics.bodyLarge
-                placeholderText: qsTr("Note for this block of time")
                 Accessible.name: qsTr("Block note")
                 Accessible.role: Accessible.EditableText
                 leftPadding: 10
                 rightPadding: 10
                 topPadding: 10
                 bottomPadding: 10
+                // The style's placeholder keeps to one line; this one wraps with larger text.
+                Label {
+                    x: noteTA.leftPadding
+                    y: noteTA.topPadding
+                    width: noteTA.width - noteTA.leftPadding - noteTA.rightPadding
+                    visible: noteTA.length === 0 && noteTA.preeditText.length === 0
+                    text: qsTr("Note for this block of time")
+                    font: noteTA.font
+                    color: Theme.outline
+                    wrapMode: Text.WordWrap
+                    Accessible.ignored: true
+                }
                 background: Rectangle {
                     implicitHeight: 120
                     radius: 4
@@ -106,16 +117,18 @@ Popup {
                 }
             }
         }
-        RowLayout {
+        // At the bottom right; a row too wide for the popup (larger text) wraps, Save staying last.
+        Flow {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.bottomMargin: 8
             spacing: 8
-            Item { Layout.fillWidth: true }
-            CancelButton {
-                objectName: "noteCancel"
-                onClicked: popup.close()
+            layoutDirection: Qt.RightToLeft
+            EmployeeButton {
+                objectName: "noteSave"
+                text: qsTr("Save")
+                onClicked: popup.save()
             }
             AppButton {
                 objectName: "noteClear"
@@ -123,10 +136,9 @@ Popup {
                 text: qsTr("Clear")
                 onClicked: noteTA.text = ""
             }
-            EmployeeButton {
-                objectName: "noteSave"
-                text: qsTr("Save")
-                onClicked: popup.save()
+            CancelButton {
+                objectName: "noteCancel"
+                onClicked: popup.close()
             }
         }
     }
