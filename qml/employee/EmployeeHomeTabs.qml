@@ -23,7 +23,6 @@ Row {
         background: Rectangle {
             objectName: tab.name + "TabBackground"
             color: tab.marked ? Theme.accent : tab.restColor
-            opacity: tab.enabled ? 1.0 : 0.45
             Rectangle {
                 anchors.right: parent.right
                 width: 1
@@ -36,6 +35,8 @@ Row {
             color: tab.marked ? Theme.textOnAccent : Theme.textOnHighlight
             font.pixelSize: Metrics.fontBody
             Accessible.ignored: true
+            // Dimmed text on the tab's own ground: a faded ground reads as the marked tab.
+            opacity: tab.enabled ? 1.0 : 0.45
             font.bold: tab.marked
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

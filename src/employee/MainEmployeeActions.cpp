@@ -211,6 +211,9 @@ void MainEmployeePM::handleAddNote(const ServerAnswer& answer)
         return;
     if (m_newNote.isEmpty())
         return;
+    // A document without the notes would empty the list the user sees; the draft stays instead.
+    if (!ResponseEnvelope::hasChildren(m_app, answer, { QStringLiteral("notes") }))
+        return;
     m_notes->setRecords(answer.root.all(QStringLiteral("notes/note")));
     m_newNote.clear();
     m_noteDraft.clear();

@@ -28,6 +28,7 @@ private slots:
     void notes_data();
     void notes();
     void refusedNoteIsForgottenWhenTheNextOneStarts();
+    void noteAnsweredByAnotherDocumentKeepsTheNotes();
 
 private:
     std::unique_ptr<EmployeeFixture> m;
@@ -344,6 +345,21 @@ void MainEmployeeClockTest::refusedNoteIsForgottenWhenTheNextOneStarts()
     f().settle();
     QVERIFY(pm->noteDraft().isEmpty());
     QCOMPARE(pm->timesheetNotesXML().size(), 2);
+}
+
+void MainEmployeeClockTest::noteAnsweredByAnotherDocumentKeepsTheNotes()
+{
+    f().start(EmployeeFixture::fixture("assignment-hours.xml"), EmployeeFixture::fixture("timesheet.xml"));
+    f().answers["addTimesheetNote.php"] = "<html><body><p>Welcome</p></body></html>";
+    MainEmployeePM* pm = f().pm;
+    pm->doAddNote("Left at four");
+    f().alert()->doOK();
+    f().settle();
+    QTRY_VERIFY(f().alert()->isOpen());
+    QCOMPARE(f().alert()->msg(), QStringLiteral("Service is Currently Unavailable"));
+    QCOMPARE(pm->timesheetNotesXML().size(), 1);
+    QCOMPARE(pm->notesModel()->rowCount(), 1);
+    QCOMPARE(pm->noteDraft(), QStringLiteral("Left at four"));
 }
 
 QTEST_GUILESS_MAIN(MainEmployeeClockTest)
