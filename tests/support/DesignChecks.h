@@ -91,7 +91,7 @@ inline QString splitWord(const QQuickItem* text)
 
 // Every visible text item below root whose text is cut (elided or past its line limit) and that is
 // not marked as eliding (elisionMarked: its whole text is its accessible name and shows on a tap),
-// and every wrapping text that has to split a word.
+// every text wider than its box, and every wrapping text that has to split a word.
 inline QStringList cutTexts(QQuickItem* root)
 {
     QStringList cut;
@@ -101,6 +101,9 @@ inline QStringList cutTexts(QQuickItem* root)
         const QString name = root->objectName() + QStringLiteral(": ") + root->property("text").toString();
         if (root->property("truncated").toBool() && !root->property("elisionMarked").toBool())
             cut << name;
+        // Neither eliding nor wrapping, wider than its box: it runs over its neighbours or is clipped.
+        else if (root->property("elide").toInt() == 3 && root->property("contentWidth").toReal() > root->width() + 1)
+            cut << name + QStringLiteral(" (runs past its box)");
         // A marked text that elides a word too long for its line has not split it.
         else if (const QString word = root->property("truncated").toBool() ? QString() : splitWord(root); !word.isEmpty())
             cut << name + QStringLiteral(" (splits \"") + word + QStringLiteral("\")");
