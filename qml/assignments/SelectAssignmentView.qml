@@ -31,6 +31,14 @@ ViewBase {
             current: ListView.isCurrentItem
             onChosen: row => view.pm.selectAssignment(row)
         }
+        EmptyState {
+            objectName: "assignmentsEmpty"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Metrics.margin
+            visible: list.count === 0
+            title: view.pm ? view.pm.emptyTitle : ""
+            hint: view.pm ? view.pm.emptyHint : ""
+        }
     }
     // Over the list, passive: sees each press on it without taking the press from the rows or the flick.
     Item {

@@ -14,7 +14,7 @@ Rectangle {
     // False when the page around it scrolls: the list then takes the height of all its notes.
     property bool scrolls: true
 
-    implicitHeight: Math.max(notes.contentHeight, notes.count === 0 ? 96 : 0)
+    implicitHeight: Math.max(notes.contentHeight, notes.count === 0 ? Math.max(96, notesEmpty.implicitHeight + 2 * Metrics.margin) : 0)
     color: Theme.card
 
     ColumnLayout {
@@ -34,12 +34,14 @@ Rectangle {
                 width: notes.width
                 pm: panel.pm
             }
-            Label {
+            EmptyState {
+                id: notesEmpty
+                objectName: "notesEmpty"
                 anchors.centerIn: parent
+                width: parent.width - 2 * Metrics.margin
                 visible: notes.count === 0
-                text: qsTr("No notes yet")
-                color: Theme.textOnSurfaceVariant
-                font.pixelSize: Metrics.fontBody
+                title: panel.pm ? panel.pm.notesEmptyTitle : ""
+                hint: panel.pm ? panel.pm.notesEmptyHint : ""
             }
         }
     }

@@ -56,14 +56,14 @@ Rectangle {
     Label {
         id: periodText
         objectName: "periodText"
-        readonly property string fromTo: bar.pm && bar.pm.headerFromTimePeriod !== "" ? qsTr("%1 – %2").arg(bar.pm.headerFromTimePeriod).arg(bar.pm.headerToTimePeriod) : ""
+        readonly property string fromTo: bar.pm ? bar.pm.headerTimePeriod : ""
         readonly property bool fits: oneLine.advanceWidth <= width
         readonly property bool fitsSmaller: oneLineSmaller.advanceWidth <= width
         anchors.centerIn: parent
         width: parent.width - 2 * 52
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
-        text: fits || fitsSmaller ? fromTo : fromTo.replace(" – ", " –\n")
+        text: fits || fitsSmaller ? fromTo : bar.pm.headerTimePeriodOnTwoLines
         color: Theme.textOnHeader
         font.pixelSize: fits || !fitsSmaller ? Metrics.fontLarge : Metrics.fontLarge - 2
         font.bold: true

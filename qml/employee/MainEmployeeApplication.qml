@@ -203,7 +203,7 @@ ViewBase {
                 y: view.twoPane ? mainClockSlot.height : 0
                 width: parent.width
                 height: view.twoPane ? mainHolder.height - y - (noteBar.visible ? noteBar.height : 0) : implicitHeight
-                implicitHeight: view.state === "showNotes" ? notesPanel.implicitHeight : Math.max(dayList.contentHeight, dayList.count === 0 ? 96 : 0)
+                implicitHeight: view.state === "showNotes" ? notesPanel.implicitHeight : Math.max(dayList.contentHeight, dayList.count === 0 ? Math.max(96, daysEmpty.implicitHeight + 2 * Metrics.margin) : 0)
 
                 ListView {
                     id: dayList
@@ -228,15 +228,14 @@ ViewBase {
                         readonly property string paneRowKey: timesheetdetailId
                         open: view.paneOpenRowKey !== "" && timesheetdetailId === view.paneOpenRowKey
                     }
-                    Label {
+                    EmptyState {
+                        id: daysEmpty
+                        objectName: "daysEmpty"
                         anchors.centerIn: parent
                         width: parent.width - 2 * Metrics.margin
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        visible: dayList.count === 0 && view.pm !== null && view.pm.showPlusIcon
-                        text: qsTr("No timesheet for this period yet")
-                        color: Theme.textOnSurfaceVariant
-                        font.pixelSize: Metrics.fontBody
+                        visible: dayList.count === 0 && title !== ""
+                        title: view.pm ? view.pm.daysEmptyTitle : ""
+                        hint: view.pm ? view.pm.daysEmptyHint : ""
                     }
                 }
 

@@ -61,16 +61,19 @@ Item {
                 onClicked: list.createNewAttachment()
             }
         }
-        Label {
+        Item {
             objectName: "noAttachmentMessage"
             visible: !list.attachmentList || list.attachmentList.count === 0
             width: parent.width
-            padding: 20
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: qsTr("This expense has no attachments.")
-            font.pixelSize: Metrics.fontBody
-            color: Theme.textOnSurfaceVariant
+            implicitHeight: noAttachment.implicitHeight + 2 * Metrics.margin
+            EmptyState {
+                id: noAttachment
+                x: Metrics.margin
+                y: Metrics.margin
+                width: parent.width - 2 * Metrics.margin
+                title: ExpenseFormat.attachmentsEmptyTitle()
+                hint: ExpenseFormat.attachmentsEmptyHint(list.canEdit && list.canAddAttachment)
+            }
         }
     }
 

@@ -38,7 +38,7 @@ Rectangle {
     Label {
         anchors.centerIn: parent
         visible: choices.count === 0
-        text: panel.form && panel.form.editCategory ? qsTr("No categories for this assignment.") : qsTr("No projects for this assignment.")
+        text: panel.form ? panel.form.choicesEmptyText : ""
         color: Theme.textOnSurfaceVariant
     }
     Rectangle {

@@ -130,7 +130,7 @@ Item {
                     objectName: "dateRow"
                     width: parent.width
                     label: qsTr("Date")
-                    value: detail.form ? (ExpenseFormat.rowDate(detail.form.displaySelectedDate) || detail.form.displaySelectedDate) : ""
+                    value: detail.form ? detail.form.shownDate : ""
                     placeholder: qsTr("Choose a date")
                     opens: detail.editable
                     onClicked: detail.form.openDate()

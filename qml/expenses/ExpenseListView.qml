@@ -145,19 +145,19 @@ Item {
                 }
             }
         }
-        Label {
+        Item {
             objectName: "noExpenseMessage"
             visible: list.state === "noExpense" || list.state === "bothOutside"
             width: parent.width
-            topPadding: 20
-            bottomPadding: 20
-            leftPadding: 16
-            rightPadding: 16
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: qsTr("There are no expenses on this timesheet.")
-            font.pixelSize: Metrics.fontBody
-            color: Theme.textOnSurfaceVariant
+            implicitHeight: noExpense.implicitHeight + 2 * Metrics.margin
+            EmptyState {
+                id: noExpense
+                x: Metrics.margin
+                y: Metrics.margin
+                width: parent.width - 2 * Metrics.margin
+                title: ExpenseFormat.expensesEmptyTitle()
+                hint: ExpenseFormat.expensesEmptyHint(list.canAdd && list.fromEmployee, list.canAddMileage)
+            }
         }
     }
 

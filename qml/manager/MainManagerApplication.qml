@@ -58,16 +58,13 @@ ViewBase {
                 list: view.pm
                 open: view.paneOpenRowKey !== "" && timesheetId === view.paneOpenRowKey
             }
-            Label {
+            EmptyState {
                 objectName: "emptyList"
                 anchors.centerIn: parent
-                width: parent.width - 48
-                visible: list.count === 0
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: qsTr("No timesheets under this status.")
-                color: Theme.textOnSurfaceVariant
-                font.pixelSize: Metrics.bodyLarge
+                width: parent.width - 2 * Metrics.margin
+                visible: list.count === 0 && title !== ""
+                title: view.pm ? view.pm.listEmptyTitle : ""
+                hint: view.pm ? view.pm.listEmptyHint : ""
             }
         }
 

@@ -49,5 +49,12 @@ ColumnLayout {
             width: blocks.width
             owner: panel.pm
         }
+        EmptyState {
+            objectName: "blocksEmpty"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Metrics.margin
+            visible: blocks.count === 0 && panel.pm !== null && panel.pm.day !== ""
+            title: panel.pm ? panel.pm.blocksEmptyTitle : ""
+        }
     }
 }

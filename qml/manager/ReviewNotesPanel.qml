@@ -56,10 +56,12 @@ ListView {
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
-    Label {
+    EmptyState {
+        objectName: "notesEmpty"
         anchors.centerIn: parent
+        width: parent.width - 2 * Metrics.margin
         visible: panel.count === 0
-        text: qsTr("No notes yet")
-        color: Theme.textOnSurfaceVariant
+        title: panel.pm ? panel.pm.notesEmptyTitle : ""
+        hint: panel.pm ? panel.pm.notesEmptyHint : ""
     }
 }

@@ -65,11 +65,18 @@ Flickable {
             color: Theme.textOnSurfaceVariant
         }
         Repeater {
+            id: dayRows
             model: panel.pm ? panel.pm.days : null
             delegate: ReviewDayRowItem {
                 width: content.width
                 owner: panel.pm
             }
+        }
+        EmptyState {
+            objectName: "daysEmpty"
+            width: content.width
+            visible: dayRows.count === 0 && title !== ""
+            title: panel.pm ? panel.pm.daysEmptyTitle : ""
         }
     }
 }

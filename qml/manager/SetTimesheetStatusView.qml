@@ -41,5 +41,13 @@ ViewBase {
             width: list.width
             owner: view.pm
         }
+        EmptyState {
+            objectName: "statusesEmpty"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Metrics.margin
+            visible: list.count === 0
+            title: view.pm ? view.pm.emptyTitle : ""
+            hint: view.pm ? view.pm.emptyHint : ""
+        }
     }
 }

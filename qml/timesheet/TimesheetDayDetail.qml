@@ -156,14 +156,13 @@ ViewBase {
                     onNoteClicked: row => view.doShowNote(row)
                     onDeleteClicked: row => view.doDeleteTime(row)
                 }
-                Label {
+                EmptyState {
+                    objectName: "blocksEmpty"
                     anchors.centerIn: parent
-                    width: parent.width - 32
+                    width: parent.width - 2 * Metrics.margin
                     visible: blockList.count === 0
-                    text: qsTr("No time entered for this day")
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    color: Theme.textOnSurfaceVariant
+                    title: view.pm ? view.pm.blocksEmptyTitle : ""
+                    hint: view.pm ? view.pm.blocksEmptyHint : ""
                 }
             }
         }

@@ -19,6 +19,8 @@ class SelectAssignmentPM : public ViewPresenter {
     Q_PROPERTY(QAbstractItemModel* assignments READ assignments CONSTANT)
     Q_PROPERTY(int currentRow READ currentRow NOTIFY changed)
     Q_PROPERTY(bool openedFromHome READ openedFromHome NOTIFY changed)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
+    Q_PROPERTY(QString emptyHint READ emptyHint CONSTANT)
 public:
     explicit SelectAssignmentPM(VornixMobileApp& app, QObject* parent = nullptr);
 
@@ -33,6 +35,8 @@ public:
     // The row of the assignment the home screen showed, -1 when there is none.
     [[nodiscard]] int currentRow() const;
     [[nodiscard]] bool openedFromHome() const { return !m_openedWith.isNull(); }
+    [[nodiscard]] QString emptyTitle() const { return tr("No assignments"); }
+    [[nodiscard]] QString emptyHint() const { return tr("Ask your manager to add you to one, then sign in again."); }
 
     Q_INVOKABLE void selectAssignment(int row);
 

@@ -6,9 +6,9 @@
 #include "core/VornixMobileApp.h"
 #include "core/ResponseEnvelope.h"
 #include "notifications/AlertNotificationPM.h"
+#include "periods/DisplayFormat.h"
 #include "periods/Utils.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <QTimer>
 #include <cmath>
@@ -220,41 +220,7 @@ void MainEmployeePM::handleAddNote(const ServerAnswer& answer)
     notifyChanged();
 }
 
-namespace {
-// Notes travel as "MM/dd/yyyy h:mmam" (or the date alone). Anything else is not read at all, so
-// no part of it is shown as a date or time it does not say.
-struct NoteWhen {
-    QDate date;
-    QString time;
-};
-std::optional<NoteWhen> readNoteWhen(const QString& sent)
-{
-    static const QRegularExpression form(
-        QStringLiteral("^\\s*(\\d{2}/\\d{2}/\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})\\s*([ap]m))?\\s*$"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = form.match(sent);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate date = QDate::fromString(m.captured(1), QStringLiteral("MM/dd/yyyy"));
-    if (!date.isValid())
-        return std::nullopt;
-    if (m.captured(2).isEmpty())
-        return NoteWhen { date, QString() };
-    if (m.captured(2).toInt() > 12 || m.captured(3).toInt() > 59)
-        return std::nullopt;
-    QDateTime t = Utils::localNoon(QDate(2000, 1, 1));
-    Utils::setTime(t, m.captured(2) + QLatin1Char(':') + m.captured(3) + m.captured(4));
-    return NoteWhen { date, QLocale::c().toString(t.time(), QStringLiteral("h:mm AP")) };
-}
-}
+// Notes travel as "MM/dd/yyyy h:mmam" (or the date alone); anything else is shown whole as the date.
+QString MainEmployeePM::noteDate(const QString& sent) { return DisplayFormat::momentText(sent).date; }
 
-QString MainEmployeePM::noteDate(const QString& sent)
-{
-    const auto when = readNoteWhen(sent);
-    return when ? QLocale().toString(when->date, QStringLiteral("ddd MMM d, yyyy")) : sent;
-}
-
-QString MainEmployeePM::noteTime(const QString& sent)
-{
-    const auto when = readNoteWhen(sent);
-    return when ? when->time : QString();
-}
+QString MainEmployeePM::noteTime(const QString& sent) { return DisplayFormat::momentText(sent).time; }

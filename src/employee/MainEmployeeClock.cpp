@@ -7,6 +7,7 @@
 #include "core/ResponseEnvelope.h"
 #include "net/ScriptCatalogue.h"
 #include "periods/Clock.h"
+#include "periods/DisplayFormat.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -96,9 +97,7 @@ QString MainEmployeePM::elapsedText(const QDateTime& from, const QDateTime& now)
     const qint64 minutes = from.secsTo(now) / 60;
     if (minutes < 0 || minutes > 24 * 60)
         return {};
-    if (minutes < 60)
-        return tr("%1 min").arg(minutes);
-    return tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return DisplayFormat::duration(minutes);
 }
 
 QString MainEmployeePM::serverTimeText(const QDateTime& serverNow)

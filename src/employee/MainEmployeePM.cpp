@@ -10,6 +10,7 @@
 #include "core/ResponseEnvelope.h"
 #include "net/ScriptCatalogue.h"
 #include "periods/Clock.h"
+#include "periods/DisplayFormat.h"
 #include "periods/Utils.h"
 
 #include <QScopeGuard>
@@ -314,8 +315,8 @@ void MainEmployeePM::handleTimesheet(const ServerAnswer& answer)
     const XmlRecord root = answer.root;
     m_timesheetDataObj = root;
     m_tsStatus.clear();
-    m_headerFrom = hasPeriod() ? Utils::formatShownDate(m_seltimeperiod.first(), QStringLiteral("EEE MM/DD/YY")) : QString();
-    m_headerTo = hasPeriod() ? Utils::formatShownDate(m_seltimeperiod.last(), QStringLiteral("EEE MM/DD/YY")) : QString();
+    m_headerFrom = hasPeriod() ? DisplayFormat::date(m_seltimeperiod.first().toLocalTime().date()) : QString();
+    m_headerTo = hasPeriod() ? DisplayFormat::date(m_seltimeperiod.last().toLocalTime().date()) : QString();
     m_headerTimePeriod = tr("%1 to %2").arg(m_headerFrom, m_headerTo);
     m_newNote.clear();
     if (hasPeriod())

@@ -32,6 +32,7 @@ class MainEmployeePM : public ViewPresenter {
     Q_PROPERTY(QString headerFromTimePeriod READ headerFromTimePeriod NOTIFY changed)
     Q_PROPERTY(QString headerToTimePeriod READ headerToTimePeriod NOTIFY changed)
     Q_PROPERTY(QString headerTimePeriod READ headerTimePeriod NOTIFY changed)
+    Q_PROPERTY(QString headerTimePeriodOnTwoLines READ headerTimePeriodOnTwoLines NOTIFY changed)
     Q_PROPERTY(QString tsStatus READ tsStatus NOTIFY changed)
     Q_PROPERTY(QString totalHours READ totalHours NOTIFY changed)
     Q_PROPERTY(QString totalExpenses READ totalExpenses NOTIFY changed)
@@ -61,6 +62,11 @@ class MainEmployeePM : public ViewPresenter {
     Q_PROPERTY(QString noteDraft READ noteDraft NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* timesheetDetail READ timesheetDetailModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* timesheetNotes READ notesModel CONSTANT)
+    // What an empty day list or note list says is missing, and what to do about it.
+    Q_PROPERTY(QString daysEmptyTitle READ daysEmptyTitle NOTIFY changed)
+    Q_PROPERTY(QString daysEmptyHint READ daysEmptyHint NOTIFY changed)
+    Q_PROPERTY(QString notesEmptyTitle READ notesEmptyTitle NOTIFY changed)
+    Q_PROPERTY(QString notesEmptyHint READ notesEmptyHint NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* hourTypes READ hourTypesModel CONSTANT)
     Q_PROPERTY(int projectCategoryCount READ projectCategoryCount NOTIFY changed)
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY changed)
@@ -107,6 +113,13 @@ public:
     [[nodiscard]] QString headerFromTimePeriod() const { return m_headerFrom; }
     [[nodiscard]] QString headerToTimePeriod() const { return m_headerTo; }
     [[nodiscard]] QString headerTimePeriod() const { return m_headerTimePeriod; }
+    // The same range broken after its joining word, for a bar too narrow for one line.
+    [[nodiscard]] QString headerTimePeriodOnTwoLines() const
+    {
+        if (m_headerFrom.isEmpty())
+            return {};
+        return tr("%1 to %2").arg(m_headerFrom, QLatin1Char('\n') + m_headerTo).replace(QLatin1String(" \n"), QLatin1String("\n"));
+    }
     [[nodiscard]] QString tsStatus() const { return m_tsStatus; }
     [[nodiscard]] QString totalHours() const { return m_totalHours; }
     [[nodiscard]] QString totalExpenses() const { return m_totalExpenses; }
@@ -114,6 +127,10 @@ public:
     [[nodiscard]] bool canUnsubmit() const { return m_canUnsubmit; }
     [[nodiscard]] bool showPlusIcon() const { return m_showPlusIcon; }
     [[nodiscard]] bool hasTimesheet() const { return !m_showPlusIcon && !m_tsStatus.isEmpty(); }
+    [[nodiscard]] QString daysEmptyTitle() const;
+    [[nodiscard]] QString daysEmptyHint() const;
+    [[nodiscard]] QString notesEmptyTitle() const;
+    [[nodiscard]] QString notesEmptyHint() const;
     [[nodiscard]] bool offersUnsubmit() const { return m_canUnsubmit && !m_canEdit; }
     // An approved timesheet offers none, so the panel keeps no room for one.
     [[nodiscard]] bool offersTimesheetAction() const { return hasTimesheet() && (m_canEdit || offersUnsubmit()); }

@@ -5,6 +5,7 @@
 #include "core/Mobile_LoggingAlert.h"
 #include "core/VornixMobileApp.h"
 #include "periods/Clock.h"
+#include "periods/DisplayFormat.h"
 
 #include <algorithm>
 #include <QPointer>
@@ -208,6 +209,8 @@ void ExpenseForm::openDate()
     emit changed();
     doMoveAction(false);
 }
+
+QString ExpenseForm::shownDate() const { return DisplayFormat::dateText(m_displayDate); }
 
 int ExpenseForm::daysInMonth(int year, int month)
 {

@@ -34,10 +34,12 @@ class ExpenseForm : public QObject {
     Q_PROPERTY(QString categoryName READ categoryName NOTIFY changed)
     Q_PROPERTY(QString projectName READ projectName NOTIFY changed)
     Q_PROPERTY(QString displaySelectedDate READ displaySelectedDate NOTIFY changed)
+    Q_PROPERTY(QString shownDate READ shownDate NOTIFY changed)
     Q_PROPERTY(bool hasAttachment READ hasAttachment NOTIFY changed)
     Q_PROPERTY(bool attachmentHighlighted READ attachmentHighlighted NOTIFY changed)
     Q_PROPERTY(bool slidUp READ slidUp NOTIFY slidUpChanged)
     Q_PROPERTY(bool editCategory READ editCategory NOTIFY changed)
+    Q_PROPERTY(QString choicesEmptyText READ choicesEmptyText NOTIFY changed)
     Q_PROPERTY(QString labelField READ labelField NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* choices READ choices CONSTANT)
     Q_PROPERTY(int choiceRow READ choiceRow NOTIFY changed)
@@ -92,12 +94,19 @@ public:
     [[nodiscard]] QString categoryName() const { return m_categoryName; }
     [[nodiscard]] QString projectName() const { return m_projectName; }
     [[nodiscard]] QString displaySelectedDate() const { return m_displayDate; }
+    // The date row's text: displaySelectedDate in the app's date format.
+    [[nodiscard]] QString shownDate() const;
     [[nodiscard]] bool hasAttachment() const { return m_hasAttachment; }
     void setHasAttachment(bool v);
     [[nodiscard]] bool attachmentHighlighted() const { return m_highlighted; }
     void setAttachmentHighlighted(bool v);
     [[nodiscard]] bool slidUp() const { return m_slidUp; }
     [[nodiscard]] bool editCategory() const { return m_editCategory; }
+    // What an empty choice list says.
+    [[nodiscard]] QString choicesEmptyText() const
+    {
+        return m_editCategory ? tr("No categories for this assignment.") : tr("No projects for this assignment.");
+    }
     [[nodiscard]] QString labelField() const { return m_editCategory ? QStringLiteral("serviceName") : QStringLiteral("projectName"); }
     [[nodiscard]] ElementListModel* choices() const { return m_choices; }
     [[nodiscard]] int choiceRow() const { return m_choiceRow; }

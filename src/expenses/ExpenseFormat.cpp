@@ -40,3 +40,16 @@ QString ExpenseFormat::listState(bool canAdd, int count)
     return QStringLiteral("default");
 }
 
+
+QString ExpenseFormat::expensesEmptyTitle() { return tr("There are no expenses on this timesheet."); }
+
+QString ExpenseFormat::expensesEmptyHint(bool canAdd, bool canAddMileage)
+{
+    if (!canAdd)
+        return {};
+    return canAddMileage ? tr("Tap Add Expense or Add Mileage to record one.") : tr("Tap Add Expense to record one.");
+}
+
+QString ExpenseFormat::attachmentsEmptyTitle() { return tr("This expense has no attachments."); }
+
+QString ExpenseFormat::attachmentsEmptyHint(bool canAdd) { return canAdd ? tr("Tap Add a Picture to attach a photo of the receipt.") : QString(); }

@@ -18,4 +18,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString rowState(bool hasAttachment, bool canAdd, bool fromEmployee);
     // "bothOutside", "canAdd", "noExpense" or "default".
     Q_INVOKABLE [[nodiscard]] static QString listState(bool canAdd, int count);
+
+    // What an empty expense list or attachment list says, and which control adds one.
+    Q_INVOKABLE [[nodiscard]] static QString expensesEmptyTitle();
+    Q_INVOKABLE [[nodiscard]] static QString expensesEmptyHint(bool canAdd, bool canAddMileage);
+    Q_INVOKABLE [[nodiscard]] static QString attachmentsEmptyTitle();
+    Q_INVOKABLE [[nodiscard]] static QString attachmentsEmptyHint(bool canAdd);
 };

@@ -6,7 +6,7 @@
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "instruments/CreationTimeManager.h"
-#include "periods/Utils.h"
+#include "periods/DisplayFormat.h"
 
 namespace {
 const QString Select = QStringLiteral("select");
@@ -26,11 +26,7 @@ MainManagerApplication::MainManagerApplication(VornixMobileApp& app, QObject* pa
 
 QString MainManagerApplication::managerName() const { return m_userDataObj.pathText(QStringLiteral("manager/userFullName")); }
 
-QString MainManagerApplication::formatPeriodDate(const QString& dateText)
-{
-    const QDate d = QDate::fromString(dateText.trimmed(), Qt::ISODate);
-    return d.isValid() ? Utils::formatDate(Utils::localNoon(d), DateFormat) : dateText;
-}
+QString MainManagerApplication::formatPeriodDate(const QString& dateText) { return DisplayFormat::dateText(dateText); }
 
 void MainManagerApplication::onActivated(const std::optional<QVariant>& returned)
 {

@@ -19,11 +19,11 @@ class MainManagerApplication : public ManagerViewBase {
     Q_PROPERTY(QString managerName READ managerName NOTIFY changed)
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* timesheets READ timesheetsModel CONSTANT)
+    Q_PROPERTY(QString listEmptyTitle READ listEmptyTitle NOTIFY changed)
+    Q_PROPERTY(QString listEmptyHint READ listEmptyHint NOTIFY changed)
 public:
     static inline const QString StateDefault = QStringLiteral("default");
     static inline const QString StateMain = QStringLiteral("main");
-    // The format of a row's period dates.
-    static inline const QString DateFormat = QStringLiteral("MM/DD/YY");
 
     explicit MainManagerApplication(VornixMobileApp& app, QObject* parent = nullptr);
 
@@ -35,6 +35,12 @@ public:
     [[nodiscard]] bool hasStatus() const { return !m_selectedStatus.isNull(); }
     [[nodiscard]] QString statusTitle() const { return m_selectedStatus.childText(QStringLiteral("title")); }
     [[nodiscard]] QString managerName() const;
+    // What an empty list of the chosen status says, and where to look instead.
+    [[nodiscard]] QString listEmptyTitle() const { return hasStatus() ? tr("No timesheets under this status.") : QString(); }
+    [[nodiscard]] QString listEmptyHint() const
+    {
+        return hasStatus() ? tr("Tap Status to see the timesheets of another status, or Refresh to look again.") : QString();
+    }
     [[nodiscard]] ElementListModel* timesheetsModel() const { return m_timesheets; }
     [[nodiscard]] XmlRecord userDataObj() const { return m_userDataObj; }
     [[nodiscard]] XmlRecordList timesheetList() const { return m_timesheets->records(); }

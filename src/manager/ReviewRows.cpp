@@ -1,6 +1,7 @@
 #include "ReviewRows.h"
 
 #include "TimeSheetDetailView.h"
+#include "periods/DisplayFormat.h"
 
 ReviewDayRow::ReviewDayRow(QObject* parent)
     : QObject(parent)
@@ -45,16 +46,6 @@ void ReviewNoteRow::setRecordValue(const QVariant& v)
     emit changed();
 }
 
-QString ReviewNoteRow::userDate() const
-{
-    const QString d = m_record.childText(QStringLiteral("date"));
-    const qsizetype space = d.indexOf(QLatin1Char(' '));
-    return space < 0 ? d : d.left(space);
-}
+QString ReviewNoteRow::userDate() const { return DisplayFormat::momentText(m_record.childText(QStringLiteral("date"))).date; }
 
-QString ReviewNoteRow::userTime() const
-{
-    const QString d = m_record.childText(QStringLiteral("date"));
-    const qsizetype space = d.indexOf(QLatin1Char(' '));
-    return space < 0 ? d : d.mid(space + 1);
-}
+QString ReviewNoteRow::userTime() const { return DisplayFormat::momentText(m_record.childText(QStringLiteral("date"))).time; }

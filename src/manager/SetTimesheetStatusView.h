@@ -11,11 +11,15 @@ class SetTimesheetStatusView : public ManagerViewBase {
     QML_NAMED_ELEMENT(SetTimesheetStatusViewLogic)
     QML_UNCREATABLE("Made by the view stack")
     Q_PROPERTY(QAbstractItemModel* statusList READ statusList CONSTANT)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
+    Q_PROPERTY(QString emptyHint READ emptyHint CONSTANT)
     Q_PROPERTY(QVariant selectedStatus READ selectedStatusValue NOTIFY changed)
 public:
     explicit SetTimesheetStatusView(VornixMobileApp& app, QObject* parent = nullptr);
 
     [[nodiscard]] ElementListModel* statusList() const { return m_statusList; }
+    [[nodiscard]] QString emptyTitle() const { return tr("No statuses to choose from"); }
+    [[nodiscard]] QString emptyHint() const { return tr("Tap the refresh button to load them again."); }
     [[nodiscard]] XmlRecord selectedStatus() const { return m_selectedStatus; }
     [[nodiscard]] QVariant selectedStatusValue() const { return QVariant::fromValue(m_selectedStatus); }
     [[nodiscard]] XmlRecordList timesheetStatuses() const { return m_statusList->records(); }

@@ -9,7 +9,7 @@
 #include "core/ResponseEnvelope.h"
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
-#include "periods/Utils.h"
+#include "periods/DisplayFormat.h"
 
 #include <utility>
 
@@ -29,17 +29,9 @@ bool TimeSheetDetailView::canDecide() const
     return m_timesheetStatus.compare(QLatin1String("submitted"), Qt::CaseInsensitive) == 0;
 }
 
-QString TimeSheetDetailView::formatPeriodDate(const QString& dateText)
-{
-    const QDate d = QDate::fromString(dateText.trimmed(), Qt::ISODate);
-    return d.isValid() ? Utils::formatShownDate(Utils::localNoon(d), QStringLiteral("EEE MM/DD/YY")) : dateText;
-}
+QString TimeSheetDetailView::formatPeriodDate(const QString& dateText) { return DisplayFormat::dateText(dateText); }
 
-QString TimeSheetDetailView::formatTimeDate(const QString& dateText)
-{
-    const QDate d = QDate::fromString(dateText.trimmed(), Qt::ISODate);
-    return d.isValid() ? Utils::formatShownDate(Utils::localNoon(d), QStringLiteral("EEE MMM DD")) : dateText;
-}
+QString TimeSheetDetailView::formatTimeDate(const QString& dateText) { return DisplayFormat::dateText(dateText); }
 
 QString TimeSheetDetailView::formatDate(bool start) const
 {

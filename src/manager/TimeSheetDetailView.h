@@ -38,6 +38,11 @@ class TimeSheetDetailView : public ManagerViewBase {
     Q_PROPERTY(QString photoLink READ photoLink NOTIFY photoChanged)
     Q_PROPERTY(QString photoName READ photoName NOTIFY photoChanged)
     Q_PROPERTY(QAbstractItemModel* days READ daysModel CONSTANT)
+    // What the empty day, block and note lists say; the day list says nothing before the answer.
+    Q_PROPERTY(QString daysEmptyTitle READ daysEmptyTitle NOTIFY changed)
+    Q_PROPERTY(QString blocksEmptyTitle READ blocksEmptyTitle CONSTANT)
+    Q_PROPERTY(QString notesEmptyTitle READ notesEmptyTitle CONSTANT)
+    Q_PROPERTY(QString notesEmptyHint READ notesEmptyHint CONSTANT)
     Q_PROPERTY(QAbstractItemModel* blocks READ blocksModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* notes READ notesModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* expenseModel READ expenseModel CONSTANT)
@@ -80,6 +85,10 @@ public:
     [[nodiscard]] bool lunchEnabled() const { return m_lunchEnabled; }
     [[nodiscard]] int expenseCount() const { return int(m_expenseData.size()); }
     [[nodiscard]] int noteCount() const { return int(m_timesheetNotesXML.size()); }
+    [[nodiscard]] QString daysEmptyTitle() const { return m_totals.isNull() ? QString() : tr("No days in this timesheet"); }
+    [[nodiscard]] QString blocksEmptyTitle() const { return tr("No time entered on this day"); }
+    [[nodiscard]] QString notesEmptyTitle() const { return tr("No notes yet"); }
+    [[nodiscard]] QString notesEmptyHint() const { return tr("Tap Add Note to write one."); }
     // The picture on show: the attachment's link under the image base; photoRequested asks the panel to fetch it.
     [[nodiscard]] QString photoLink() const { return m_photoLink; }
     [[nodiscard]] QString photoName() const { return m_photoName; }

@@ -2,6 +2,7 @@
 #include "TimeBlockListModel.h"
 #include "TimeBlocks.h"
 #include "TimesheetDayDetailPM.h"
+#include "periods/DisplayFormat.h"
 #include "periods/Utils.h"
 
 namespace {
@@ -26,7 +27,7 @@ int projectCategory(const QString& field)
     return 0;
 }
 
-QString durationText(int hours, int minutes) { return QString::number(hours) + QLatin1Char(':') + TimeBlocks::minuteLabel(minutes); }
+QString durationText(int hours, int minutes) { return DisplayFormat::duration(qint64(hours) * 60 + minutes); }
 }
 
 QString TimesheetDayDetailPM::workingHourText() const

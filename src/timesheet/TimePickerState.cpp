@@ -2,6 +2,7 @@
 
 #include "TimeBlocks.h"
 #include "TypedTime.h"
+#include "periods/DisplayFormat.h"
 
 TimePickerState::TimePickerState(QObject* parent)
     : QObject(parent)
@@ -53,7 +54,7 @@ bool TimePickerState::typeTime(const QString& typed)
     return true;
 }
 
-QString TimePickerState::timeText() const { return QString::number(m_hour) + QLatin1Char(':') + minuteLblFunc(m_minute) + QLatin1Char(' ') + m_ampm; }
+QString TimePickerState::timeText() const { return DisplayFormat::timeOfDay(m_time.time()); }
 
 int TimePickerState::adjustedHour(int hourOfDay) { return TimeBlocks::adjustedHour(hourOfDay); }
 

@@ -33,6 +33,8 @@ class TimesheetDayDetailPM : public ViewPresenter {
     Q_PROPERTY(QString editLbl READ editLbl NOTIFY changed)
     Q_PROPERTY(QString selectedDay READ selectedDay NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* dp READ dpModel CONSTANT)
+    Q_PROPERTY(QString blocksEmptyTitle READ blocksEmptyTitle CONSTANT)
+    Q_PROPERTY(QString blocksEmptyHint READ blocksEmptyHint NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* hourTypes READ hourTypesModel CONSTANT)
     Q_PROPERTY(int projectCategoryCount READ projectCategoryCount NOTIFY changed)
     Q_PROPERTY(QString selectedHoursTypeName READ selectedHoursTypeName NOTIFY changed)
@@ -77,6 +79,14 @@ public:
     [[nodiscard]] QString assignmentEntry() const { return m_assignmentEntry; }
     [[nodiscard]] bool canEdit() const { return m_canEdit; }
     [[nodiscard]] bool canAdd() const { return m_canAdd; }
+    // What the empty block list says, and what to do when a block can be added.
+    [[nodiscard]] QString blocksEmptyTitle() const { return tr("No time entered for this day"); }
+    [[nodiscard]] QString blocksEmptyHint() const
+    {
+        if (m_canAdd)
+            return tr("Tap Add Time to enter your hours.");
+        return m_assignmentEntry == QLatin1String("Clock") ? tr("Clock in and out on the home screen; your time shows here.") : QString();
+    }
     [[nodiscard]] bool simpleEntry() const { return m_simpleEntry; }
     [[nodiscard]] bool canShowLunch() const { return m_canShowLunch; }
     [[nodiscard]] int hours() const { return int(m_totalMinutes / 60); }

@@ -70,12 +70,12 @@ void MainEmployeeClockTest::timeSinceClockIn_data()
     QTest::addColumn<QString>("clockInTime");
     QTest::addColumn<QString>("shown");
     // Now is 1/7/2015 10:00 am.
-    QTest::newRow("usual, am") << "1/7/2015 7:55am" << "2 h 05 min";
-    QTest::newRow("upper case, space") << "01/07/2015 9:15 AM" << "45 min";
-    QTest::newRow("noon is 12 pm") << "1/6/2015 12:00pm" << "22 h 00 min";
-    QTest::newRow("midnight is 12 am") << "1/7/2015 12:30am" << "9 h 30 min";
-    QTest::newRow("24-hour") << "2015-01-07 09:59:30" << "0 min";
-    QTest::newRow("just now") << "1/7/2015 10:00am" << "0 min";
+    QTest::newRow("usual, am") << "1/7/2015 7:55am" << "2:05";
+    QTest::newRow("upper case, space") << "01/07/2015 9:15 AM" << "0:45";
+    QTest::newRow("noon is 12 pm") << "1/6/2015 12:00pm" << "22:00";
+    QTest::newRow("midnight is 12 am") << "1/7/2015 12:30am" << "9:30";
+    QTest::newRow("24-hour") << "2015-01-07 09:59:30" << "0:00";
+    QTest::newRow("just now") << "1/7/2015 10:00am" << "0:00";
     QTest::newRow("in the future") << "1/7/2015 10:30am" << "";
     QTest::newRow("over a day ago") << "1/5/2015 9:00am" << "";
     QTest::newRow("hour 13 with pm") << "1/7/2015 13:00pm" << "";
@@ -321,7 +321,7 @@ void MainEmployeeClockTest::notes()
     QCOMPARE(r.fields.value("timesheetId"), QStringLiteral("555"));
     QCOMPARE(f().app->authenticationKey(), key);
     QCOMPARE(pm->notesModel()->textAt(1, "text"), QStringLiteral("  spaced  "));
-    QCOMPARE(MainEmployeePM::noteDate("01/07/2015 10:00am"), QStringLiteral("Wed Jan 7, 2015"));
+    QCOMPARE(MainEmployeePM::noteDate("01/07/2015 10:00am"), QStringLiteral("Wed 01/07/15"));
     QCOMPARE(MainEmployeePM::noteTime("01/07/2015 4:30pm"), QStringLiteral("4:30 PM"));
 }
 

@@ -42,6 +42,8 @@ private slots:
     void failedAssignmentChangeKeepsAssignment();
     void noteRows_data();
     void noteRows();
+    void emptyListTexts_data();
+    void emptyListTexts();
 
 private:
     std::unique_ptr<EmployeeFixture> m;
@@ -164,6 +166,7 @@ void MainEmployeePMTest::statusRules()
     QCOMPARE(pm->timesheetDetail().size(), plus ? 0 : 2);
     QCOMPARE(pm->totalHours(), plus ? QString() : QStringLiteral("8.00"));
     QCOMPARE(pm->headerTimePeriod(), QStringLiteral("Thu 01/01/15 to Thu 01/15/15"));
+    QCOMPARE(pm->headerTimePeriodOnTwoLines(), QStringLiteral("Thu 01/01/15 to\nThu 01/15/15"));
     // Without a timesheet the clock control does nothing.
     const int before = int(f().server.requests().size());
     pm->doClockInOutProcess();
@@ -718,10 +721,10 @@ void MainEmployeePMTest::noteRows_data()
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
-    QTest::newRow("server format") << "01/05/2015 1:45pm" << "Mon Jan 5, 2015" << "1:45 PM";
-    QTest::newRow("morning") << "01/05/2015 9:05am" << "Mon Jan 5, 2015" << "9:05 AM";
-    QTest::newRow("noon") << "01/05/2015 12:00pm" << "Mon Jan 5, 2015" << "12:00 PM";
-    QTest::newRow("date only") << "01/05/2015" << "Mon Jan 5, 2015" << "";
+    QTest::newRow("server format") << "01/05/2015 1:45pm" << "Mon 01/05/15" << "1:45 PM";
+    QTest::newRow("morning") << "01/05/2015 9:05am" << "Mon 01/05/15" << "9:05 AM";
+    QTest::newRow("noon") << "01/05/2015 12:00pm" << "Mon 01/05/15" << "12:00 PM";
+    QTest::newRow("date only") << "01/05/2015" << "Mon 01/05/15" << "";
     // Anything else is shown as it came, without a time made up for it.
     QTest::newRow("another format") << "2015-01-05 13:45:00" << "2015-01-05 13:45:00" << "";
     QTest::newRow("24-hour time") << "01/05/2015 13:45" << "01/05/2015 13:45" << "";
@@ -737,6 +740,36 @@ void MainEmployeePMTest::noteRows()
     QFETCH(QString, time);
     QCOMPARE(MainEmployeePM::noteDate(sent), date);
     QCOMPARE(MainEmployeePM::noteTime(sent), time);
+}
+
+void MainEmployeePMTest::emptyListTexts_data()
+{
+    QTest::addColumn<QByteArray>("assignment");
+    QTest::addColumn<QByteArray>("timesheet");
+    QTest::addColumn<QString>("daysTitle");
+    QTest::addColumn<bool>("daysHint");
+    QTest::addColumn<bool>("canAddNote");
+    const QByteArray info = EmployeeFixture::fixture("assignment-hours.xml");
+    const QByteArray ts = EmployeeFixture::fixture("timesheet.xml");
+    QTest::newRow("timesheet") << info << ts << "No days in this timesheet" << false << true;
+    QTest::newRow("no timesheet") << info << EmployeeFixture::fixture("timesheet-none.xml") << "No timesheet for this period yet" << true << false;
+    // A schedule the client does not know gives no period: the list says why instead of staying blank.
+    QTest::newRow("unknown schedule") << EmployeeFixture::replaced(info, ">weekly<", ">Weekly<") << ts << "No pay period to show" << true << false;
+}
+
+void MainEmployeePMTest::emptyListTexts()
+{
+    QFETCH(QByteArray, assignment);
+    QFETCH(QByteArray, timesheet);
+    QFETCH(QString, daysTitle);
+    QFETCH(bool, daysHint);
+    QFETCH(bool, canAddNote);
+    f().start(assignment, timesheet);
+    MainEmployeePM* pm = f().pm;
+    QTRY_COMPARE(pm->daysEmptyTitle(), daysTitle);
+    QCOMPARE(!pm->daysEmptyHint().isEmpty(), daysHint);
+    QVERIFY(!pm->notesEmptyTitle().isEmpty());
+    QCOMPARE(pm->notesEmptyHint().contains(QStringLiteral("Add Note")), canAddNote);
 }
 
 QTEST_GUILESS_MAIN(MainEmployeePMTest)

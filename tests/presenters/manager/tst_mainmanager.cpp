@@ -359,7 +359,7 @@ void MainManagerTest::clockLine()
     r.setList(f().list_);
     r.setRecord(f().list_->timesheetList().value(row));
     QCOMPARE(r.nameLbl(), f().list_->timesheetList().value(row).childText(QStringLiteral("name")));
-    QCOMPARE(r.periodLbl(), QStringLiteral("01/04/15 - 01/10/15"));
+    QCOMPARE(r.periodLbl(), QStringLiteral("Sun 01/04/15 - Sat 01/10/15"));
     QCOMPARE(r.regHoursLbl(), QStringLiteral("40.00"));
     QCOMPARE(r.otHoursLbl(), QStringLiteral("2.50"));
     QCOMPARE(r.expensesLbl(), QStringLiteral("60.50"));

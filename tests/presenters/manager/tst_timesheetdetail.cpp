@@ -184,13 +184,13 @@ void TimeSheetDetailTest::loadFillsTheOverviewAndKeepsTheKey()
     ReviewDayRow day;
     day.setView(review);
     day.setRecordValue(QVariant::fromValue(review->timesheetDetailsData().value(1)));
-    QCOMPARE(day.dateLbl(), QStringLiteral("Mon Jan 05"));
+    QCOMPARE(day.dateLbl(), QStringLiteral("Mon 01/05/15"));
     QCOMPARE(day.timeLbl(), QStringLiteral("8.00"));
     ReviewNoteRow note;
     note.setRecordValue(QVariant::fromValue(review->timesheetNotesXML().value(0)));
     QCOMPARE(note.userName(), QStringLiteral("Alex Chen"));
-    QCOMPARE(note.userDate(), QStringLiteral("01/09/2015"));
-    QCOMPARE(note.userTime(), QStringLiteral("4:05pm"));
+    QCOMPARE(note.userDate(), QStringLiteral("Fri 01/09/15"));
+    QCOMPARE(note.userTime(), QStringLiteral("4:05 PM"));
 }
 
 void TimeSheetDetailTest::openingADay()
@@ -200,7 +200,7 @@ void TimeSheetDetailTest::openingADay()
     review->getTimesheetDate(days.value(0));
     QCOMPARE(review->viewState(), TimeSheetDetailView::StateDetail);
     QCOMPARE(review->listDetail(), XmlRecordList { days.value(0) }); // a day without blocks is its own block
-    QCOMPARE(review->day(), QStringLiteral("Sun Jan 04"));
+    QCOMPARE(review->day(), QStringLiteral("Sun 01/04/15"));
     review->getTimesheetDate(days.value(2));
     QCOMPARE(review->listDetail().size(), 2);
     QCOMPARE(review->hoursWorked(), QStringLiteral("10.50"));

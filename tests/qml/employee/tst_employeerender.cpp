@@ -115,6 +115,11 @@ void EmployeeRenderTest::rendersEachState_data()
         QTest::newRow(tag + " hours detail") << size << 0 << "detail" << base + QStringList { "previousPeriod", "nextPeriod", "submitButton", "deleteButton" } << dark << look.textScale;
         QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" } << dark << look.textScale;
         QTest::newRow(tag + " hours notes") << size << 0 << "showNotes" << base + QStringList { "notesList", "addNoteButton" } << dark << look.textScale;
+        // The next period has no timesheet yet: the day list says so and what to do.
+        QTest::newRow(tag + " hours no timesheet") << size << 0 << "emptyPeriod"
+                                                   << QStringList { "employeeName", "periodText", "tsStatus", "calendarTab", "backButton", "daysEmpty", "createButton" }
+                                                   << dark << look.textScale;
+        QTest::newRow(tag + " clock notes, none yet") << size << 2 << "showNotes" << base + QStringList { "notesEmpty", "addNoteButton" } << dark << look.textScale;
         QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" } << dark << look.textScale;
         // Declining a confirmation with the calendar open comes back to the open calendar.
         QTest::newRow(tag + " hours calendar after return") << size << 0 << "setTimeAfterReturn"
@@ -139,6 +144,11 @@ void EmployeeRenderTest::rendersEachState()
     } else if (state == QLatin1String("showNotes")) {
         m_pm->doNotesTab();
         QTRY_COMPARE(m_pm->viewState(), state);
+    } else if (state == QLatin1String("emptyPeriod")) {
+        m_pm->changePeriod(1);
+        settle();
+        QTRY_VERIFY(m_pm->showPlusIcon());
+        QVERIFY(!m_pm->daysEmptyHint().isEmpty());
     } else if (state == QLatin1String("setTimeAfterReturn")) {
         m_pm->doSetTime();
         QTRY_COMPARE(m_pm->viewState(), QStringLiteral("setTime"));
@@ -150,7 +160,9 @@ void EmployeeRenderTest::rendersEachState()
         QTRY_COMPARE(m_pm->viewState(), QStringLiteral("setTime"));
     }
     QVERIFY(RenderShot::atRest(m_demo.window()));
-    const QString shownState = state == QLatin1String("setTimeAfterReturn") ? QStringLiteral("setTime") : state;
+    const QString shownState = state == QLatin1String("setTimeAfterReturn") ? QStringLiteral("setTime")
+        : state == QLatin1String("emptyPeriod")                              ? QStringLiteral("detail")
+                                                                             : state;
     QQuickItem* view = item(QStringLiteral("mainEmployeeView"));
     QVERIFY(view);
     QCOMPARE(view->state(), shownState);
@@ -195,7 +207,9 @@ void EmployeeRenderTest::rendersEachState()
     }
     if (state == QLatin1String("detail") && assignment == 0)
         QVERIFY(!shown(item(QStringLiteral("clockLine"))));
-    if (state != QLatin1String("detail")) {
+    if (state == QLatin1String("emptyPeriod")) {
+        m_pm->changePeriod(-1);
+    } else if (state != QLatin1String("detail")) {
         m_demo.app()->viewStack()->back();
         if (shownState == QLatin1String("setTime")) {
             QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("SelectAssignmentView"));

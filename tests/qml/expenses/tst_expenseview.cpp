@@ -338,12 +338,28 @@ void ExpenseViewTest::roadsAtEachSize()
     tap(QStringLiteral("backButton"));
     QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
 
-    // Deleting the new expense after the "Warning" question; declining first changes nothing.
     int garage = -1;
     for (int i = 0; i < rowCount(); ++i)
         if (m_expenses->expenseBlocksData().at(i).childText(QStringLiteral("title")) == QLatin1String("Garage near client"))
             garage = i;
+    QVERIFY(garage >= 0);
     // Each road leaves its mileage behind: the list may have to scroll to the row.
+    QMetaObject::invokeMethod(item(QStringLiteral("expenseRows")), "positionViewAtIndex", Q_ARG(int, garage), Q_ARG(int, 2 /* ListView.Contain */));
+
+    // The new expense has no pictures yet: its list says so and points at the add control.
+    tap(QStringLiteral("expenseRow%1").arg(garage));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("editExpense"));
+    tap(QStringLiteral("attachmentRow"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("uploadPhoto"));
+    checkControls({ QStringLiteral("noAttachmentMessage"), QStringLiteral("addAttachmentButton") });
+    QVERIFY(!item(QStringLiteral("attachmentRow0")) || !shown(item(QStringLiteral("attachmentRow0"))));
+    shoot(QStringLiteral("attachments-empty"));
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("editExpense"));
+    tap(QStringLiteral("backButton"));
+    QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
+
+    // Deleting the new expense after the "Warning" question; declining first changes nothing.
     QMetaObject::invokeMethod(item(QStringLiteral("expenseRows")), "positionViewAtIndex", Q_ARG(int, garage), Q_ARG(int, 2 /* ListView.Contain */));
     QQuickItem* rowItem = nullptr;
     QTRY_VERIFY((rowItem = item(QStringLiteral("expenseRow%1").arg(garage))));

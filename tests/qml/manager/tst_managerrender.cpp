@@ -53,6 +53,9 @@ private slots:
     void secondTapAfterAReviewPanelChangeIsDropped();
     void rendersEachScreen_data();
     void rendersEachScreen();
+    // Last: it signs in as the second manager, whose lists are mostly empty.
+    void emptyListsSayWhatToDo_data();
+    void emptyListsSayWhatToDo();
 
 private:
     QQuickItem* item(const QString& name) const
@@ -84,6 +87,7 @@ private:
 
     DemoWindow m_demo;
     MainManagerApplication* m_list = nullptr;
+    bool m_asQuinn = false;
 };
 
 void ManagerRenderTest::initTestCase()
@@ -124,6 +128,8 @@ void ManagerRenderTest::rendersEachScreen_data()
                                                "notesEntry", "reviewApproveBtn", "reviewRejectBtn", "addNoteButton", "backButton" } << dark << look.textScale;
         QTest::newRow(tag + "day") << size << "showDetail" << QStringList { "dayTitle", "hoursWorked", "hoursLbl", "project1Lbl", "noteMarker" } << dark << look.textScale;
         QTest::newRow(tag + "notes") << size << "showNotes" << QStringList { "noteUser", "noteText", "addNoteButton" } << dark << look.textScale;
+        // Taylor's timesheet has no notes: the panel says so and what to do.
+        QTest::newRow(tag + "notes, none") << size << "showNotesNone" << QStringList { "notesEmpty", "addNoteButton" } << dark << look.textScale;
         QTest::newRow(tag + "expenses") << size << "showExpense" << QStringList { "reviewExpenseList" } << dark << look.textScale;
         QTest::newRow(tag + "attachments") << size << "showAttachmentList" << QStringList { "reviewAttachmentList" } << dark << look.textScale;
         QTest::newRow(tag + "photo") << size << "showPhoto" << QStringList { "reviewPhoto" } << dark << look.textScale;
@@ -160,9 +166,14 @@ void ManagerRenderTest::rendersEachScreen()
         tap(item(QStringLiteral("rejectBtn")));
         QTRY_VERIFY(item(QStringLiteral("rejectReason")));
     } else if (screen.startsWith(QLatin1String("show"))) {
+        const bool noNotes = screen == QLatin1String("showNotesNone");
+        if (noNotes)
+            screen = QStringLiteral("showNotes");
+        const QString person = noNotes ? QStringLiteral("Taylor Brooks") : QStringLiteral("Alex Chen");
         int alex = 0;
-        while (m_list->timesheetList().value(alex).childText(QStringLiteral("name")) != QLatin1String("Alex Chen"))
+        while (alex < m_list->timesheetList().size() && m_list->timesheetList().value(alex).childText(QStringLiteral("name")) != person)
             ++alex;
+        QVERIFY(alex < m_list->timesheetList().size());
         m_list->itemDetail(QVariant::fromValue(m_list->timesheetList().value(alex)));
         settle();
         auto* review = stack->presenterOf<TimeSheetDetailView>(2);
@@ -178,6 +189,10 @@ void ManagerRenderTest::rendersEachScreen()
             review->loadAttachment(QVariant::fromValue(review->attachmentList().value(0)));
         settle();
         QCOMPARE(review->viewState(), screen);
+        if (noNotes) {
+            QCOMPARE(review->noteCount(), 0);
+            screen = QStringLiteral("showNotesNone");
+        }
     }
     QVERIFY(RenderShot::atRest(m_demo.window()));
     const QImage shot = m_demo.window()->grabWindow();
@@ -207,6 +222,78 @@ void ManagerRenderTest::rendersEachScreen()
         QVERIFY(findItem(list, QStringLiteral("expenseRows"))->property("count").toInt() > 0);
         QVERIFY(!shown(findItem(list, QStringLiteral("noExpenseMessage"))));
     }
+}
+
+void ManagerRenderTest::emptyListsSayWhatToDo_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("emptyState");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : { false, true })
+    for (const QSize size : DesignChecks::sizes()) {
+        const QByteArray tag = DesignChecks::tag(size, dark);
+        QTest::newRow(tag + "empty status") << size << "list" << "emptyList" << dark;
+        QTest::newRow(tag + "review without expenses") << size << "showExpense" << "noExpenseMessage" << dark;
+    }
+}
+
+void ManagerRenderTest::emptyListsSayWhatToDo()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, screen);
+    QFETCH(QString, emptyState);
+    QFETCH(bool, dark);
+    DesignChecks::useScheme(dark);
+    m_demo.window()->resize(size);
+    ViewStack* stack = m_demo.app()->viewStack();
+    if (!m_asQuinn) {
+        backToList();
+        m_demo.app()->doLogOut();
+        QTRY_COMPARE(stack->currentView(), QStringLiteral("Mobile_LoginView"));
+        DemoSignIn::typeLogin(*m_demo.app(), QStringLiteral("quinn"));
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentView(), QStringLiteral("MainManagerApplication"), 15000);
+        m_list = stack->presenterOf<MainManagerApplication>(1);
+        QVERIFY(m_list);
+        settle();
+        m_asQuinn = true;
+    }
+    backToList();
+    // Quinn has one submitted timesheet, without expenses, and nothing approved.
+    const QString status = screen == QLatin1String("list") ? QStringLiteral("Approved") : QStringLiteral("Submitted");
+    if (m_list->statusTitle() != status) {
+        const XmlRecordList statuses = m_list->timesheetStatuses();
+        int row = 0;
+        while (row < statuses.size() && statuses.at(row).childText(QStringLiteral("title")) != status)
+            ++row;
+        QVERIFY(row < statuses.size());
+        stack->push(QStringLiteral("Above"));
+        stack->pop(QVariant::fromValue(statuses.at(row)));
+        settle();
+        QTRY_COMPARE(m_list->statusTitle(), status);
+    }
+    if (screen == QLatin1String("list")) {
+        QCOMPARE(m_list->timesheetList().size(), 0);
+        QVERIFY(!m_list->listEmptyHint().isEmpty());
+    } else {
+        QVERIFY(!m_list->timesheetList().isEmpty());
+        m_list->itemDetail(QVariant::fromValue(m_list->timesheetList().value(0)));
+        settle();
+        auto* review = stack->presenterOf<TimeSheetDetailView>(2);
+        review->showExpenses();
+        settle();
+        QCOMPARE(review->viewState(), screen);
+        QCOMPARE(review->expenseData().size(), 0);
+    }
+    QVERIFY(RenderShot::atRest(m_demo.window()));
+    QVERIFY(RenderShot::save(m_demo.window()->grabWindow(), m_demo.window(),
+        QStringLiteral("manager-empty-%1-%2x%3%4").arg(screen).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
+    const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    QQuickItem* empty = item(emptyState);
+    QVERIFY2(empty && shown(empty), qPrintable(emptyState));
+    const QRectF box = empty->mapRectToScene(QRectF(0, 0, empty->width(), empty->height()));
+    QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(box), qPrintable(emptyState + QStringLiteral(" outside the window")));
 }
 
 void ManagerRenderTest::tickingARowShowsTheButtons()

@@ -86,6 +86,10 @@ void DayRenderTest::rendersEachState_data()
         QTest::newRow(tag + " simple in/out") << size << "jordan" << 1 << 0 << "" << "inOut"
                                               << QStringList { "editTimeIn", "editTimeOut", "lunchTime", "editTime", "okButton" }
                                               << QStringList { "hourTypeInput", "projectInput" } << dark << look.textScale;
+        // An empty editable day opens on a new block; one that cannot take blocks says it is empty.
+        QTest::newRow(tag + " empty day") << size << "jordan" << 2 << 6 << "" << "detail"
+                                          << QStringList { "dayHeader", "blocksEmpty" }
+                                          << QStringList { "timeBlockRow0", "blockEditor", "addButton" } << dark << look.textScale;
         QTest::newRow(tag + " note popup") << size << "taylor" << 0 << 0 << "note" << "detail"
                                            << QStringList { "noteTitle", "noteTA", "noteCancel", "noteClear", "noteSave", "noteClose" }
                                            << QStringList {} << dark << look.textScale;
