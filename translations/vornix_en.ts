@@ -105,10 +105,6 @@
         <source>Add a Picture</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>This expense has no attachments.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AttachmentPicture</name>
@@ -424,13 +420,6 @@
     </message>
 </context>
 <context>
-    <name>EmployeeNotesPanel</name>
-    <message>
-        <source>No notes yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>EmployeePeriodBar</name>
     <message>
         <source>Previous period</source>
@@ -438,10 +427,6 @@
     </message>
     <message>
         <source>Next period</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 – %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -489,17 +474,6 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ExpenseChoiceList</name>
-    <message>
-        <source>No categories for this assignment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No projects for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -651,6 +625,37 @@
         <source>Confirmation</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No categories for this assignment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No projects for this assignment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseFormat</name>
+    <message>
+        <source>There are no expenses on this timesheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap Add Expense or Add Mileage to record one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap Add Expense to record one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This expense has no attachments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap Add a Picture to attach a photo of the receipt.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExpenseListView</name>
@@ -668,10 +673,6 @@
     </message>
     <message>
         <source>Add Mileage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no expenses on this timesheet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -775,10 +776,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No timesheet for this period yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add Note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -854,14 +851,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You have successfully clocked in to assignment %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -897,6 +886,38 @@
         <source>Touch to Create a Timesheet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No pay period to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timesheet for this period yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No days in this timesheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This assignment&apos;s pay schedule is not one the app knows. Ask your manager to check it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap + to create it, then enter your time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No notes yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap Add Note to write one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create the timesheet first; then you can add notes to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainManagerApplication</name>
@@ -930,11 +951,21 @@
     </message>
     <message numerus="yes">
         <source>%n timesheet(s) approved</source>
-        <translation><numerusform>%n timesheet approved</numerusform><numerusform>%n timesheets approved</numerusform></translation>
+        <translation>
+            <numerusform>%n timesheet approved</numerusform>
+            <numerusform>%n timesheets approved</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n timesheet(s) rejected</source>
-        <translation><numerusform>%n timesheet rejected</numerusform><numerusform>%n timesheets rejected</numerusform></translation>
+        <translation>
+            <numerusform>%n timesheet rejected</numerusform>
+            <numerusform>%n timesheets rejected</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tap Status to see the timesheets of another status, or Refresh to look again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1341,13 +1372,6 @@
     </message>
 </context>
 <context>
-    <name>ReviewNotesPanel</name>
-    <message>
-        <source>No notes yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ReviewOverviewPanel</name>
     <message>
         <source>Regular</source>
@@ -1371,6 +1395,17 @@
     </message>
     <message>
         <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectAssignmentPM</name>
+    <message>
+        <source>No assignments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask your manager to add you to one, then sign in again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1439,6 +1474,14 @@
     </message>
     <message>
         <source>Refresh the statuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No statuses to choose from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap the refresh button to load them again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1580,6 +1623,22 @@
         <source>You are about to add a note to this timesheet. This action cannot be undone and the employee will be able to read the note. Do you wish to continue?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No days in this timesheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time entered on this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No notes yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap Add Note to write one.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TimesheetDayDetail</name>
@@ -1597,10 +1656,6 @@
     </message>
     <message>
         <source>Add Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No time entered for this day</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1677,6 +1732,18 @@
     <message>
         <source>Block Note for 
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time entered for this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap Add Time to enter your hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock in and out on the home screen; your time shows here.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

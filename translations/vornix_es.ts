@@ -105,10 +105,6 @@
         <source>Add a Picture</source>
         <translation>Agregar una foto</translation>
     </message>
-    <message>
-        <source>This expense has no attachments.</source>
-        <translation>Este gasto no tiene archivos adjuntos.</translation>
-    </message>
 </context>
 <context>
     <name>AttachmentPicture</name>
@@ -424,13 +420,6 @@
     </message>
 </context>
 <context>
-    <name>EmployeeNotesPanel</name>
-    <message>
-        <source>No notes yet</source>
-        <translation>Todavía no hay notas</translation>
-    </message>
-</context>
-<context>
     <name>EmployeePeriodBar</name>
     <message>
         <source>Previous period</source>
@@ -439,10 +428,6 @@
     <message>
         <source>Next period</source>
         <translation>Período siguiente</translation>
-    </message>
-    <message>
-        <source>%1 – %2</source>
-        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Pay period %1</source>
@@ -490,17 +475,6 @@
     <message>
         <source>Payable expenses</source>
         <translation>Gastos a pagar</translation>
-    </message>
-</context>
-<context>
-    <name>ExpenseChoiceList</name>
-    <message>
-        <source>No categories for this assignment.</source>
-        <translation>Esta asignación no tiene categorías.</translation>
-    </message>
-    <message>
-        <source>No projects for this assignment.</source>
-        <translation>Esta asignación no tiene proyectos.</translation>
     </message>
 </context>
 <context>
@@ -651,6 +625,37 @@
         <source>Confirmation</source>
         <translation>Confirmación</translation>
     </message>
+    <message>
+        <source>No categories for this assignment.</source>
+        <translation>Esta asignación no tiene categorías.</translation>
+    </message>
+    <message>
+        <source>No projects for this assignment.</source>
+        <translation>Esta asignación no tiene proyectos.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseFormat</name>
+    <message>
+        <source>There are no expenses on this timesheet.</source>
+        <translation>Esta hoja de horas no tiene gastos.</translation>
+    </message>
+    <message>
+        <source>Tap Add Expense or Add Mileage to record one.</source>
+        <translation>Toque Agregar gasto o Agregar millaje para registrar uno.</translation>
+    </message>
+    <message>
+        <source>Tap Add Expense to record one.</source>
+        <translation>Toque Agregar gasto para registrar uno.</translation>
+    </message>
+    <message>
+        <source>This expense has no attachments.</source>
+        <translation>Este gasto no tiene archivos adjuntos.</translation>
+    </message>
+    <message>
+        <source>Tap Add a Picture to attach a photo of the receipt.</source>
+        <translation>Toque Agregar una foto para adjuntar una foto del recibo.</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseListView</name>
@@ -669,10 +674,6 @@
     <message>
         <source>Add Mileage</source>
         <translation>Agregar millaje</translation>
-    </message>
-    <message>
-        <source>There are no expenses on this timesheet.</source>
-        <translation>Esta hoja de horas no tiene gastos.</translation>
     </message>
 </context>
 <context>
@@ -775,10 +776,6 @@
     <message>
         <source>My Timesheet</source>
         <translation>Mi hoja de horas</translation>
-    </message>
-    <message>
-        <source>No timesheet for this period yet</source>
-        <translation>Todavía no hay hoja de horas para este período</translation>
     </message>
     <message>
         <source>Add Note</source>
@@ -892,12 +889,36 @@
         <translation>Conservar hoja de horas</translation>
     </message>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
+        <source>No pay period to show</source>
+        <translation>No hay período de pago para mostrar</translation>
     </message>
     <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 h %2 min</translation>
+        <source>No timesheet for this period yet</source>
+        <translation>Todavía no hay hoja de horas para este período</translation>
+    </message>
+    <message>
+        <source>No days in this timesheet</source>
+        <translation>Esta hoja de horas no tiene días</translation>
+    </message>
+    <message>
+        <source>This assignment&apos;s pay schedule is not one the app knows. Ask your manager to check it.</source>
+        <translation>La aplicación no conoce el calendario de pago de esta asignación. Pida a su gerente que lo revise.</translation>
+    </message>
+    <message>
+        <source>Tap + to create it, then enter your time.</source>
+        <translation>Toque + para crearla y luego ingrese su tiempo.</translation>
+    </message>
+    <message>
+        <source>No notes yet</source>
+        <translation>Todavía no hay notas</translation>
+    </message>
+    <message>
+        <source>Tap Add Note to write one.</source>
+        <translation>Toque Agregar nota para escribir una.</translation>
+    </message>
+    <message>
+        <source>Create the timesheet first; then you can add notes to it.</source>
+        <translation>Primero cree la hoja de horas; luego podrá agregarle notas.</translation>
     </message>
 </context>
 <context>
@@ -932,11 +953,21 @@
     </message>
     <message numerus="yes">
         <source>%n timesheet(s) approved</source>
-        <translation><numerusform>%n hoja de horas aprobada</numerusform><numerusform>%n hojas de horas aprobadas</numerusform></translation>
+        <translation>
+            <numerusform>%n hoja de horas aprobada</numerusform>
+            <numerusform>%n hojas de horas aprobadas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n timesheet(s) rejected</source>
-        <translation><numerusform>%n hoja de horas rechazada</numerusform><numerusform>%n hojas de horas rechazadas</numerusform></translation>
+        <translation>
+            <numerusform>%n hoja de horas rechazada</numerusform>
+            <numerusform>%n hojas de horas rechazadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tap Status to see the timesheets of another status, or Refresh to look again.</source>
+        <translation>Toque Estado para ver las hojas de horas de otro estado, o Actualizar para buscar de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1343,13 +1374,6 @@
     </message>
 </context>
 <context>
-    <name>ReviewNotesPanel</name>
-    <message>
-        <source>No notes yet</source>
-        <translation>Todavía no hay notas</translation>
-    </message>
-</context>
-<context>
     <name>ReviewOverviewPanel</name>
     <message>
         <source>Regular</source>
@@ -1374,6 +1398,17 @@
     <message>
         <source>All expenses</source>
         <translation>Todos los gastos</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAssignmentPM</name>
+    <message>
+        <source>No assignments</source>
+        <translation>No hay asignaciones</translation>
+    </message>
+    <message>
+        <source>Ask your manager to add you to one, then sign in again.</source>
+        <translation>Pida a su gerente que lo agregue a una y luego vuelva a iniciar sesión.</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1477,14 @@
     <message>
         <source>Refresh the statuses</source>
         <translation>Actualizar los estados</translation>
+    </message>
+    <message>
+        <source>No statuses to choose from</source>
+        <translation>No hay estados para elegir</translation>
+    </message>
+    <message>
+        <source>Tap the refresh button to load them again.</source>
+        <translation>Toque el botón de actualizar para cargarlos de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1626,22 @@
         <source>%1 Timesheet Details</source>
         <translation>Hoja de horas de %1</translation>
     </message>
+    <message>
+        <source>No days in this timesheet</source>
+        <translation>Esta hoja de horas no tiene días</translation>
+    </message>
+    <message>
+        <source>No time entered on this day</source>
+        <translation>No se ingresó tiempo en este día</translation>
+    </message>
+    <message>
+        <source>No notes yet</source>
+        <translation>Todavía no hay notas</translation>
+    </message>
+    <message>
+        <source>Tap Add Note to write one.</source>
+        <translation>Toque Agregar nota para escribir una.</translation>
+    </message>
 </context>
 <context>
     <name>TimesheetDayDetail</name>
@@ -1601,10 +1660,6 @@
     <message>
         <source>Add Time</source>
         <translation>Agregar tiempo</translation>
-    </message>
-    <message>
-        <source>No time entered for this day</source>
-        <translation>No se ingresó tiempo para este día</translation>
     </message>
 </context>
 <context>
@@ -1682,6 +1737,18 @@
     <message>
         <source>Day saved</source>
         <translation>Día guardado</translation>
+    </message>
+    <message>
+        <source>No time entered for this day</source>
+        <translation>No se ingresó tiempo para este día</translation>
+    </message>
+    <message>
+        <source>Tap Add Time to enter your hours.</source>
+        <translation>Toque Agregar tiempo para ingresar sus horas.</translation>
+    </message>
+    <message>
+        <source>Clock in and out on the home screen; your time shows here.</source>
+        <translation>Marque entrada y salida en la pantalla principal; su tiempo aparece aquí.</translation>
     </message>
 </context>
 <context>

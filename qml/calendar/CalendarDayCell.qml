@@ -33,7 +33,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: cell.isHeader
-        color: Theme.accent
+        color: Theme.header
     }
 
     // The in-period mark: a band running through the days of the period. Opaque and one pixel
@@ -62,7 +62,7 @@ Item {
         text: cell.label
         font.pixelSize: Math.round(Math.max(10, Math.min(16, cell.cellHeight * 0.4)) * Metrics.textScale)
         font.bold: cell.isHeader || cell.today
-        color: cell.isHeader || cell.today ? Theme.textOnHeader : (cell.inMonth ? Theme.textOnSurface : Theme.outline)
+        color: cell.today ? Theme.textOnHighlight : cell.isHeader ? Theme.textOnHeaderVariant : (cell.inMonth ? Theme.textOnSurface : Theme.outline)
     }
 
     TapHandler {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Vornix
 
 // The app's one button, by emphasis: "filled" for the one main action of a screen, "tonal" or
@@ -26,10 +27,14 @@ Button {
     topPadding: 8
     bottomPadding: 8
     implicitHeight: Math.max(Metrics.touchTarget, contentItem.implicitHeight + 16)
-    // A word wider than the button (Spanish runs longer) takes the side padding first, down to 8 px.
+    // A label wider than the button (Spanish runs longer) takes the side padding first, down to 8 px,
+    // then wraps between words; a layout never gives the button less than its widest word needs.
+    // Both are measured off the label, whose own size follows the padding and would loop back.
     readonly property real sidePadding: textKind ? 12 : 24
-    readonly property real roomyWidth: contentItem.implicitWidth + 2 * sidePadding
+    readonly property real roomyWidth: Math.ceil(naturalText.implicitWidth) + 2 * sidePadding
+    readonly property real wordWidth: Math.ceil(widestWord.contentWidth) + 16
     implicitWidth: Math.max(textKind ? 64 : 88, roomyWidth)
+    Layout.minimumWidth: wordWidth
     leftPadding: width > 0 && width < roomyWidth ? Math.max(8, sidePadding - (roomyWidth - width) / 2) : sidePadding
     rightPadding: leftPadding
     Accessible.role: Accessible.Button
@@ -56,16 +61,41 @@ Button {
             visible: button.down
         }
     }
-    contentItem: Label {
+    // The label on one line, and its widest word alone on a line.
+    Text {
+        id: naturalText
+        visible: false
         text: button.text
         font: button.font
-        color: button.textColor
-        opacity: button.enabled ? 1 : 0.38
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
-        Accessible.ignored: true
+    }
+    Text {
+        id: widestWord
+        visible: false
+        width: 1
+        wrapMode: Text.WordWrap
+        text: button.text
+        font: button.font
+    }
+    // The label keeps the height its lines need, centred, whatever height a layout last gave the
+    // button: layouts do not follow a height that changes with the width they set.
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Label {
+            id: label
+            objectName: "buttonLabel"
+            anchors.centerIn: parent
+            width: parent.width
+            text: button.text
+            font: button.font
+            color: button.textColor
+            opacity: button.enabled ? 1 : 0.38
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
     }
 }

@@ -22,6 +22,8 @@ Popup {
     property bool scrollBody: true
     // The corner's close control, and what it does (closes by default); Escape does the same.
     property bool closable: true
+    property alias titleName: head.titleName
+    property alias closeName: head.closeName
     signal closeClicked()
     onCloseClicked: close()
 
@@ -31,7 +33,8 @@ Popup {
     parent: Overlay.overlay
     modal: true
     focus: true
-    closePolicy: Popup.CloseOnEscape
+    // Escape and the device's Back key do what the close control does, not merely close.
+    closePolicy: Popup.NoAutoClose
     padding: 0
     width: Math.min(parent ? parent.width - 2 * margin : 320, preferredWidth)
     height: Math.min(implicitHeight, roomHeight)
@@ -53,6 +56,12 @@ Popup {
         name: dialog.title
     }
 
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        enabled: dialog.opened
+        onActivated: dialog.closable ? dialog.closeClicked() : dialog.close()
+    }
+
     // A screen reader finds the dialog by its title.
     contentItem: ColumnLayout {
         objectName: "dialogContent"
@@ -61,6 +70,7 @@ Popup {
         Accessible.name: dialog.title
 
         TitleWindow {
+            id: head
             Layout.fillWidth: true
             title: dialog.title
             closable: dialog.closable
@@ -94,16 +104,27 @@ Popup {
             visible: scroller.interactive
             color: Theme.outlineVariant
         }
+        // The actions at the bottom right, however few they are.
         RowLayout {
-            id: buttonRow
-            Layout.alignment: Qt.AlignRight
-            Layout.maximumWidth: dialog.width - 48
+            Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.topMargin: Metrics.gap
             Layout.bottomMargin: 16
-            spacing: Metrics.gap
-            visible: children.length > 0
+            visible: buttonRow.children.length > 0
+            spacing: 0
+
+            Item {
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                id: buttonRow
+                objectName: "dialogActions"
+                // A layout in a layout fills its width unless told not to, which put the actions at the left.
+                Layout.fillWidth: false
+                Layout.maximumWidth: dialog.width - 48
+                spacing: Metrics.gap
+            }
         }
     }
 }

@@ -66,6 +66,9 @@ QtObject {
     // The camera's viewfinder and the controls on it are the same in both schemes.
     readonly property color viewfinder: "#000000"
     readonly property color viewfinderInk: "#FFFFFF"
+    // A picture sits on a dark ground in both schemes (a photo reads best on one), with its message in light ink.
+    readonly property color pictureGround: dark ? surfaceContainerLowest : inverseSurface
+    readonly property color textOnPictureGround: dark ? textOnSurface : inverseOnSurface
 
     // Dims what lies under a modal dialog or sheet.
     readonly property color scrim: "#52000000"

@@ -9,13 +9,16 @@ Item {
 
     property string title
     property bool closable: true
+    // Names by which tests and tools find the title and the close control.
+    property string titleName: "titleWindowTitle"
+    property string closeName: "titleWindowClose"
     signal closeClicked
 
     implicitHeight: Math.max(Metrics.touchTarget + 8, titleText.implicitHeight + 24 + 4)
 
     Label {
         id: titleText
-        objectName: "titleWindowTitle"
+        objectName: bar.titleName
         anchors.left: parent.left
         anchors.leftMargin: 24
         anchors.right: bar.closable ? closeButton.left : parent.right
@@ -32,7 +35,7 @@ Item {
     }
     IconButton {
         id: closeButton
-        objectName: "titleWindowClose"
+        objectName: bar.closeName
         visible: bar.closable
         anchors.right: parent.right
         anchors.rightMargin: 8

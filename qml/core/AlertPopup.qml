@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vornix
 
-// Draws one open alert: title bar with its close control, the message, OK and, to confirm, Cancel.
+// Draws one open alert: its title with the close control in the corner, the message, and OK (and, to
+// confirm, Cancel) at the bottom right.
 DialogFrame {
     id: popup
 
@@ -21,8 +22,7 @@ DialogFrame {
         textFormat: Text.PlainText
         font: message.font
     }
-    // Escape (the device's Back key) is the decline, as the close control is.
-    closePolicy: Popup.CloseOnEscape
+    // The close control, Escape and the device's Back key decline.
     onCloseClicked: popup.alert.doClose()
     onClosed: if (popup.alert.open) popup.alert.doDecline()
 

@@ -184,6 +184,7 @@ Rectangle {
             }
             ActionButton {
                 objectName: "deleteButton"
+                destructive: true
                 visible: panel.canSubmit
                 text: qsTr("Delete")
                 filled: false

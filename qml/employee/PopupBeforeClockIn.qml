@@ -84,7 +84,6 @@ DialogFrame {
     preferredWidth: popup.sideBySide ? 600 : Metrics.tablet ? 520 : 440
     // Its spinners fill what room there is instead of scrolling inside a scrolling body.
     scrollBody: false
-    closePolicy: Popup.CloseOnEscape
     title: popup.step === "hourType" ? qsTr("Hour Type") : qsTr("Projects")
     onClosed: popup.stopEditing()
     // A spinner laid out afresh while opening may go back to its old row: each opening starts on the first.
@@ -328,8 +327,10 @@ DialogFrame {
             Accessible.name: qsTr("Back to hour types")
             onClicked: choice.back()
         },
-        PrimaryButton {
+        // OK is the step's main action; Next is secondary.
+        AppButton {
             objectName: "clockInNext"
+            kind: "tonal"
             visible: popup.step === "hourType"
             text: qsTr("Next")
             onClicked: choice.next()

@@ -31,7 +31,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.textOnSurface
+        color: Theme.pictureGround
     }
     AttachmentPicture {
         id: picture
@@ -48,7 +48,7 @@ Item {
         width: parent.width - 32
         visible: text !== ""
         text: picture.message
-        color: Theme.surface
+        color: Theme.textOnPictureGround
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText

@@ -80,13 +80,10 @@ ViewBase {
 
     Component {
         id: doneButton
-        ToolButton {
+        AppButton {
             objectName: "doneButton"
+            kind: "text"
             text: qsTr("Done")
-            font.capitalization: Font.MixedCase
-            implicitHeight: 48
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Done")
             onClicked: {
                 view.forceActiveFocus();
                 view.pm.doSave();
@@ -95,19 +92,11 @@ ViewBase {
     }
     Component {
         id: deleteButton
-        ToolButton {
+        IconButton {
             objectName: "deletePictureButton"
-            implicitWidth: 48
-            implicitHeight: 48
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Delete attachment")
-            contentItem: Label {
-                text: "\u2715"
-                font.pixelSize: Metrics.titleLarge
-                color: Theme.textOnHeader
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
+            glyph: "\u2715"
+            destructive: true
+            name: qsTr("Delete attachment")
             onClicked: view.pm.deleteWhileViewing()
         }
     }

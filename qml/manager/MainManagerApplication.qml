@@ -119,6 +119,7 @@ ViewBase {
                 spacing: 8
                 EmployeeButton {
                     objectName: "rejectBtn"
+                    destructive: true
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     filled: false

@@ -116,6 +116,7 @@ ViewBase {
                 }
                 EmployeeButton {
                     objectName: "reviewRejectBtn"
+                    destructive: true
                     leftPadding: 8
                     rightPadding: 8
                     Layout.fillWidth: true

@@ -24,11 +24,10 @@ Popup {
     readonly property bool wanted: road ? road.uploading : false
     onWantedChanged: wanted ? open() : close()
     Component.onCompleted: if (wanted) open()
-    padding: 20
+    padding: 24
     background: Rectangle {
-        color: popup.Material.dialogColor
-        radius: 4
-        border.color: Theme.scrim
+        color: Theme.surfaceContainerHigh
+        radius: 28
     }
     Overlay.modal: Rectangle { color: Theme.scrim }
 
@@ -37,7 +36,8 @@ Popup {
         Label {
             Layout.fillWidth: true
             text: qsTr("Uploading the picture…")
-            font.pixelSize: Metrics.fontLarge + 1
+            color: Theme.textOnSurface
+            font.pixelSize: Metrics.headlineSmall
             wrapMode: Text.Wrap
         }
         ProgressBar {
@@ -53,7 +53,7 @@ Popup {
             Layout.fillWidth: true
             readonly property real sent: popup.road ? popup.road.uploadProgress : 0
             text: sent >= 1 ? qsTr("Sent, waiting for the server…") : qsTr("%1 % sent").arg(Math.round(sent * 100))
-            color: popup.Material.hintTextColor
+            color: Theme.textOnSurfaceVariant
             font.pixelSize: Metrics.fontSmall
         }
         CancelButton {

@@ -53,29 +53,20 @@ ViewBase {
             editorWanted = true;
     }
 
+    // The app bar's actions: the one Cancel style, and OK as a text action beside it.
     Component {
         id: cancelButton
-        ToolButton {
+        CancelButton {
             objectName: "cancelButton"
-            text: qsTr("Cancel")
-            font.capitalization: Font.MixedCase
-            implicitHeight: 48
-            Accessible.name: qsTr("Cancel")
-            Accessible.role: Accessible.Button
             onClicked: view.pm.doCancel()
         }
     }
     Component {
         id: okButton
-        ToolButton {
+        AppButton {
             objectName: "okButton"
+            kind: "text"
             text: qsTr("OK")
-            font.capitalization: Font.MixedCase
-            implicitHeight: 48
-            implicitWidth: 64
-            font.bold: true
-            Accessible.name: qsTr("OK")
-            Accessible.role: Accessible.Button
             onClicked: view.pm.doOk()
         }
     }

@@ -4,6 +4,7 @@
 #include "components/Appearance.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QList>
@@ -11,6 +12,8 @@
 #include <QQuickItem>
 #include <QSize>
 #include <QStringList>
+
+#include <cmath>
 
 // What every render test checks of the design: the four window sizes, both colour schemes, and that
 // no visible text is cut without saying so.
@@ -64,6 +67,20 @@ inline void use(bool dark, qreal textScale)
 {
     useScheme(dark);
     useTextScale(textScale);
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them: 4.5 for text, 3 for large text.
+inline qreal luminance(const QColor& c)
+{
+    const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+inline qreal contrastRatio(const QColor& a, const QColor& b)
+{
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 // Light scheme and normal text again, for the next test.

@@ -22,11 +22,18 @@ namespace {
 const char* const scene = R"(
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Vornix
 
+// Themed as the app's window is, so the dark scheme shows as it does there.
 ApplicationWindow {
     id: window
     visible: true
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primary
+    Material.background: Theme.surface
+    Material.foreground: Theme.textOnSurface
+    color: Theme.ground
     property var lastItem: null
     Binding { target: Metrics; property: "windowWidth"; value: window.width }
     Binding { target: Metrics; property: "windowHeight"; value: window.height }
@@ -158,16 +165,21 @@ void CalendarRenderTest::rendersMonthWithMarks_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("textScale");
-    for (const QSize size : DesignChecks::sizes())
-        QTest::newRow(DesignChecks::tag(size, false).trimmed()) << size << qreal(1.0);
-    QTest::newRow("360x640 large text") << QSize(360, 640) << DesignChecks::largeText;
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : { false, true }) {
+        for (const QSize size : DesignChecks::sizes())
+            QTest::newRow(DesignChecks::tag(size, dark).trimmed()) << size << qreal(1.0) << dark;
+    }
+    QTest::newRow("360x640 large text") << QSize(360, 640) << DesignChecks::largeText << false;
 }
 
 void CalendarRenderTest::rendersMonthWithMarks()
 {
     QFETCH(QSize, size);
     QFETCH(qreal, textScale);
+    QFETCH(bool, dark);
     DesignChecks::useTextScale(textScale);
+    DesignChecks::useScheme(dark);
     // As the application does once laid out: 25 pixel cells below 768 pixels of width.
     m_app->applyWindowWidth(size.width());
     m_window->resize(size);
@@ -194,10 +206,31 @@ void CalendarRenderTest::rendersMonthWithMarks()
     const QColor today = sample(7 + 10);
     const QColor period = sample(7 + 23);
     const QColor plain = sample(7 + 31);
-    QVERIFY2(today.red() > 120 && today.green() < 40 && today.blue() < 60, qPrintable(today.name()));
-    QVERIFY2(plain.red() > 230 && plain.green() > 230 && plain.blue() > 230, qPrintable(plain.name()));
+    // Today in the brand's highlight, a plain day on the window's ground (near white, or near black in dark).
+    QVERIFY2(today.red() > 120 && today.red() > today.green() + 40 && today.red() > today.blue() + 40, qPrintable(today.name()));
+    if (dark)
+        QVERIFY2(plain.red() < 60 && plain.green() < 60 && plain.blue() < 60, qPrintable(plain.name()));
+    else
+        QVERIFY2(plain.red() > 230 && plain.green() > 230 && plain.blue() > 230, qPrintable(plain.name()));
     // The period's days take the brand's container tint: a red cast, plainly apart from a plain day.
-    QVERIFY2(period.red() > period.green() + 20 && period.green() < plain.green() - 20, qPrintable(period.name()));
+    QVERIFY2(period.red() > period.green() + 20 && qAbs(period.red() - plain.red()) + qAbs(period.green() - plain.green()) + qAbs(period.blue() - plain.blue()) > 40,
+        qPrintable(period.name()));
+    // The weekday headers and today's number are readable on their grounds in either scheme.
+    const auto contrast = [&](QQuickItem* cell, QPointF groundAt) {
+        const qreal ratio = m_window->devicePixelRatio();
+        const QRectF r = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
+        const QColor ground = shot.pixelColor((cell->mapToScene(groundAt) * ratio).toPoint());
+        qreal best = 1;
+        for (int y = int(r.top() * ratio) + 3; y < int(r.bottom() * ratio) - 3; ++y) {
+            for (int x = int(r.left() * ratio) + 3; x < int(r.right() * ratio) - 3; ++x)
+                best = qMax(best, DesignChecks::contrastRatio(ground, shot.pixelColor(x, y)));
+        }
+        return best;
+    };
+    QQuickItem* todayCell = cellAt(7 + 10);
+    const qreal todayRadius = (qMin(todayCell->width(), todayCell->height()) - 6) / 2;
+    QVERIFY2(contrast(cellAt(0), QPointF(1, cellAt(0)->height() / 2)) >= 3, "weekday header");
+    QVERIFY2(contrast(todayCell, QPointF(todayCell->width() / 2 - todayRadius * 0.6, todayCell->height() / 2)) >= 3, "today");
     // The application's cell height, grown with larger text.
     QCOMPARE(cellAt(7)->height(), qreal(qRound((size.width() < 768 ? 25 : 50) * textScale)));
     m_app->applyWindowWidth(768);

@@ -72,12 +72,19 @@ XmlRecordList sampleAssignments()
 const char* const popupScene = R"(
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Vornix
 
+// Themed as the app's window is, so the dark scheme shows as it does there.
 ApplicationWindow {
     width: 360
     height: 640
     visible: true
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primary
+    Material.background: Theme.surface
+    Material.foreground: Theme.textOnSurface
+    color: Theme.ground
     property var chosen: []
     SelectTypeOfTimesheet {
         objectName: "kindPopup"
@@ -180,12 +187,17 @@ void ChooserRenderTest::notificationsRenderAndStep_data()
     // Leaving the second list: by its decline button, or by the Back key after the first accept.
     QTest::addColumn<bool>("byBackKey");
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("dark");
     QTest::addColumn<qreal>("textScale");
-    QTest::newRow("phone, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY << qreal(1.0);
-    QTest::newRow("landscape, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY << qreal(1.0);
-    QTest::newRow("tablet, back key") << QSize(768, 1024) << true << AppConstants::ANSWER_ACCEPT << qreal(1.0);
-    QTest::newRow("tablet landscape, decline") << QSize(1024, 768) << false << AppConstants::ANSWER_DENY << qreal(1.0);
-    QTest::newRow("phone large text, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY << DesignChecks::largeText;
+    QTest::newRow("phone, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY << false << qreal(1.0);
+    QTest::newRow("landscape, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY << false << qreal(1.0);
+    QTest::newRow("tablet, back key") << QSize(768, 1024) << true << AppConstants::ANSWER_ACCEPT << false << qreal(1.0);
+    QTest::newRow("tablet landscape, decline") << QSize(1024, 768) << false << AppConstants::ANSWER_DENY << false << qreal(1.0);
+    QTest::newRow("phone dark, back key") << QSize(360, 640) << true << AppConstants::ANSWER_ACCEPT << true << qreal(1.0);
+    QTest::newRow("landscape dark, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY << true << qreal(1.0);
+    QTest::newRow("tablet dark, decline") << QSize(768, 1024) << false << AppConstants::ANSWER_DENY << true << qreal(1.0);
+    QTest::newRow("tablet landscape dark, back key") << QSize(1024, 768) << true << AppConstants::ANSWER_ACCEPT << true << qreal(1.0);
+    QTest::newRow("phone large text, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY << false << DesignChecks::largeText;
 }
 
 void ChooserRenderTest::notificationsRenderAndStep()
@@ -193,8 +205,9 @@ void ChooserRenderTest::notificationsRenderAndStep()
     QFETCH(QSize, size);
     QFETCH(bool, byBackKey);
     QFETCH(QString, answer);
+    QFETCH(bool, dark);
     QFETCH(qreal, textScale);
-    DesignChecks::useTextScale(textScale);
+    DesignChecks::use(dark, textScale);
     m_window->resize(size);
     pushHome();
     const XmlRecordList second
@@ -227,12 +240,12 @@ void ChooserRenderTest::notificationsRenderAndStep()
     QQuickItem* longMessage = messages.at(0)->height() > messages.at(1)->height() ? messages.at(0) : messages.at(1);
     QQuickItem* area = longMessage->parentItem()->parentItem();
     QVERIFY(area->property("contentHeight").toReal() > area->height());
-    shoot(m_window, QStringLiteral("notifications"));
+    shoot(m_window, QString::fromLatin1(dark ? "notifications-dark" : "notifications"));
 
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(accept));
     QCOMPARE(currentView()->property("title").toString(), QStringLiteral("Alerts"));
     QTRY_COMPARE(list->property("count").toInt(), 1);
-    shoot(m_window, QStringLiteral("notifications-second"));
+    shoot(m_window, QString::fromLatin1(dark ? "notifications-second-dark" : "notifications-second"));
     if (byBackKey)
         QTest::keyClick(m_window, Qt::Key_Escape);
     else
@@ -260,16 +273,21 @@ void ChooserRenderTest::assignmentListRendersAndChoosesAfterTheUpdate_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("textScale");
-    for (const QSize size : DesignChecks::sizes())
-        QTest::newRow(DesignChecks::tag(size, false).trimmed()) << size << qreal(1.0);
-    QTest::newRow("360x640 large text") << QSize(360, 640) << DesignChecks::largeText;
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : { false, true }) {
+        for (const QSize size : DesignChecks::sizes())
+            QTest::newRow(DesignChecks::tag(size, dark).trimmed()) << size << qreal(1.0) << dark;
+    }
+    QTest::newRow("360x640 large text") << QSize(360, 640) << DesignChecks::largeText << false;
 }
 
 void ChooserRenderTest::assignmentListRendersAndChoosesAfterTheUpdate()
 {
     QFETCH(QSize, size);
     QFETCH(qreal, textScale);
+    QFETCH(bool, dark);
     DesignChecks::useTextScale(textScale);
+    DesignChecks::useScheme(dark);
     m_window->resize(size);
     pushHome();
     const XmlRecordList list = sampleAssignments();
@@ -292,7 +310,7 @@ void ChooserRenderTest::assignmentListRendersAndChoosesAfterTheUpdate()
     }
     QCOMPARE(rows.at(1)->property("current").toBool(), true);
     QCOMPARE(rows.at(0)->property("current").toBool(), false);
-    shoot(m_window, QStringLiteral("assignments"));
+    shoot(m_window, QString::fromLatin1(dark ? "assignments-dark" : "assignments"));
 
     // The choice waits for the end of this turn of the event loop.
     QMetaObject::invokeMethod(rows.at(2), "clicked");
@@ -354,16 +372,19 @@ void ChooserRenderTest::creationKindPopup_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("chosen");
     QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("dark");
     QTest::newRow("ok without a choice") << ""
-                                         << "kindOk" << QStringList() << true;
+                                         << "kindOk" << QStringList() << true << false;
     QTest::newRow("blank") << "kindBlank"
-                           << "kindOk" << QStringList { "Blank" } << false;
+                           << "kindOk" << QStringList { "Blank" } << false << false;
     QTest::newRow("copy previous") << "kindCopyPrevious"
-                                   << "kindOk" << QStringList { "CopyPrevious" } << false;
+                                   << "kindOk" << QStringList { "CopyPrevious" } << false << false;
+    QTest::newRow("copy previous, dark") << "kindCopyPrevious"
+                                         << "kindOk" << QStringList { "CopyPrevious" } << false << true;
     QTest::newRow("cancel") << "kindCopyPrevious"
-                            << "kindCancel" << QStringList() << false;
+                            << "kindCancel" << QStringList() << false << false;
     QTest::newRow("close control") << "kindBlank"
-                                   << "titleWindowClose" << QStringList() << false;
+                                   << "titleWindowClose" << QStringList() << false << false;
 }
 
 void ChooserRenderTest::creationKindPopup()
@@ -372,6 +393,8 @@ void ChooserRenderTest::creationKindPopup()
     QFETCH(QString, button);
     QFETCH(QStringList, chosen);
     QFETCH(bool, open);
+    QFETCH(bool, dark);
+    DesignChecks::useScheme(dark);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.loadData(popupScene, QUrl(QStringLiteral("qrc:/Vornix/qml/assignments/PopupScene.qml")));
@@ -394,7 +417,7 @@ void ChooserRenderTest::creationKindPopup()
         if (!radio.isEmpty())
             QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(control(radio)));
         if (round == 0 && radio == QLatin1String("kindCopyPrevious") && button == QLatin1String("kindOk"))
-            shoot(window, QStringLiteral("creation-kind"));
+            shoot(window, QString::fromLatin1(dark ? "creation-kind-dark" : "creation-kind"));
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(control(button)));
         QTRY_COMPARE(popup->property("visible").toBool(), open);
         QCOMPARE(window->property("chosen").toStringList(), chosen);

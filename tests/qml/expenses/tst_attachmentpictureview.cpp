@@ -1,5 +1,6 @@
 // The attachment picture view as its screens use it: one POST per touch, the busy indicator closed
 // on every ending, and a failure said in the picture's area.
+#include "DesignChecks.h"
 #include "QuickItems.h"
 #include "TestHttpServer.h"
 #include "core/VornixMobileApp.h"
@@ -11,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
@@ -21,7 +23,10 @@ class AttachmentPictureViewTest : public QObject {
 private slots:
     void eachTouchPostsOnce_data();
     void eachTouchPostsOnce();
+    void groundIsDarkInBothSchemes_data();
+    void groundIsDarkInBothSchemes();
 };
+
 
 void AttachmentPictureViewTest::eachTouchPostsOnce_data()
 {
@@ -68,6 +73,49 @@ void AttachmentPictureViewTest::eachTouchPostsOnce()
         QCOMPARE(message->property("visible").toBool(), !loaded);
         QCOMPARE(message->property("text").toString(), loaded ? QString() : QStringLiteral("The picture could not be loaded."));
     }
+}
+
+void AttachmentPictureViewTest::groundIsDarkInBothSchemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// A picture reads best on a dark ground, and the message in its place must read on that ground.
+void AttachmentPictureViewTest::groundIsDarkInBothSchemes()
+{
+    QFETCH(bool, dark);
+    DesignChecks::useScheme(dark);
+    QNetworkAccessManager network;
+    VornixMobileApp app(&network);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Vornix\n"
+                      "Window { width: 300; height: 400; visible: true; AttachmentPictureView { objectName: 'view'; anchors.fill: parent } }",
+        QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QObject* view = window->findChild<QObject*>(QStringLiteral("view"));
+    QMetaObject::invokeMethod(view, "load");
+    QQuickItem* message = QuickItems::findItem(window->contentItem(), QStringLiteral("pictureMessage"));
+    QTRY_VERIFY(message && message->isVisible());
+
+    const QImage shot = window->grabWindow();
+    const qreal ratio = window->devicePixelRatio();
+    const QColor ground = shot.pixelColor(QPoint(3, 3) * ratio);
+    QVERIFY2(DesignChecks::luminance(ground) < 0.05, qPrintable(ground.name()));
+    const QRectF text = message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
+    qreal lightest = 0;
+    for (int y = int(text.top() * ratio); y < int(text.bottom() * ratio); ++y) {
+        for (int x = int(text.left() * ratio); x < int(text.right() * ratio); ++x)
+            lightest = qMax(lightest, DesignChecks::luminance(shot.pixelColor(x, y)));
+    }
+    QVERIFY2((lightest + 0.05) / (DesignChecks::luminance(ground) + 0.05) >= 4.5, "the message does not read on the ground");
+    DesignChecks::reset();
 }
 
 QTEST_MAIN(AttachmentPictureViewTest)
