@@ -13,7 +13,7 @@ ItemDelegate {
     property bool current: false
     signal chosen(int row)
 
-    implicitHeight: Math.max(80, nameLabel.implicitHeight + 2 * Metrics.margin)
+    implicitHeight: Math.max(Metrics.grown(80), nameLabel.implicitHeight + 2 * Metrics.margin)
     highlighted: current
     Accessible.name: name
     onClicked: Qt.callLater(row.chosen, row.index)

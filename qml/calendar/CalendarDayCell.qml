@@ -23,7 +23,8 @@ Item {
     readonly property bool inPeriod: isDay && day.inSelectedRange
 
     implicitWidth: 48
-    height: cellHeight
+    // The application's cell height is a minimum: larger text makes the cells taller.
+    height: Metrics.grown(cellHeight)
 
     Accessible.role: isHeader ? Accessible.ColumnHeader : Accessible.Button
     Accessible.name: isDay ? day.date.toLocaleDateString() : label
@@ -59,7 +60,7 @@ Item {
     Label {
         anchors.centerIn: parent
         text: cell.label
-        font.pixelSize: Math.max(10, Math.min(16, cell.height * 0.4))
+        font.pixelSize: Math.round(Math.max(10, Math.min(16, cell.cellHeight * 0.4)) * Metrics.textScale)
         font.bold: cell.isHeader || cell.today
         color: cell.today ? Theme.textOnHighlight : cell.isHeader ? Theme.textOnHeaderVariant : (cell.inMonth ? Theme.textOnSurface : Theme.outline)
     }

@@ -28,18 +28,37 @@ ToolBar {
         }
         // Centred on the bar whatever the two areas hold; a title too long for one line of the
         // title style takes two of a smaller one.
-        TextMetrics {
+        // Measured by a hidden label: the style's font, which a TextMetrics would not take.
+        Label {
             id: oneLine
+            visible: false
             font.pixelSize: Metrics.titleLarge
             text: bar.view ? bar.view.title : ""
+            textFormat: Text.PlainText
+            readonly property real advanceWidth: implicitWidth
+        }
+        // Centred on the bar where its lines fit there; else in all the room between the two areas.
+        Label {
+            id: centredProbe
+            visible: false
+            width: title.centredWidth
+            text: oneLine.text
+            textFormat: Text.PlainText
+            font.pixelSize: title.font.pixelSize
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
         ElidedLabel {
+            id: title
+            readonly property real centredWidth: parent.width - 2 * Math.max(navigation.width, actions.width) - 8
             objectName: "actionBarTitle"
-            anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(navigation.width, actions.width) - 8
+            anchors.verticalCenter: parent.verticalCenter
+            x: centredProbe.truncated ? navigation.width + 4 : (parent.width - width) / 2
+            width: centredProbe.truncated ? parent.width - navigation.width - actions.width - 8 : centredWidth
             text: bar.view ? bar.view.title : ""
             color: Theme.textOnSurface
-            font.pixelSize: oneLine.advanceWidth <= width ? Metrics.titleLarge : Metrics.titleMedium
+            font.pixelSize: oneLine.advanceWidth <= centredWidth ? Metrics.titleLarge : Metrics.titleMedium
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             lineHeight: 0.95

@@ -23,6 +23,9 @@ Button {
 
     font.pixelSize: Metrics.labelLarge
     font.capitalization: Font.MixedCase
+    // The label's room is the height less these 16 px, so two lines of larger text fit.
+    topPadding: 8
+    bottomPadding: 8
     implicitHeight: Math.max(Metrics.touchTarget, contentItem.implicitHeight + 16)
     // A label wider than the button (Spanish runs longer) takes the side padding first, down to 8 px,
     // then wraps between words; a layout never gives the button less than its widest word needs.

@@ -117,13 +117,28 @@ Popup {
             Item {
                 Layout.fillWidth: true
             }
-            RowLayout {
+            // One row where the actions fit side by side; stacked where they do not (larger text,
+            // longer languages), so none runs past the dialog's edge.
+            GridLayout {
                 id: buttonRow
                 objectName: "dialogActions"
+                readonly property bool fits: {
+                    let width = 0;
+                    let shown = 0;
+                    for (let i = 0; i < children.length; ++i) {
+                        if (children[i].visible) {
+                            width += children[i].implicitWidth;
+                            ++shown;
+                        }
+                    }
+                    return width + Math.max(0, shown - 1) * columnSpacing <= dialog.width - 48;
+                }
                 // A layout in a layout fills its width unless told not to, which put the actions at the left.
                 Layout.fillWidth: false
                 Layout.maximumWidth: dialog.width - 48
-                spacing: Metrics.gap
+                columns: fits ? Math.max(1, children.length) : 1
+                columnSpacing: Metrics.gap
+                rowSpacing: 0
             }
         }
     }

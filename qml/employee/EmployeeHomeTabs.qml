@@ -30,10 +30,15 @@ Row {
                 color: Theme.divider
             }
         }
-        contentItem: Label {
+        leftPadding: 4
+        rightPadding: 4
+        // A word too wide for its third (larger text, longer languages) takes a smaller size first.
+        contentItem: ElidedLabel {
             text: tab.text
             color: tab.marked ? Theme.textOnAccent : Theme.textOnHighlight
             font.pixelSize: Metrics.fontBody
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Metrics.bodySmall
             Accessible.ignored: true
             // Dimmed text on the tab's own ground: a faded ground reads as the marked tab.
             opacity: tab.enabled ? 1.0 : 0.45

@@ -100,7 +100,7 @@ DialogFrame {
         readonly property string categoryName: popup.categoryOf(category)
         readonly property string shownName: category === 1 ? choice.selectedProjectName : category === 2 ? choice.selectedProjectName2 : choice.selectedProjectName3
         Layout.fillWidth: true
-        Layout.preferredHeight: 52
+        Layout.preferredHeight: Math.max(52, Math.max(nameLabel.implicitHeight, valueLabel.implicitHeight) + 12)
         padding: 0
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("%1: %2").arg(categoryName).arg(shownName)
@@ -115,32 +115,48 @@ DialogFrame {
             }
         }
         contentItem: Item {
-            // The project name keeps what it needs up to half the row; the category takes the rest, on two lines if it must.
-            Label {
+            id: line
+            // The project name keeps what it needs up to half the row; the category takes the rest.
+            // Both wrap between words to two lines, then elide (the row's name holds both whole).
+            // Widths come from the texts' one-line widths, which do not follow the labels' widths.
+            readonly property real room: width - 44
+            TextMetrics {
+                id: nameNatural
+                font: nameLabel.font
+                text: nameLabel.text
+            }
+            TextMetrics {
+                id: valueNatural
+                font: valueLabel.font
+                text: valueLabel.text
+            }
+            ElidedLabel {
                 id: nameLabel
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, parent.width - 44 - valueLabel.width)
+                width: Math.min(Math.ceil(nameNatural.advanceWidth) + 1, line.room - valueLabel.width)
                 text: input.categoryName
                 font.bold: true
                 font.pixelSize: Metrics.fontBody
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 maximumLineCount: 2
-                elide: Text.ElideRight
+                Accessible.ignored: true
             }
-            Label {
+            ElidedLabel {
                 id: valueLabel
                 objectName: "projectName" + input.category
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, Math.max((parent.width - 44) / 2, parent.width - 44 - nameLabel.implicitWidth))
+                width: Math.min(Math.ceil(valueNatural.advanceWidth) + 1, Math.max(line.room / 2, line.room - Math.ceil(nameNatural.advanceWidth) - 1))
                 text: input.shownName
                 font.pixelSize: Metrics.fontBody
                 color: popup.editing === input.category ? Theme.primary : Theme.textOnSurfaceVariant
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 horizontalAlignment: Text.AlignRight
+                Accessible.ignored: true
             }
         }
     }
@@ -274,7 +290,8 @@ DialogFrame {
                 onCurrentIndexChanged: if (popup.opened) choice.storeChoice(currentIndex)
                 Accessible.name: qsTr("%1: %2").arg(popup.editLbl).arg(popup.projectChoice)
                 Accessible.description: popup.projectChoice
-                delegate: Label {
+                // A name too long for the wheel elides, marked; the row above shows it on two lines.
+                delegate: ElidedLabel {
                     id: projectRow
                     required property string projectName
                     required property int index
@@ -285,7 +302,6 @@ DialogFrame {
                     font.pixelSize: Metrics.fontLarge + 1
                     leftPadding: 24
                     rightPadding: 24
-                    elide: Text.ElideRight
                     opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
                     Accessible.role: Accessible.ListItem
                     Accessible.name: projectName

@@ -24,18 +24,17 @@ Item {
         width: parent.width - 2 * Metrics.margin
         spacing: 2
 
-        Row {
+        // The author, and when beside it where both fit, under it otherwise.
+        Flow {
             width: parent.width
             spacing: 8
-            Label {
+            ElidedLabel {
                 id: noteUser
                 objectName: "noteUser"
                 text: row.user
-                textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: Metrics.fontBody
-                width: Math.min(implicitWidth, parent.width - noteWhen.width - 8)
-                elide: Text.ElideRight
+                width: Math.min(implicitWidth, parent.width)
             }
             Label {
                 id: noteWhen
@@ -43,7 +42,12 @@ Item {
                 text: row.pm ? row.pm.noteDate(row.date) + "  " + row.pm.noteTime(row.date) : row.date
                 color: Theme.textOnSurfaceVariant
                 font.pixelSize: Metrics.fontCaption
-                anchors.baseline: noteUser.baseline
+                // On the author's line, on the author's baseline.
+                topPadding: y === noteUser.y ? Math.max(0, noteUser.baselineOffset - whenMetrics.ascent) : 0
+                FontMetrics {
+                    id: whenMetrics
+                    font: noteWhen.font
+                }
             }
         }
         Label {

@@ -11,7 +11,7 @@ ItemDelegate {
     property string placeholder
     property bool opens: true
 
-    implicitHeight: 52
+    implicitHeight: Metrics.grown(52)
     padding: 0
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
@@ -28,7 +28,7 @@ ItemDelegate {
         }
     }
     contentItem: Item {
-        Label {
+        ElidedLabel {
             id: labelText
             anchors.left: parent.left
             anchors.leftMargin: 16
@@ -37,9 +37,8 @@ ItemDelegate {
             text: row.label
             font.pixelSize: Metrics.fontBody
             color: Theme.textOnSurfaceVariant
-            elide: Text.ElideRight
         }
-        Label {
+        ElidedLabel {
             anchors.left: labelText.right
             anchors.leftMargin: 12
             anchors.right: arrow.left
@@ -49,7 +48,6 @@ ItemDelegate {
             text: row.value.length > 0 ? row.value : row.placeholder
             color: row.value.length > 0 ? Theme.textOnSurface : Theme.outline
             font.pixelSize: Metrics.fontBody
-            elide: Text.ElideRight
         }
         Image {
             id: arrow

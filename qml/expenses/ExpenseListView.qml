@@ -99,9 +99,11 @@ Item {
                 columns: list.compact ? 2 : 1
                 Rectangle {
                     width: list.compact && addRow.visible ? parent.width * 0.4 : parent.width
-                    height: list.compact && addRow.visible ? addRow.height : 44
+                    height: list.compact && addRow.visible ? addRow.height : Math.max(44, periodText.implicitHeight + 8)
                     color: Theme.header
-                    Label {
+                    // The period wraps between words; a width too narrow for that elides, marked.
+                    ElidedLabel {
+                        id: periodText
                         objectName: "expenseHeader"
                         anchors.centerIn: parent
                         width: parent.width - 32
@@ -109,9 +111,8 @@ Item {
                         text: list.headerTimePeriod
                         font.pixelSize: Metrics.fontBody
                         font.bold: true
-                        wrapMode: list.compact ? Text.Wrap : Text.NoWrap
+                        wrapMode: Text.WordWrap
                         maximumLineCount: 2
-                        elide: Text.ElideRight
                     }
                 }
                 Row {

@@ -66,13 +66,16 @@ ItemDelegate {
             Row {
                 width: parent.width
                 spacing: 8
-                Label {
+                // A description wraps to a second line, then elides; the row's name holds it whole.
+                ElidedLabel {
                     objectName: "expenseTitle"
                     width: parent.width - amountLabel.width - 8
                     text: row.title
                     font.pixelSize: Metrics.bodyLarge
                     font.bold: true
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    Accessible.ignored: true
                 }
                 Label {
                     id: amountLabel
@@ -108,13 +111,13 @@ ItemDelegate {
                         color: Theme.success
                     }
                 }
-                Label {
+                ElidedLabel {
                     objectName: "expenseCategory"
                     width: parent.width - (row.mileage ? mileageText.implicitWidth + 16 : 0)
                     text: [row.serviceName, row.projectName].filter(function (t) { return t && t.length > 0; }).join(" \u00B7 ")
                     font.pixelSize: Metrics.bodyMedium
                     color: Theme.textOnSurfaceVariant
-                    elide: Text.ElideRight
+                    Accessible.ignored: true
                 }
             }
         }

@@ -10,7 +10,7 @@ Rectangle {
     property string label
     default property alias fields: line.data
 
-    implicitHeight: 60
+    implicitHeight: Math.max(60, line.implicitHeight + 12)
     color: Theme.card
 
     RowLayout {
@@ -19,15 +19,12 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         spacing: 8
-        Label {
-            // One width for every row, growing with the type (tablet, larger text); never narrower
-            // than the label itself, so it is not cut.
-            Layout.preferredWidth: Math.round(100 * Metrics.scale)
-            Layout.minimumWidth: implicitWidth
+        // One width for the labels of every row where it fits, so the fields line up.
+        ElidedLabel {
+            Layout.preferredWidth: Math.min(Math.max(Math.round(100 * Metrics.scale), implicitWidth), row.width * 0.4)
             text: row.label
             font.pixelSize: Metrics.fontBody
             color: Theme.textOnSurfaceVariant
-            elide: Text.ElideRight
         }
     }
     Rectangle {

@@ -21,6 +21,7 @@ Rectangle {
 
         // One line when there is room (landscape, tablets), the selection under the summary otherwise.
         GridLayout {
+            id: grid
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 4
@@ -28,17 +29,28 @@ Rectangle {
             columnSpacing: 4
             rowSpacing: 0
 
-            Label {
+            WrappedLabel {
+                id: summary
                 objectName: "timesheetSummary"
+                // The room beside the two buttons; a status word too wide for it at the title style
+                // (larger text) takes the smaller style rather than pushing the buttons out.
+                readonly property real room: bar.width - 20 - 8 - (grid.columns > 3 ? 0
+                    : Math.max(statusButton.implicitWidth, selectAll.implicitWidth) + Math.max(refreshButton.implicitWidth, selectNone.implicitWidth))
                 Layout.fillWidth: true
+                Layout.minimumWidth: widestWord
                 Layout.preferredHeight: Math.max(56, implicitHeight + 8)
                 verticalAlignment: Text.AlignVCenter
                 text: bar.pm && bar.pm.timesheetSummary !== "" ? bar.pm.timesheetSummary : qsTr("Loading timesheets…")
-                font.pixelSize: Metrics.titleLarge
+                font.pixelSize: widestWordAt(titleMetrics) <= room ? Metrics.titleLarge : Metrics.titleMedium
+                FontMetrics {
+                    id: titleMetrics
+                    font.family: summary.font.family
+                    font.pixelSize: Metrics.titleLarge
+                }
                 color: Theme.textOnSurface
-                wrapMode: Text.WordWrap
             }
             AppButton {
+                id: statusButton
                 objectName: "statusButton"
                 kind: "outlined"
                 enabled: bar.pm !== null && bar.pm.hasStatus
@@ -47,6 +59,7 @@ Rectangle {
                 onClicked: bar.pm.showSetStatus()
             }
             IconButton {
+                id: refreshButton
                 objectName: "refreshButton"
                 glyph: "\u21BB"
                 tint: Theme.primary
@@ -60,6 +73,7 @@ Rectangle {
                 color: Theme.textOnSurfaceVariant
             }
             AppButton {
+                id: selectAll
                 objectName: "selectAll"
                 visible: bar.listShown
                 kind: "text"
@@ -68,6 +82,7 @@ Rectangle {
                 onClicked: bar.pm.setTimesheetSelection("All")
             }
             AppButton {
+                id: selectNone
                 objectName: "selectNone"
                 visible: bar.listShown
                 kind: "text"

@@ -22,21 +22,30 @@ Flickable {
         width: panel.width
 
         Row {
+            id: totals
+            // One height for the three, the tallest's (a label on two lines).
+            readonly property real cellHeight: Math.max(hoursTotal.implicitHeight, overtimeTotal.implicitHeight, expenseTotal.implicitHeight)
             width: parent.width
             ReviewTotal {
+                id: hoursTotal
                 width: parent.width / 3
+                height: totals.cellHeight
                 objectName: "totalHours"
                 label: qsTr("Regular")
                 value: panel.pm ? panel.pm.totalHours : ""
             }
             ReviewTotal {
+                id: overtimeTotal
                 width: parent.width / 3
+                height: totals.cellHeight
                 objectName: "totalOvertime"
                 label: qsTr("Overtime")
                 value: panel.pm ? panel.pm.totalOvertime : ""
             }
             ReviewTotal {
+                id: expenseTotal
                 width: parent.width / 3
+                height: totals.cellHeight
                 objectName: "totalExpense"
                 label: qsTr("All expenses")
                 value: panel.pm ? panel.pm.totalExpense : ""

@@ -49,13 +49,24 @@ DialogFrame {
             objectName: "noteTA"
             wrapMode: TextEdit.Wrap
             font.pixelSize: Metrics.bodyLarge
-            placeholderText: qsTr("Note for this block of time")
             Accessible.name: qsTr("Block note")
             Accessible.role: Accessible.EditableText
             leftPadding: 10
             rightPadding: 10
             topPadding: 10
             bottomPadding: 10
+            // The style's placeholder keeps to one line; this one wraps with larger text.
+            Label {
+                x: noteTA.leftPadding
+                y: noteTA.topPadding
+                width: noteTA.width - noteTA.leftPadding - noteTA.rightPadding
+                visible: noteTA.length === 0 && noteTA.preeditText.length === 0
+                text: qsTr("Note for this block of time")
+                font: noteTA.font
+                color: Theme.outline
+                wrapMode: Text.WordWrap
+                Accessible.ignored: true
+            }
             background: Rectangle {
                 implicitHeight: 120
                 radius: 4

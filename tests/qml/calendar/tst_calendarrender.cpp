@@ -36,6 +36,9 @@ ApplicationWindow {
     Material.foreground: Theme.textOnSurface
     color: Theme.ground
     property var lastItem: null
+    Binding { target: Metrics; property: "windowWidth"; value: window.width }
+    Binding { target: Metrics; property: "windowHeight"; value: window.height }
+    Binding { target: Metrics; property: "textScale"; value: Appearance.textScale }
     Column {
         width: parent.width
         CalendarDateFieldSkin {
@@ -231,7 +234,8 @@ void CalendarRenderTest::rendersMonthWithMarks()
     const qreal todayRadius = (qMin(todayCell->width(), todayCell->height()) - 6) / 2;
     QVERIFY2(contrast(cellAt(0), QPointF(1, cellAt(0)->height() / 2)) >= 3, "weekday header");
     QVERIFY2(contrast(todayCell, QPointF(todayCell->width() / 2 - todayRadius * 0.6, todayCell->height() / 2)) >= 3, "today");
-    QCOMPARE(cellAt(7)->height(), size.width() < 768 ? 25.0 : 50.0);
+    // The application's cell height, grown with larger text.
+    QCOMPARE(cellAt(7)->height(), qreal(qRound((size.width() < 768 ? 25 : 50) * textScale)));
     m_app->applyWindowWidth(768);
 }
 

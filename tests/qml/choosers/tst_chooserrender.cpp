@@ -170,7 +170,7 @@ void ChooserRenderTest::shoot(QQuickWindow* window, const QString& name)
 {
     const QImage shot = window->grabWindow();
     QVERIFY(!shot.isNull());
-    QVERIFY(RenderShot::save(shot, window, QStringLiteral("%1-%2x%3").arg(name).arg(window->width()).arg(window->height())));
+    QVERIFY(RenderShot::save(shot, window, QStringLiteral("%1-%2x%3%4").arg(name).arg(window->width()).arg(window->height()).arg(Appearance::instance()->textScale() > 1 ? "-large" : "")));
     const QStringList cut = DesignChecks::cutTexts(window->contentItem());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 }
@@ -188,14 +188,16 @@ void ChooserRenderTest::notificationsRenderAndStep_data()
     QTest::addColumn<bool>("byBackKey");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("phone, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY << false;
-    QTest::newRow("landscape, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY << false;
-    QTest::newRow("tablet, back key") << QSize(768, 1024) << true << AppConstants::ANSWER_ACCEPT << false;
-    QTest::newRow("tablet landscape, decline") << QSize(1024, 768) << false << AppConstants::ANSWER_DENY << false;
-    QTest::newRow("phone dark, back key") << QSize(360, 640) << true << AppConstants::ANSWER_ACCEPT << true;
-    QTest::newRow("landscape dark, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY << true;
-    QTest::newRow("tablet dark, decline") << QSize(768, 1024) << false << AppConstants::ANSWER_DENY << true;
-    QTest::newRow("tablet landscape dark, back key") << QSize(1024, 768) << true << AppConstants::ANSWER_ACCEPT << true;
+    QTest::addColumn<qreal>("textScale");
+    QTest::newRow("phone, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY << false << qreal(1.0);
+    QTest::newRow("landscape, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY << false << qreal(1.0);
+    QTest::newRow("tablet, back key") << QSize(768, 1024) << true << AppConstants::ANSWER_ACCEPT << false << qreal(1.0);
+    QTest::newRow("tablet landscape, decline") << QSize(1024, 768) << false << AppConstants::ANSWER_DENY << false << qreal(1.0);
+    QTest::newRow("phone dark, back key") << QSize(360, 640) << true << AppConstants::ANSWER_ACCEPT << true << qreal(1.0);
+    QTest::newRow("landscape dark, decline") << QSize(640, 360) << false << AppConstants::ANSWER_DENY << true << qreal(1.0);
+    QTest::newRow("tablet dark, decline") << QSize(768, 1024) << false << AppConstants::ANSWER_DENY << true << qreal(1.0);
+    QTest::newRow("tablet landscape dark, back key") << QSize(1024, 768) << true << AppConstants::ANSWER_ACCEPT << true << qreal(1.0);
+    QTest::newRow("phone large text, decline") << QSize(360, 640) << false << AppConstants::ANSWER_DENY << false << DesignChecks::largeText;
 }
 
 void ChooserRenderTest::notificationsRenderAndStep()
@@ -204,7 +206,8 @@ void ChooserRenderTest::notificationsRenderAndStep()
     QFETCH(bool, byBackKey);
     QFETCH(QString, answer);
     QFETCH(bool, dark);
-    DesignChecks::useScheme(dark);
+    QFETCH(qreal, textScale);
+    DesignChecks::use(dark, textScale);
     m_window->resize(size);
     pushHome();
     const XmlRecordList second
@@ -297,7 +300,8 @@ void ChooserRenderTest::assignmentListRendersAndChoosesAfterTheUpdate()
     QList<QQuickItem*> rows = assignmentRows();
     QCOMPARE(rows.size(), 3);
     for (QQuickItem* row : rows) {
-        QVERIFY(row->height() >= 80.0); // a long name grows its row
+        // 80 high at least, more with larger text; a long name grows its row further.
+        QVERIFY2(row->height() >= qRound(80 * textScale), qPrintable(QString::number(row->height())));
         QCOMPARE(row->width(), view->width());
         for (QQuickItem* child : row->findChildren<QQuickItem*>()) {
             if (child->inherits("QQuickImage"))

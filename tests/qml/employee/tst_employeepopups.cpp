@@ -1,4 +1,5 @@
 #include "Settle.h"
+#include "DesignChecks.h"
 #include "RenderShot.h"
 #include "AppTestSession.h"
 #include "QuickItems.h"
@@ -72,6 +73,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
+    void cleanup() { DesignChecks::reset(); }
     void opensOnTheRightStep_data();
     void opensOnTheRightStep();
     void noCategoryClocksInWithTheChosenHourType_data();
@@ -501,14 +503,20 @@ void EmployeePopupsTest::popupsFitTheWindow_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("shot");
     QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("textScale");
     const QStringList buttons { "clockInCancel", "clockInOk", "titleWindowClose" };
-    for (const QSize size : { QSize(360, 640), QSize(640, 360), QSize(768, 1024) }) {
-        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
-        QTest::newRow(tag + " hour types") << size << "hourType" << buttons + QStringList { "clockInNext", "hourTypeSpinner", "hourTypeRow0" };
+    for (const DesignChecks::Look& look : DesignChecks::looks()) {
+        const QSize size = look.size;
+        const QByteArray tag = look.tag;
+        QTest::newRow(tag + " hour types") << size << "hourType" << buttons + QStringList { "clockInNext", "hourTypeSpinner", "hourTypeRow0" }
+                                           << look.dark << look.textScale;
         QTest::newRow(tag + " projects") << size << "project"
                                          << buttons
-                + QStringList { "clockInBackToHourTypes", "projectInput1", "projectInput2", "projectInput3", "editLbl", "projectSpinner" };
-        QTest::newRow(tag + " note") << size << "note" << QStringList { "noteField", "noteCancel", "noteAdd", "titleWindowClose" };
+                + QStringList { "clockInBackToHourTypes", "projectInput1", "projectInput2", "projectInput3", "editLbl", "projectSpinner" }
+                                         << look.dark << look.textScale;
+        QTest::newRow(tag + " note") << size << "note" << QStringList { "noteField", "noteCancel", "noteAdd", "titleWindowClose" } << look.dark
+                                     << look.textScale;
     }
 }
 
@@ -517,6 +525,9 @@ void EmployeePopupsTest::popupsFitTheWindow()
     QFETCH(QSize, size);
     QFETCH(QString, shot);
     QFETCH(QStringList, controls);
+    QFETCH(bool, dark);
+    QFETCH(qreal, textScale);
+    DesignChecks::use(dark, textScale);
     if (m_pm->projectCategoryCount() != 3)
         load(fixture(QStringLiteral("assignment-clock-three.xml")));
     m_window->resize(size);
@@ -542,7 +553,10 @@ void EmployeePopupsTest::popupsFitTheWindow()
         }
     }
     QVERIFY(RenderShot::atRest(m_window));
-    QVERIFY(RenderShot::save(m_window->grabWindow(), m_window, QStringLiteral("popup-%1-%2x%3").arg(shot).arg(size.width()).arg(size.height())));
+    QVERIFY(RenderShot::save(m_window->grabWindow(), m_window,
+        QStringLiteral("popup-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))));
+    const QStringList cut = DesignChecks::cutTexts(m_window->contentItem());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 
     const QRectF window(QPointF(0, 0), QSizeF(size));
     const QRectF frame = box(p->property("background").value<QQuickItem*>());

@@ -43,7 +43,7 @@ class EmployeeRenderTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void cleanup() { DesignChecks::useScheme(false); }
+    void cleanup() { DesignChecks::reset(); }
     void rendersEachState_data();
     void rendersEachState();
     void clockLineActsOnlyWhileClockingIsAllowed();
@@ -134,24 +134,26 @@ void EmployeeRenderTest::rendersEachState_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("controls");
     QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("textScale");
     const QStringList base { "employeeName", "periodText", "tsStatus", "totalHours", "totalExpenses", "calendarTab", "notesTab", "backButton" };
-    for (const bool dark : { false, true })
-    for (const QSize size : DesignChecks::sizes()) {
-        const QByteArray tag = DesignChecks::tag(size, dark).chopped(1);
-        QTest::newRow(tag + " hours detail") << size << 0 << "detail" << base + QStringList { "previousPeriod", "nextPeriod", "submitButton", "deleteButton" } << dark;
-        QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" } << dark;
-        QTest::newRow(tag + " hours notes") << size << 0 << "showNotes" << base + QStringList { "notesList", "addNoteButton" } << dark;
+    for (const DesignChecks::Look& look : DesignChecks::looks()) {
+        const QSize size = look.size;
+        const bool dark = look.dark;
+        const QByteArray tag = look.tag;
+        QTest::newRow(tag + " hours detail") << size << 0 << "detail" << base + QStringList { "previousPeriod", "nextPeriod", "submitButton", "deleteButton" } << dark << look.textScale;
+        QTest::newRow(tag + " hours calendar") << size << 0 << "setTime" << base + QStringList { "calendar", "nextPeriod" } << dark << look.textScale;
+        QTest::newRow(tag + " hours notes") << size << 0 << "showNotes" << base + QStringList { "notesList", "addNoteButton" } << dark << look.textScale;
         // The next period has no timesheet yet: the day list says so and what to do.
         QTest::newRow(tag + " hours no timesheet") << size << 0 << "emptyPeriod"
                                                    << QStringList { "employeeName", "periodText", "tsStatus", "calendarTab", "backButton", "daysEmpty", "createButton" }
-                                                   << dark;
-        QTest::newRow(tag + " clock notes, none yet") << size << 2 << "showNotes" << base + QStringList { "notesEmpty", "addNoteButton" } << dark;
-        QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" } << dark;
+                                                   << dark << look.textScale;
+        QTest::newRow(tag + " clock notes, none yet") << size << 2 << "showNotes" << base + QStringList { "notesEmpty", "addNoteButton" } << dark << look.textScale;
+        QTest::newRow(tag + " clock detail") << size << 2 << "detail" << base + QStringList { "clockLine", "clockButton", "serverTime" } << dark << look.textScale;
         // The calendar of a clock assignment: where it takes the days' pane, the clock line moves aside.
-        QTest::newRow(tag + " clock calendar") << size << 2 << "setTime" << base + QStringList { "calendar", "clockLine" } << dark;
+        QTest::newRow(tag + " clock calendar") << size << 2 << "setTime" << base + QStringList { "calendar", "clockLine" } << dark << look.textScale;
         // Declining a confirmation with the calendar open comes back to the open calendar.
         QTest::newRow(tag + " hours calendar after return") << size << 0 << "setTimeAfterReturn"
-                                                            << base + QStringList { "calendar", "nextPeriod", "submitButton" } << dark;
+                                                            << base + QStringList { "calendar", "nextPeriod", "submitButton" } << dark << look.textScale;
     }
 }
 
@@ -162,7 +164,8 @@ void EmployeeRenderTest::rendersEachState()
     QFETCH(QString, state);
     QFETCH(QStringList, controls);
     QFETCH(bool, dark);
-    DesignChecks::useScheme(dark);
+    QFETCH(qreal, textScale);
+    DesignChecks::use(dark, textScale);
     m_demo.window()->resize(size);
     openAssignment(assignment);
     if (state == QLatin1String("setTime")) {
@@ -194,7 +197,7 @@ void EmployeeRenderTest::rendersEachState()
     QVERIFY(view);
     QCOMPARE(view->state(), shownState);
     const QImage shot = m_demo.window()->grabWindow();
-    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("employee-%1-%2-%3x%4%5").arg(assignment).arg(state).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("employee-%1-%2-%3x%4%5").arg(assignment).arg(state).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : textScale > 1 ? "-large" : "")));
     const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     const QRectF window(QPointF(0, 0), QSizeF(size));

@@ -1,5 +1,6 @@
 #include "Settle.h"
 #include "RenderShot.h"
+#include "DesignChecks.h"
 #include "DemoWindow.h"
 #include "DemoServer.h"
 #include "DesignChecks.h"
@@ -74,6 +75,7 @@ private:
     MainEmployeePM* m_home = nullptr;
     EmployeeExpensePM* m_expenses = nullptr;
     QSize m_size;
+    QString m_shotTag;
 };
 
 void ExpenseViewTest::initTestCase()
@@ -135,10 +137,11 @@ void ExpenseViewTest::tap(const QString& name)
     QQuickItem* target = nullptr;
     QTRY_VERIFY2((target = item(name)) && shown(target), qPrintable(name));
     reveal(target);
+    // A pause first, so that two taps are never read as a double tap; and nothing still slides.
+    QTest::qWait(250);
+    QVERIFY(RenderShot::atRest(m_demo.window()));
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QVERIFY2(QRectF(QPointF(0, 0), QSizeF(m_demo.window()->size())).contains(centre), qPrintable(name + QStringLiteral(" off screen")));
-    // A pause first, so that two taps are never read as a double tap.
-    QTest::qWait(250);
     QTest::mouseClick(m_demo.window(), Qt::LeftButton, {}, centre.toPoint());
     QTest::qWait(60);
 }
@@ -176,7 +179,9 @@ void ExpenseViewTest::shoot(const QString& state)
 {
     QVERIFY(RenderShot::atRest(m_demo.window()));
     const QImage shot = m_demo.window()->grabWindow();
-    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("expense-%1-%2x%3").arg(state).arg(m_size.width()).arg(m_size.height())));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("expense-%1-%2").arg(state, m_shotTag)));
+    const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
+    QVERIFY2(cut.isEmpty(), qPrintable(state + QStringLiteral(": ") + cut.join(QStringLiteral(" | "))));
 }
 
 int ExpenseViewTest::chooserCount() const
@@ -330,15 +335,20 @@ void ExpenseViewTest::choiceKeepsItsRowInSight()
 void ExpenseViewTest::roadsAtEachSize_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("phone") << QSize(360, 640);
-    QTest::newRow("phone landscape") << QSize(640, 360);
-    QTest::newRow("tablet") << QSize(768, 1024);
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("textScale");
+    for (const DesignChecks::Look& look : DesignChecks::looks())
+        QTest::newRow(look.tag) << look.size << look.dark << look.textScale;
 }
 
 void ExpenseViewTest::roadsAtEachSize()
 {
     QFETCH(QSize, size);
+    QFETCH(bool, dark);
+    QFETCH(qreal, textScale);
+    DesignChecks::use(dark, textScale);
     m_size = size;
+    m_shotTag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     m_demo.window()->resize(size);
     QTRY_COMPARE(m_demo.window()->contentItem()->size(), QSizeF(size));
     QVERIFY(RenderShot::atRest(m_demo.window()));
@@ -348,6 +358,7 @@ void ExpenseViewTest::roadsAtEachSize()
     QTRY_VERIFY(chooserCount() > 0);
     const int before = rowCount();
     QVERIFY(before >= 3);
+
     checkControls({ QStringLiteral("addExpenseButton"), QStringLiteral("addMileageButton"), QStringLiteral("expenseRow0") });
     QVERIFY(shown(item(QStringLiteral("attachmentMark"))));
     shoot(QStringLiteral("list"));
@@ -445,6 +456,8 @@ void ExpenseViewTest::roadsAtEachSize()
         if (m_expenses->expenseBlocksData().at(i).childText(QStringLiteral("title")) == QLatin1String("Garage near client"))
             garage = i;
     QVERIFY(garage >= 0);
+    // Each road leaves its mileage behind: the list may have to scroll to the row.
+    QMetaObject::invokeMethod(item(QStringLiteral("expenseRows")), "positionViewAtIndex", Q_ARG(int, garage), Q_ARG(int, 2 /* ListView.Contain */));
 
     // The new expense has no pictures yet: its list says so and points at the add control.
     tap(QStringLiteral("expenseRow%1").arg(garage));
@@ -460,7 +473,9 @@ void ExpenseViewTest::roadsAtEachSize()
     QTRY_COMPARE(m_expenses->viewState(), QStringLiteral("showExpense"));
 
     // Deleting the new expense after the "Warning" question; declining first changes nothing.
-    QQuickItem* rowItem = item(QStringLiteral("expenseRow%1").arg(garage));
+    QMetaObject::invokeMethod(item(QStringLiteral("expenseRows")), "positionViewAtIndex", Q_ARG(int, garage), Q_ARG(int, 2 /* ListView.Contain */));
+    QQuickItem* rowItem = nullptr;
+    QTRY_VERIFY((rowItem = item(QStringLiteral("expenseRow%1").arg(garage))));
     QVERIFY(rowItem);
     reveal(rowItem);
     QQuickItem* del = findItem(rowItem, QStringLiteral("groupToDelete"));

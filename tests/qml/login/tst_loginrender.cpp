@@ -106,17 +106,19 @@ void LoginRenderTest::rendersBothStates_data()
     const QStringList login { "company", "email", "password", "rememberMeCB", "loginBtn", "forgotLbl" };
     const QStringList forgot { "forgotPasswordCompany", "forgotPasswordEmail", "processForgotPasswordBtn", "backToLogin" };
     QTest::addColumn<bool>("dark");
-    for (const bool dark : { false, true })
-        for (const QSize size : DesignChecks::sizes()) {
-            const QByteArray tag = DesignChecks::tag(size, dark);
-            QTest::newRow(tag + "login") << size << "showLogin" << login << dark;
-            QTest::newRow(tag + "forgot") << size << "showForgotPassword" << forgot << dark;
+    QTest::addColumn<qreal>("textScale");
+    for (const DesignChecks::Look& look : DesignChecks::looks()) {
+            const QSize size = look.size;
+            const bool dark = look.dark;
+            const QByteArray tag = look.tag + ' ';
+            QTest::newRow(tag + "login") << size << "showLogin" << login << dark << look.textScale;
+            QTest::newRow(tag + "forgot") << size << "showForgotPassword" << forgot << dark << look.textScale;
         }
 }
 
 void LoginRenderTest::cleanup()
 {
-    DesignChecks::useScheme(false);
+    DesignChecks::reset();
 }
 
 void LoginRenderTest::rendersBothStates()
@@ -125,7 +127,8 @@ void LoginRenderTest::rendersBothStates()
     QFETCH(QString, state);
     QFETCH(QStringList, controls);
     QFETCH(bool, dark);
-    DesignChecks::useScheme(dark);
+    QFETCH(qreal, textScale);
+    DesignChecks::use(dark, textScale);
     m_pm->setViewState(state);
     showAt(size);
     QVERIFY(RenderShot::atRest(m_window));
@@ -135,7 +138,7 @@ void LoginRenderTest::rendersBothStates()
     QCOMPARE(m_app->viewStack()->currentView(), QStringLiteral("Mobile_LoginView"));
     const QImage shot = m_window->grabWindow();
     QVERIFY(RenderShot::save(
-        shot, m_window, QStringLiteral("login-%1-%2x%3%4").arg(state).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
+        shot, m_window, QStringLiteral("login-%1-%2x%3%4").arg(state).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : textScale > 1 ? "-large" : "")));
     const qreal dpr = m_window->devicePixelRatio();
 
     // No action bar: the login background starts at the top of the window.

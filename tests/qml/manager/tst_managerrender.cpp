@@ -47,7 +47,7 @@ class ManagerRenderTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void cleanup() { DesignChecks::useScheme(false); }
+    void cleanup() { DesignChecks::reset(); }
     void tickingARowShowsTheButtons();
     void anotherStatusRedrawsTheRowsFromTheTop();
     void reasonIsHandedOnAsTyped();
@@ -114,25 +114,27 @@ void ManagerRenderTest::rendersEachScreen_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("controls");
     QTest::addColumn<bool>("dark");
-    for (const bool dark : { false, true })
-    for (const QSize size : DesignChecks::sizes()) {
-        const QByteArray tag = DesignChecks::tag(size, dark);
+    QTest::addColumn<qreal>("textScale");
+    for (const DesignChecks::Look& look : DesignChecks::looks()) {
+        const QSize size = look.size;
+        const bool dark = look.dark;
+        const QByteArray tag = look.tag + ' ';
         QTest::newRow(tag + "list") << size << "list"
                                     << QStringList { "timesheetSummary", "statusButton", "refreshButton", "selectAll", "selectNone", "rowCheck",
-                                           "nameLbl", "approveBtn", "rejectBtn" } << dark;
-        QTest::newRow(tag + "clock list") << size << "clocklist" << QStringList { "timesheetSummary", "clockLine" } << dark;
-        QTest::newRow(tag + "filter") << size << "filter" << QStringList { "statusList", "statusRefresh", "backButton" } << dark;
-        QTest::newRow(tag + "reason") << size << "reason" << QStringList { "rejectReason", "btnOK", "btnCancel" } << dark;
+                                           "nameLbl", "approveBtn", "rejectBtn" } << dark << look.textScale;
+        QTest::newRow(tag + "clock list") << size << "clocklist" << QStringList { "timesheetSummary", "clockLine" } << dark << look.textScale;
+        QTest::newRow(tag + "filter") << size << "filter" << QStringList { "statusList", "statusRefresh", "backButton" } << dark << look.textScale;
+        QTest::newRow(tag + "reason") << size << "reason" << QStringList { "rejectReason", "btnOK", "btnCancel" } << dark << look.textScale;
         QTest::newRow(tag + "overview") << size << "showTimesheet"
                                         << QStringList { "reviewAssignment", "reviewStatus", "totalHours", "totalExpense", "expensesEntry",
-                                               "notesEntry", "reviewApproveBtn", "reviewRejectBtn", "addNoteButton", "backButton" } << dark;
-        QTest::newRow(tag + "day") << size << "showDetail" << QStringList { "dayTitle", "hoursWorked", "hoursLbl", "project1Lbl", "noteMarker" } << dark;
-        QTest::newRow(tag + "notes") << size << "showNotes" << QStringList { "noteUser", "noteText", "addNoteButton" } << dark;
+                                               "notesEntry", "reviewApproveBtn", "reviewRejectBtn", "addNoteButton", "backButton" } << dark << look.textScale;
+        QTest::newRow(tag + "day") << size << "showDetail" << QStringList { "dayTitle", "hoursWorked", "hoursLbl", "project1Lbl", "noteMarker" } << dark << look.textScale;
+        QTest::newRow(tag + "notes") << size << "showNotes" << QStringList { "noteUser", "noteText", "addNoteButton" } << dark << look.textScale;
         // Taylor's timesheet has no notes: the panel says so and what to do.
-        QTest::newRow(tag + "notes, none") << size << "showNotesNone" << QStringList { "notesEmpty", "addNoteButton" } << dark;
-        QTest::newRow(tag + "expenses") << size << "showExpense" << QStringList { "reviewExpenseList" } << dark;
-        QTest::newRow(tag + "attachments") << size << "showAttachmentList" << QStringList { "reviewAttachmentList" } << dark;
-        QTest::newRow(tag + "photo") << size << "showPhoto" << QStringList { "reviewPhoto" } << dark;
+        QTest::newRow(tag + "notes, none") << size << "showNotesNone" << QStringList { "notesEmpty", "addNoteButton" } << dark << look.textScale;
+        QTest::newRow(tag + "expenses") << size << "showExpense" << QStringList { "reviewExpenseList" } << dark << look.textScale;
+        QTest::newRow(tag + "attachments") << size << "showAttachmentList" << QStringList { "reviewAttachmentList" } << dark << look.textScale;
+        QTest::newRow(tag + "photo") << size << "showPhoto" << QStringList { "reviewPhoto" } << dark << look.textScale;
     }
 }
 
@@ -142,7 +144,8 @@ void ManagerRenderTest::rendersEachScreen()
     QFETCH(QString, screen);
     QFETCH(QStringList, controls);
     QFETCH(bool, dark);
-    DesignChecks::useScheme(dark);
+    QFETCH(qreal, textScale);
+    DesignChecks::use(dark, textScale);
     m_demo.window()->resize(size);
     backToList();
     ViewStack* stack = m_demo.app()->viewStack();
@@ -195,7 +198,7 @@ void ManagerRenderTest::rendersEachScreen()
     }
     QVERIFY(RenderShot::atRest(m_demo.window()));
     const QImage shot = m_demo.window()->grabWindow();
-    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("manager-%1-%2x%3%4").arg(screen).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : "")));
+    QVERIFY(RenderShot::save(shot, m_demo.window(), QStringLiteral("manager-%1-%2x%3%4").arg(screen).arg(size.width()).arg(size.height()).arg(dark ? "-dark" : textScale > 1 ? "-large" : "")));
     const QStringList cut = DesignChecks::cutTexts(m_demo.window()->contentItem());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     const QRectF window(QPointF(0, 0), QSizeF(size));

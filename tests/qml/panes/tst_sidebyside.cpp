@@ -1,6 +1,7 @@
 #include "../timesheet/DayWindowSession.h"
 #include "DemoServer.h"
 #include "DemoWindow.h"
+#include "DesignChecks.h"
 #include "manager/MainManagerApplication.h"
 #include "manager/TimeSheetDetailView.h"
 
@@ -24,6 +25,7 @@ class SideBySideTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup() { DesignChecks::reset(); }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("AppShell|ListPane|ViewBase|Main.*Application"))); }
     void managerListBesideReview();
     void homeBesideDayKeepsTypingAcrossTurns();
@@ -73,11 +75,19 @@ private:
         }
         return nullptr;
     }
+    // The panes in light and dark: a picture of each when asked for, and no text cut in either.
     void shoot(const QString& name) const
     {
         const QString dir = qEnvironmentVariable("VORNIX_PANE_SHOTS");
-        if (!dir.isEmpty())
-            s.window->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        for (const bool dark : { false, true }) {
+            DesignChecks::useScheme(dark);
+            QVERIFY(QQuickTest::qWaitForPolish(s.window));
+            if (!dir.isEmpty())
+                s.window->grabWindow().save(dir + QLatin1Char('/') + name + (dark ? QStringLiteral("-dark") : QString()) + QStringLiteral(".png"));
+            const QStringList cut = DesignChecks::cutTexts(s.window->contentItem());
+            QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral(" | "))));
+        }
+        DesignChecks::useScheme(false);
     }
 
     DemoWindow m_demo;

@@ -1,6 +1,7 @@
 // The photo road's views in a real window at phone, phone-sideways and tablet sizes: the source
 // popup, the preview with its rotate and upload controls, the upload's progress with its cancel;
 // driven by taps, with their touch targets and accessible names checked.
+#include "DesignChecks.h"
 #include "RenderShot.h"
 #include "PhotoSamples.h"
 #include "QuickItems.h"
@@ -45,6 +46,9 @@ ApplicationWindow {
     visible: true
     property PhotoRoad road: null
     property bool previewShown: false
+    Binding { target: Metrics; property: "windowWidth"; value: window.width }
+    Binding { target: Metrics; property: "windowHeight"; value: window.height }
+    Binding { target: Metrics; property: "textScale"; value: Appearance.textScale }
     PhotoPreview {
         anchors.fill: parent
         visible: window.previewShown
@@ -83,6 +87,8 @@ private:
     void shoot(QQuickWindow* w, const QString& name)
     {
         QVERIFY(RenderShot::save(w->grabWindow(), w, name));
+        const QStringList cut = DesignChecks::cutTexts(w->contentItem());
+        QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral(" | "))));
     }
 
 private slots:
@@ -100,14 +106,19 @@ private slots:
     void roadInTheWindow_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << QSize(360, 640);
-        QTest::newRow("phone sideways") << QSize(640, 360);
-        QTest::newRow("tablet") << QSize(768, 1024);
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<qreal>("textScale");
+        for (const DesignChecks::Look& look : DesignChecks::looks())
+            QTest::newRow(look.tag) << look.size << look.dark << look.textScale;
     }
+    void cleanup() { DesignChecks::reset(); }
     void roadInTheWindow()
     {
         QFETCH(QSize, size);
-        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QFETCH(bool, dark);
+        QFETCH(qreal, textScale);
+        DesignChecks::use(dark, textScale);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
         TestHttpServer server;
         QVERIFY(server.listen());
         server.setHandler([](const RecordedRequest&) { return TestReply::fault(TestReply::Mode::NoResponse); });

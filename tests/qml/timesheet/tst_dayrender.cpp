@@ -24,7 +24,7 @@ class DayRenderTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void cleanup() { DesignChecks::useScheme(false); }
+    void cleanup() { DesignChecks::reset(); }
     void rendersEachState_data();
     void rendersEachState();
 
@@ -51,46 +51,48 @@ void DayRenderTest::rendersEachState_data()
     QTest::addColumn<QStringList>("controls");
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<bool>("dark");
-    for (const bool dark : { false, true })
-    for (const QSize size : DesignChecks::sizes()) {
-        const QByteArray tag = DesignChecks::tag(size, dark).chopped(1);
+    QTest::addColumn<qreal>("textScale");
+    for (const DesignChecks::Look& look : DesignChecks::looks()) {
+        const QSize size = look.size;
+        const bool dark = look.dark;
+        const QByteArray tag = look.tag;
         // Taylor: 0 Reception (typed In/Out, Monday weeks), 1 Payroll Office (Basic); Jordan: 0 Warehouse (typed Hours),
         // 1 Front Desk (simple In/Out, b1 from Monday), 2 Site Security (Clock, not block-editable).
         QTest::newRow(tag + " in/out list") << size << "taylor" << 0 << 0 << "" << "detail"
                                             << QStringList { "dayHeader", "hoursWorked", "addButton", "timeBlockRow0", "timeBlockRow1",
                                                    "noteButton", "deleteButton", "backButton", "logoutButton" }
-                                            << QStringList { "blockEditor" } << dark;
+                                            << QStringList { "blockEditor" } << dark << look.textScale;
         QTest::newRow(tag + " in/out editor") << size << "taylor" << 0 << 0 << "edit" << "inOut"
                                               << QStringList { "editTimeIn", "editTimeOut", "hourTypeInput", "projectInput",
                                                      "editTime", "hourWheel", "minuteWheel", "halfWheel", "cancelButton", "okButton" }
-                                              << QStringList { "editHour", "list", "readOnlyNotice", "lunchTime" } << dark;
+                                              << QStringList { "editHour", "list", "readOnlyNotice", "lunchTime" } << dark << look.textScale;
         QTest::newRow(tag + " hour type list") << size << "taylor" << 0 << 0 << "hourTypes" << "inOut"
                                                << QStringList { "hourTypeInput", "list", "listRow0", "listRow1", "okButton" }
-                                               << QStringList { "editTime", "editHour" } << dark;
+                                               << QStringList { "editTime", "editHour" } << dark << look.textScale;
         QTest::newRow(tag + " hours editor") << size << "jordan" << 0 << 1 << "edit" << "hours"
                                              << QStringList { "workingHour", "hourTypeInput", "projectInput", "projectInput2", "editHour",
                                                     "durationHourWheel", "durationMinuteWheel", "okButton" }
-                                             << QStringList { "editTimeIn", "editTime" } << dark;
+                                             << QStringList { "editTimeIn", "editTime" } << dark << look.textScale;
         QTest::newRow(tag + " basic editor") << size << "taylor" << 1 << 1 << "regular" << "basic"
                                              << QStringList { "hourTypeInput", "basicRegularHours", "basicOvertimeHours",
                                                     "basicDoubletimeHours", "editHour", "okButton" }
-                                             << QStringList { "editTimeIn", "workingHour", "projectInput" } << dark;
+                                             << QStringList { "editTimeIn", "workingHour", "projectInput" } << dark << look.textScale;
         QTest::newRow(tag + " clock list") << size << "jordan" << 2 << 1 << "" << "detail"
                                            << QStringList { "dayHeader", "timeBlockRow0", "noteButton" }
-                                           << QStringList { "addButton", "deleteButton" } << dark;
+                                           << QStringList { "addButton", "deleteButton" } << dark << look.textScale;
         QTest::newRow(tag + " clock read-only") << size << "jordan" << 2 << 1 << "edit" << "clocks"
                                                 << QStringList { "readOnlyNotice", "editTimeIn", "editTimeOut", "okButton" }
-                                                << QStringList { "editTime", "editHour", "list" } << dark;
+                                                << QStringList { "editTime", "editHour", "list" } << dark << look.textScale;
         QTest::newRow(tag + " simple in/out") << size << "jordan" << 1 << 0 << "" << "inOut"
                                               << QStringList { "editTimeIn", "editTimeOut", "lunchTime", "editTime", "okButton" }
-                                              << QStringList { "hourTypeInput", "projectInput" } << dark;
+                                              << QStringList { "hourTypeInput", "projectInput" } << dark << look.textScale;
         // An empty editable day opens on a new block; one that cannot take blocks says it is empty.
         QTest::newRow(tag + " empty day") << size << "jordan" << 2 << 6 << "" << "detail"
                                           << QStringList { "dayHeader", "blocksEmpty" }
-                                          << QStringList { "timeBlockRow0", "blockEditor", "addButton" } << dark;
+                                          << QStringList { "timeBlockRow0", "blockEditor", "addButton" } << dark << look.textScale;
         QTest::newRow(tag + " note popup") << size << "taylor" << 0 << 0 << "note" << "detail"
                                            << QStringList { "noteTitle", "noteTA", "noteCancel", "noteClear", "noteSave", "noteClose" }
-                                           << QStringList {} << dark;
+                                           << QStringList {} << dark << look.textScale;
     }
 }
 
@@ -105,7 +107,8 @@ void DayRenderTest::rendersEachState()
     QFETCH(QStringList, controls);
     QFETCH(QStringList, hidden);
     QFETCH(bool, dark);
-    DesignChecks::useScheme(dark);
+    QFETCH(qreal, textScale);
+    DesignChecks::use(dark, textScale);
     s.window->resize(size);
     QTRY_COMPARE(s.window->contentItem()->size(), QSizeF(size));
     s.openHome(user, assignment);
@@ -146,8 +149,13 @@ void DayRenderTest::rendersEachState()
     for (const QString& n : controls) {
         QQuickItem* control = s.item(n);
         QVERIFY2(control && shown(control), qPrintable(n));
+        // Reachable: where the screen scrolls, scrolled into sight.
+        QVERIFY2(QuickItems::bringIntoView(control), qPrintable(n + QStringLiteral(" taller than its scrolling area")));
         const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
         QVERIFY2(window.contains(box.adjusted(1, 1, -1, -1)), qPrintable(n + QStringLiteral(" outside the window")));
+        // A time-block row is 70 high at least, more with larger text.
+        if (n.startsWith(QLatin1String("timeBlockRow")))
+            QVERIFY2(box.height() >= qRound(70 * textScale), qPrintable(n + QStringLiteral(" is %1 high").arg(box.height())));
         if (n.endsWith(QLatin1String("Button")) || n.startsWith(QLatin1String("edit")) || n.startsWith(QLatin1String("basic"))
             || (n.startsWith(QLatin1String("note")) && n != QLatin1String("noteTitle") && n != QLatin1String("noteTA")) || n.endsWith(QLatin1String("Wheel"))
             || n.startsWith(QLatin1String("listRow")) || n.startsWith(QLatin1String("timeBlockRow")))
