@@ -1,20 +1,13 @@
 import QtQuick
-import QtQuick.Controls
 
-// Builds what a view needs only on demand (its popups) after the view has settled on screen, so
-// building them does not delay the view's first frame; now() builds it at once when it is wanted
-// earlier.
+// Builds what a view needs only on demand (its popups) the first time it is wanted, so a view
+// that is never asked for one pays neither the time nor the memory; now() builds it and keeps it.
 Loader {
     id: loader
 
-    // The view this belongs to: building starts once its push has finished (or at once off a stack).
-    required property Item owner
-
-    active: owner.StackView.view === null || owner.StackView.status === StackView.Active
-    asynchronous: true
+    active: false
 
     function now() {
-        loader.asynchronous = false;
         loader.active = true;
         return loader.item;
     }

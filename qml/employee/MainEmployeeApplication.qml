@@ -346,10 +346,9 @@ ViewBase {
         noteView.now().openWith(view.pm.noteDraft);
     }
 
-    // The popups are built once the home is on screen, not on the way to it.
+    // Each popup is built when it is first opened and then re-used.
     LaterLoader {
         id: kindPopup
-        owner: view
         sourceComponent: SelectTypeOfTimesheet {
             objectName: "creationKindPopup"
             onKindChosen: kind => { if (view.pm) view.pm.doCreateTimesheet(kind); }
@@ -358,7 +357,6 @@ ViewBase {
 
     LaterLoader {
         id: clockInPopup
-        owner: view
         sourceComponent: PopupBeforeClockIn {
             objectName: "clockInPopup"
         }
@@ -366,7 +364,6 @@ ViewBase {
 
     LaterLoader {
         id: noteView
-        owner: view
         sourceComponent: AddNoteView {
             id: notePopup
             objectName: "addNotePopup"

@@ -1,13 +1,12 @@
 #include "PhotoSource.h"
 
+#include "CameraDevices.h"
 #include "TemporaryPhoto.h"
 #include "periods/Clock.h"
 
 #include <QDir>
-#include <QCameraDevice>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QMediaDevices>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -15,18 +14,23 @@ QmlPickerSource::QmlPickerSource(Kind kind, QObject* parent)
     : PhotoSource(parent)
     , m_kind(kind)
 {
-    if (kind == Kind::Camera) {
+}
+
+CameraDevices& QmlPickerSource::cameraDevices() const
+{
+    if (!m_cameras) {
+        m_cameras = new CameraDevices(const_cast<QmlPickerSource*>(this));
         // A camera plugged in or out while the screen is open changes what the source row says.
-        auto* devices = new QMediaDevices(this);
-        connect(devices, &QMediaDevices::videoInputsChanged, this, &PhotoSource::availableChanged);
+        connect(m_cameras, &CameraDevices::changed, this, &PhotoSource::availableChanged);
     }
+    return *m_cameras;
 }
 
 bool QmlPickerSource::isAvailable() const
 {
     switch (m_kind) {
     case Kind::Camera:
-        return !QMediaDevices::videoInputs().isEmpty();
+        return cameraDevices().count() > 0;
     case Kind::Gallery:
         return fileDialogAvailable() && !QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).isEmpty()
             && QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).exists();

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class CameraDevices;
+
 // Where a still picture comes from: the camera, the gallery or a file chooser, or a file handed
 // in by a test or the tour. start() asks for one picture; it ends in picked(), bytesPicked(),
 // cancelled() or failed().
@@ -60,8 +62,11 @@ signals:
 
 private:
     void close();
+    // Made on the first question, so nothing multimedia is loaded before a road asks.
+    CameraDevices& cameraDevices() const;
 
     Kind m_kind;
+    mutable CameraDevices* m_cameras = nullptr;
     bool m_open = false;
     QString m_cameraFile;
 };

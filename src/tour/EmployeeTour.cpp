@@ -73,8 +73,9 @@ void addEmployeeTourSteps(TourRunner& tour)
         QStringLiteral("employee-home-notes"), [&app] { home(app)->doNotesTab(); },
         [&app] { return home(app) && home(app)->viewState() == MainEmployeePM::StateShowNotes; });
     tour.addStep(QStringLiteral("employee-add-note"), [&tour] {
-        if (QObject* popup = tour.findItem(QStringLiteral("addNotePopup")))
-            QMetaObject::invokeMethod(popup, "openWith", Q_ARG(QString, QString()));
+        // As the add-note control does: the popup is built on this first opening.
+        if (QObject* view = tour.findItem(QStringLiteral("mainEmployeeView")))
+            QMetaObject::invokeMethod(view, "doCreateNewNote");
     });
     tour.addAction([&tour, &app] {
         invokeOn(tour, "addNotePopup", "close");

@@ -111,6 +111,7 @@ private:
     QQuickWindow* m_window = nullptr;
     MainEmployeePM* m_pm = nullptr;
     QObject* m_clockIn = nullptr;
+    QObject* m_note = nullptr;
 };
 
 void EmployeePopupsTest::initTestCase()
@@ -154,8 +155,6 @@ void EmployeePopupsTest::initTestCase()
     m_pm = m_app->viewStack()->presenterOf<MainEmployeePM>(1);
     QVERIFY(m_pm);
     settle();
-    QTRY_VERIFY(popup("clockInPopup"));
-    m_clockIn = popup("clockInPopup");
     // Taps must reach the screen, not the splash above it.
     const auto splashes = m_window->findChildren<QQuickItem*>();
     QQuickItem* splash = nullptr;
@@ -172,8 +171,10 @@ void EmployeePopupsTest::init()
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Polish loop|attached property|PopupBeforeClockIn|AddNoteView")));
     m_window->resize(QSize(360, 640));
     // What a failed case left open does not spoil the next.
-    for (const char* name : { "clockInPopup", "addNotePopup" })
-        QMetaObject::invokeMethod(popup(name), "close");
+    for (const char* name : { "clockInPopup", "addNotePopup" }) {
+        if (QObject* open = popup(name))
+            QMetaObject::invokeMethod(open, "close");
+    }
     if (m_app->alert()->isOpen())
         m_app->alert()->doDecline();
 }
@@ -230,6 +231,11 @@ bool EmployeePopupsTest::tap(QQuickItem* item)
 bool EmployeePopupsTest::openClockIn()
 {
     m_pm->doClockInOutProcess();
+    // Built on its first opening, then the same popup every time.
+    QObject* shown = popup("clockInPopup");
+    if (!shown || (m_clockIn && shown != m_clockIn))
+        return false;
+    m_clockIn = shown;
     return QTest::qWaitFor([this] { return m_clockIn->property("opened").toBool(); });
 }
 
@@ -450,9 +456,12 @@ void EmployeePopupsTest::addNote()
     load(fixture(QStringLiteral("assignment-clock.xml")));
     QVERIFY(tap(findItem(m_window->contentItem(), QStringLiteral("notesTab"))));
     QTRY_COMPARE(m_pm->viewState(), MainEmployeePM::StateShowNotes);
+    QTRY_VERIFY(tap(findItem(m_window->contentItem(), QStringLiteral("addNoteButton"))));
     QObject* note = popup("addNotePopup");
     QVERIFY(note);
-    QTRY_VERIFY(tap(findItem(m_window->contentItem(), QStringLiteral("addNoteButton"))));
+    // One popup, re-used for every note.
+    QVERIFY(!m_note || note == m_note);
+    m_note = note;
     QTRY_VERIFY(note->property("opened").toBool());
     QQuickItem* field = in(note, QStringLiteral("noteField"));
     QCOMPARE(field->property("text").toString(), QString());
@@ -532,13 +541,15 @@ void EmployeePopupsTest::popupsFitTheWindow()
         load(fixture(QStringLiteral("assignment-clock-three.xml")));
     m_window->resize(size);
     QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(size));
-    QObject* p = m_clockIn;
+    QObject* p = nullptr;
     if (shot == QLatin1String("note")) {
+        QVERIFY(QMetaObject::invokeMethod(findItem(m_window->contentItem(), QStringLiteral("mainEmployeeView")), "doCreateNewNote"));
         p = popup("addNotePopup");
-        QMetaObject::invokeMethod(p, "openWith", Q_ARG(QString, QString()));
+        QVERIFY(p);
         QTRY_VERIFY(p->property("opened").toBool());
     } else {
         QVERIFY(openClockIn());
+        p = m_clockIn;
         if (shot == QLatin1String("project")) {
             QVERIFY(tapIn(p, QStringLiteral("clockInNext")));
             // The longest title and a long project name.
