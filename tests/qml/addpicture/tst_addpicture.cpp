@@ -22,6 +22,15 @@ Q_IMPORT_QML_PLUGIN(VornixPlugin)
 using QuickItems::findItem;
 using QuickItems::shown;
 
+namespace {
+// Whether a library is mapped into this process.
+bool mapped(const char* library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+} // namespace
+
 class AddPictureTest : public QObject {
     Q_OBJECT
 
@@ -121,8 +130,12 @@ void AddPictureTest::tapOpensTheChooser()
     receipt.write(PhotoSamples::jpeg(PhotoSamples::photo({ 900, 1200 })));
     receipt.close();
 
+    // Qt Multimedia (and the audio libraries behind it) is loaded for the camera check of the
+    // picture road, not for the home.
+    QVERIFY(!mapped("libQt6Multimedia"));
     m_home->doExpensesTab();
     QTRY_COMPARE(m_demo.app()->viewStack()->currentView(), QStringLiteral("EmployeeExpenseView"));
+    QVERIFY(mapped("libQt6Multimedia"));
     auto* pm = m_demo.app()->viewStack()->presenterOf<EmployeeExpensePM>(3);
     QTRY_COMPARE(pm->viewState(), QStringLiteral("showExpense"));
     QTRY_VERIFY(shownItem(QStringLiteral("expenseRow0")));
