@@ -59,6 +59,13 @@ int measureOne(const QSize& size)
         return 1;
     spinUntil([] { return false; }, 2500); // the splash goes, the list is drawn, the popups are built
     std::printf("rss %.2f days %d\n", residentMiB(), int(pm->timesheetDetail().size()));
+    // For a profile of where it goes: BENCH_SMAPS=FILE keeps this process's mappings at the home.
+    if (const QString smaps = qEnvironmentVariable("BENCH_SMAPS"); !smaps.isEmpty()) {
+        QFile in(QStringLiteral("/proc/self/smaps"));
+        QFile out(smaps);
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.readAll());
+    }
     server.kill();
     server.waitForFinished(2000);
     return 0;
