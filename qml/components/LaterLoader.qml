@@ -10,7 +10,10 @@ Loader {
     // The view this belongs to: building starts once its push has finished (or at once off a stack).
     required property Item owner
 
-    active: owner.StackView.view === null || owner.StackView.status === StackView.Active
+    // Once built it stays: a view built ahead off the stack keeps its popups through its push.
+    property bool built: false
+    active: built || owner.StackView.view === null || owner.StackView.status === StackView.Active
+    onLoaded: built = true
     asynchronous: true
 
     function now() {

@@ -27,8 +27,8 @@ Item {
     function pushView(view, presenter, data, operation) {
         const built = shell.takeBuiltAhead(view);
         if (built) {
-            shell.handedOver.push(built);
             stack.push(built, { presenter: presenter, viewData: data, viewName: view }, operation);
+            shell.handedOver.push(built);
             return;
         }
         const prepared = shell.preparedViews[view];
@@ -104,10 +104,13 @@ Item {
         id: aheadHolder
         visible: false
         onChildrenChanged: {
-            const back = shell.handedOver.filter(item => item.parent === aheadHolder);
+            const held = [];
+            for (let i = 0; i < aheadHolder.children.length; ++i)
+                held.push(aheadHolder.children[i]);
+            const back = shell.handedOver.filter(item => held.includes(item));
             if (back.length === 0)
                 return;
-            shell.handedOver = shell.handedOver.filter(item => item.parent !== aheadHolder);
+            shell.handedOver = shell.handedOver.filter(item => !held.includes(item));
             for (const item of back)
                 item.destroy();
         }

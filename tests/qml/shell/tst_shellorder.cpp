@@ -158,8 +158,9 @@ void ShellOrderTest::homeBuiltAheadIsHandedOverOnce()
         QTRY_VERIFY(ahead.isNull());
         QCOMPARE(homes().size(), 0);
     }
-    stack->push(QStringLiteral("MainEmployeeApplication"), {}, ViewStack::NoTransition);
+    stack->push(QStringLiteral("MainEmployeeApplication"));
     QTRY_COMPARE(shownDepth(), stack->depth());
+    QTRY_VERIFY(!stackView()->property("busy").toBool());
     QQuickItem* shown = shownItemAt(stack->depth() - 1);
     QVERIFY(shown);
     QCOMPARE(shown->property("viewName").toString(), QStringLiteral("MainEmployeeApplication"));
