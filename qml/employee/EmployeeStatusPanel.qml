@@ -172,6 +172,8 @@ Rectangle {
             ActionButton {
                 objectName: "submitButton"
                 visible: panel.canSubmit
+                // On a clock assignment the clock control is the screen's one filled action.
+                kind: panel.pm !== null && panel.pm.isClockAssignment ? "tonal" : "filled"
                 text: qsTr("Submit")
                 onClicked: panel.pm.getTheNotifications()
             }

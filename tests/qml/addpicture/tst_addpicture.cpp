@@ -10,6 +10,7 @@
 #include "periods/Clock.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QStandardPaths>
@@ -100,8 +101,14 @@ QQuickItem* AddPictureTest::fileRow(const QString& fileName) const
 void AddPictureTest::tap(QQuickItem* target)
 {
     QVERIFY(target);
+    // The pause outlasts the tap guard; a list that reloads meanwhile remakes its rows, so a row
+    // that is gone is looked up again by its name.
+    const QString name = target->objectName();
+    const QPointer<QQuickItem> kept(target);
     QTest::qWait(400);
-    QTest::mouseClick(m_demo.window(), Qt::LeftButton, {}, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    QQuickItem* now = kept ? kept.data() : name.isEmpty() ? nullptr : shownItem(name);
+    QVERIFY2(now, qPrintable(name + QStringLiteral(" is gone")));
+    QTest::mouseClick(m_demo.window(), Qt::LeftButton, {}, now->mapToScene(QPointF(now->width() / 2, now->height() / 2)).toPoint());
 }
 
 // The chooser's own dialog, shown: Qt Quick's file dialog is a popup in the window's overlay.

@@ -13,6 +13,7 @@
 #include "login/LoginViewPM.h"
 #include "periods/Clock.h"
 
+#include <functional>
 #include <QAccessible>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -223,6 +224,20 @@ void EmployeeRenderTest::rendersEachState()
             const QString spoken = a->text(QAccessible::Name);
             QVERIFY2(!spoken.trimmed().isEmpty() && !spoken.contains(QLatin1Char('<')), qPrintable(name + QStringLiteral(": ") + spoken));
         }
+    }
+    // One filled button: the screen's main action (on a clock assignment, the clock control).
+    if (state == QLatin1String("detail")) {
+        QStringList filled;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
+            if (!i->isVisible())
+                return;
+            if (i->property("kind").toString() == QLatin1String("filled"))
+                filled << i->objectName();
+            for (QQuickItem* child : i->childItems())
+                walk(child);
+        };
+        walk(view);
+        QCOMPARE(filled, QStringList { assignment == 2 ? QStringLiteral("clockButton") : QStringLiteral("submitButton") });
     }
     // The marked tab takes the accent colour, the others their rest colours (dark: their counterparts,
     // the accent still apart from the rest).
