@@ -18,6 +18,11 @@ Rectangle {
         hideTimer.restart();
     }
 
+    function hide() {
+        hideTimer.stop();
+        bar.shown = false;
+    }
+
     property bool shown: false
 
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined

@@ -340,6 +340,8 @@ Item {
     Connections {
         target: App
         function onSnackbarRequested(text) { appSnackbar.show(text); }
+        // What the last session did is no news to whoever signs in next.
+        function onLoggedOut() { appSnackbar.hide(); }
     }
 
     // Each open alert, fresh ones included; an Item holds each popup so it finds the window.

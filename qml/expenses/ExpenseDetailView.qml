@@ -233,8 +233,8 @@ Item {
                 ExpenseTextRow {
                     id: amountRow
                     width: parent.width
+                    // No currency sign: the server's amounts carry none, and its company may not pay in dollars.
                     label: qsTr("Amount")
-                    Label { text: "$"; font.pixelSize: Metrics.bodyLarge }
                     TextField {
                         id: amountField
                         objectName: "amountField"

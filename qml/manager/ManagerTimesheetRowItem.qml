@@ -56,9 +56,15 @@ RowButton {
 
         // Who and the period on one line where both fit, else the period under the name (which wraps).
         Item {
-            readonly property bool oneLine: nameLbl.implicitWidth + periodLbl.implicitWidth + 8 <= width
+            // Measured apart from the label: a wrapping label's own implicit width follows its width.
+            readonly property bool oneLine: Math.ceil(nameMetrics.advanceWidth) + 1 + periodLbl.implicitWidth + 8 <= width
             width: parent.width
             height: oneLine ? Math.max(nameLbl.height, periodLbl.height) : nameLbl.height + periodLbl.height
+            TextMetrics {
+                id: nameMetrics
+                font: nameLbl.font
+                text: nameLbl.text
+            }
             Label {
                 id: nameLbl
                 objectName: "nameLbl"

@@ -123,6 +123,7 @@ void VornixMobileApp::doLogOut()
     // Nothing reads them before the next sign-in sets them again; a handed-on phone keeps no secret.
     m_password = QString();
     m_authenticationKey = QString();
+    emit loggedOut();
 }
 
 void VornixMobileApp::askToLogOut()

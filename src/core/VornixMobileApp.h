@@ -116,6 +116,7 @@ signals:
     void busyChanged();
     void openAlertsChanged();
     void snackbarRequested(const QString& text);
+    void loggedOut();
 
 private:
     void reportFault(const RequestFault& fault);

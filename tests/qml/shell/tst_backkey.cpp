@@ -119,11 +119,16 @@ void BackKeyTest::firstViewAsksBeforeLoggingOut()
     QTRY_VERIFY(!m_demo.app()->alert()->isOpen());
     QCOMPARE(stack->depth(), depth);
     QCOMPARE(stack->currentView(), firstView);
-    // Yes logs out.
+    // Yes logs out, and a message of the session that ended goes with it.
+    m_demo.app()->showSnackbar(QStringLiteral("Expense saved"));
+    QObject* bar = m_demo.window()->findChild<QObject*>(QStringLiteral("appSnackbar"));
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->property("shown").toBool());
     back();
     QTRY_COMPARE(question(), QStringLiteral("Do you want to log out?"));
     answer(QStringLiteral("Yes"));
     QTRY_COMPARE(stack->depth(), 1);
+    QVERIFY(!bar->property("shown").toBool());
     QCOMPARE(m_demo.app()->phpPath(), m_demo.app()->phpPathWithoutCompany());
 }
 
