@@ -25,6 +25,12 @@ Item {
     property var pendingChanges: []
 
     function pushView(view, presenter, data, operation) {
+        const built = shell.takeBuiltAhead(view);
+        if (built) {
+            stack.push(built, { presenter: presenter, viewData: data, viewName: view }, operation);
+            shell.handedOver.push(built);
+            return;
+        }
         const prepared = shell.preparedViews[view];
         const source = prepared && prepared.status === Component.Ready ? prepared : App.viewSource(view);
         stack.push(source, { presenter: presenter, viewData: data, viewName: view }, operation);
@@ -41,6 +47,92 @@ Item {
         shell.pendingChanges.push(change);
         if (shell.pendingChanges.length === 1)
             showLater.start();
+    }
+
+    // The view the stack expects after the first one, built while the first is on top (the user
+    // types), so its push only sets its presenter: { view, incubator }, or null.
+    property var builtAhead: null
+    // Instances built ahead and handed to the StackView, which does not destroy what it did not
+    // make: once off the stack it gives them back to their holder, and the shell destroys them.
+    property var handedOver: []
+
+    function buildAhead() {
+        const view = App.viewStack.viewToBuildAhead();
+        if (view === "" || shell.builtAhead || App.viewStack.depth !== 1 || !startedAhead.done)
+            return;
+        const prepared = shell.preparedViews[view];
+        if (!prepared || prepared.status !== Component.Ready)
+            return;
+        const incubator = prepared.incubateObject(aheadHolder, { viewName: view, width: stack.width, height: stack.height }, Qt.Asynchronous);
+        if (incubator)
+            shell.builtAhead = { view: view, incubator: incubator };
+    }
+    // The instance built ahead for this push, finished now if still building; a push of another
+    // view drops it unless that view leads to it.
+    function takeBuiltAhead(view) {
+        const ahead = shell.builtAhead;
+        if (!ahead)
+            return null;
+        if (ahead.view !== view) {
+            if (!App.viewStack.keepsBuiltAhead(view))
+                shell.dropBuiltAhead();
+            return null;
+        }
+        shell.builtAhead = null;
+        if (ahead.incubator.status === Component.Loading)
+            ahead.incubator.forceCompletion();
+        const item = ahead.incubator.object;
+        if (!item)
+            return null;
+        // The StackView sizes it from now on.
+        item.width = undefined;
+        item.height = undefined;
+        return item;
+    }
+    function dropBuiltAhead() {
+        const incubator = shell.builtAhead.incubator;
+        shell.builtAhead = null;
+        if (incubator.status === Component.Ready)
+            incubator.object.destroy();
+        else if (incubator.status === Component.Loading)
+            incubator.onStatusChanged = status => {
+                if (status === Component.Ready)
+                    incubator.object.destroy();
+            };
+    }
+    Item {
+        id: aheadHolder
+        visible: false
+        onChildrenChanged: {
+            const held = [];
+            for (let i = 0; i < aheadHolder.children.length; ++i)
+                held.push(aheadHolder.children[i]);
+            const back = shell.handedOver.filter(item => held.includes(item));
+            if (back.length === 0)
+                return;
+            shell.handedOver = shell.handedOver.filter(item => !held.includes(item));
+            for (const item of back)
+                item.destroy();
+        }
+    }
+    // Building ahead starts once the first view has had its frames (the login form beneath the
+    // splash, the fonts warmed), so it never delays them.
+    Timer {
+        id: startedAhead
+        property bool done: false
+        interval: 400
+        running: true
+        onTriggered: {
+            done = true;
+            shell.buildAhead();
+        }
+    }
+    Connections {
+        target: App.viewStack
+        function onDepthChanged() {
+            if (App.viewStack.depth === 1)
+                Qt.callLater(shell.buildAhead);
+        }
     }
 
     // At most this long for requests still on their way out; never longer than about a frame.
@@ -72,6 +164,11 @@ Item {
             pushView(views.viewAt(i), views.presenterAt(i), views.dataAt(i), StackView.Immediate);
         for (const view of views.viewsToPrepare())
             shell.preparedViews[view] = Qt.createComponent(App.viewSource(view), Component.Asynchronous);
+        const ahead = views.viewToBuildAhead();
+        if (ahead !== "" && !shell.preparedViews[ahead])
+            shell.preparedViews[ahead] = Qt.createComponent(App.viewSource(ahead), Component.Asynchronous);
+        if (ahead !== "" && shell.preparedViews[ahead].status === Component.Loading)
+            shell.preparedViews[ahead].statusChanged.connect(() => shell.buildAhead());
         shell.arrangePanes();
         FontWarmUp.warm(typeProbe.font, [Metrics.fontBody, Metrics.fontTitle, Metrics.displaySmall, Metrics.headlineMedium, Metrics.headlineSmall,
             Metrics.titleLarge, Metrics.titleMedium, Metrics.titleSmall, Metrics.bodySmall, Metrics.labelSmall, Metrics.fontLarge + 1, Metrics.fontTitle + 2]);

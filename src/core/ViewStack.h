@@ -35,6 +35,17 @@ public:
     // QML while the app waits for the user, so pushing one only builds its items.
     void prepareAhead(const QStringList& views) { m_prepared += views; }
     Q_INVOKABLE [[nodiscard]] QStringList viewsToPrepare() const { return m_prepared; }
+    // The view likely pushed after the first one (the employee's home): while the first view is on
+    // top, the shell builds an instance of it to hand over at its push. The instance stays built
+    // through pushes of the views named (the assignment list leads to the home); any other push
+    // drops it.
+    void buildAhead(const QString& view, const QStringList& through)
+    {
+        m_ahead = view;
+        m_aheadThrough = through;
+    }
+    Q_INVOKABLE [[nodiscard]] QString viewToBuildAhead() const { return m_ahead; }
+    Q_INVOKABLE [[nodiscard]] bool keepsBuiltAhead(const QString& pushed) const { return m_aheadThrough.contains(pushed); }
 
     Q_INVOKABLE void push(const QString& view, const QVariant& data = {}, const QString& transition = SlideLeft);
     // Removes the top view (never the first) and hands returnValue to the view below.
@@ -87,6 +98,8 @@ private:
     QList<Entry> m_entries;
     QHash<QString, Factory> m_factories;
     QStringList m_prepared;
+    QString m_ahead;
+    QStringList m_aheadThrough;
     // A push or pop whose (new) top presenter is being activated, not yet told to the views.
     std::optional<Announcement> m_unannounced;
 };

@@ -31,4 +31,5 @@ void registerViews(VornixMobileApp& app)
     });
     app.viewStack()->prepareAhead(
         { QStringLiteral("MainEmployeeApplication"), QStringLiteral("SelectAssignmentView"), QStringLiteral("MainManagerApplication") });
+    app.viewStack()->buildAhead(QStringLiteral("MainEmployeeApplication"), { QStringLiteral("SelectAssignmentView") });
 }

@@ -9,6 +9,7 @@
 #include "net/RequestClient.h"
 
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -46,11 +47,15 @@ private slots:
     void initTestCase();
     void screenFollowsTheStack_data();
     void screenFollowsTheStack();
+    void homeBuiltAheadIsHandedOverOnce_data();
+    void homeBuiltAheadIsHandedOverOnce();
 
 private:
     QObject* stackView() const { return m_window->findChild<QObject*>(QStringLiteral("viewStack")); }
     int shownDepth() const { return stackView() ? stackView()->property("depth").toInt() : 0; }
     QString shownViewAt(int index) const;
+    QQuickItem* shownItemAt(int index) const;
+    QList<QQuickItem*> homes() const;
 
     QTemporaryDir m_dir;
     TestHttpServer m_server;
@@ -62,9 +67,20 @@ private:
 
 QString ShellOrderTest::shownViewAt(int index) const
 {
+    QQuickItem* item = shownItemAt(index);
+    return item ? item->property("viewName").toString() : QString();
+}
+
+QQuickItem* ShellOrderTest::shownItemAt(int index) const
+{
     QQuickItem* item = nullptr;
     QMetaObject::invokeMethod(stackView(), "get", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
-    return item ? item->property("viewName").toString() : QString();
+    return item;
+}
+
+QList<QQuickItem*> ShellOrderTest::homes() const
+{
+    return m_window->findChildren<QQuickItem*>(QStringLiteral("mainEmployeeView"));
 }
 
 void ShellOrderTest::initTestCase()
@@ -111,6 +127,55 @@ void ShellOrderTest::screenFollowsTheStack()
     QCOMPARE(m_server.requestsFor(QStringLiteral("probe.php")).size(), int(steps.count(QStringLiteral("push Requesting"))));
     stack->popToFirst();
     QTRY_COMPARE(shownDepth(), 1);
+}
+
+void ShellOrderTest::homeBuiltAheadIsHandedOverOnce_data()
+{
+    QTest::addColumn<QStringList>("before"); // views pushed before the home, or "MainManagerApplication" alone
+    QTest::newRow("home at once") << QStringList {};
+    QTest::newRow("through the assignment list") << QStringList { "SelectAssignmentView" };
+    QTest::newRow("another view drops it") << QStringList { "MainManagerApplication" };
+}
+
+// The home is built while the first view is on top and its push hands that very instance over;
+// it is destroyed once popped, an instance no push used is destroyed, and one is built again
+// whenever the first view is back on top.
+void ShellOrderTest::homeBuiltAheadIsHandedOverOnce()
+{
+    QFETCH(QStringList, before);
+    ViewStack* stack = m_app->viewStack();
+    // The views' own presenters would sign in; the shell's part is the same without them.
+    for (const QString view : { "MainEmployeeApplication", "SelectAssignmentView", "MainManagerApplication" })
+        stack->registerView(view, {});
+    QTRY_COMPARE(homes().size(), 1);
+    QPointer<QQuickItem> ahead = homes().constFirst();
+    QVERIFY(!ahead->isVisible());
+
+    for (const QString& view : before)
+        stack->push(view, {}, ViewStack::NoTransition);
+    const bool dropped = before.contains(QStringLiteral("MainManagerApplication"));
+    if (dropped) {
+        QTRY_VERIFY(ahead.isNull());
+        QCOMPARE(homes().size(), 0);
+    }
+    stack->push(QStringLiteral("MainEmployeeApplication"));
+    QTRY_COMPARE(shownDepth(), stack->depth());
+    QTRY_VERIFY(!stackView()->property("busy").toBool());
+    QQuickItem* shown = shownItemAt(stack->depth() - 1);
+    QVERIFY(shown);
+    QCOMPARE(shown->property("viewName").toString(), QStringLiteral("MainEmployeeApplication"));
+    QTRY_VERIFY(shown->isVisible());
+    QCOMPARE(shown == ahead.data(), !dropped);
+    QCOMPARE(homes().size(), 1);
+    QCOMPARE(shown->width(), stackView()->property("width").toReal());
+
+    QPointer<QQuickItem> pushed = shown;
+    stack->popToFirst();
+    QTRY_COMPARE(shownDepth(), 1);
+    QTRY_VERIFY(pushed.isNull());
+    // Back on the first view: a fresh one, hidden, for the next sign-in.
+    QTRY_COMPARE(homes().size(), 1);
+    QVERIFY(!homes().constFirst()->isVisible());
 }
 
 QTEST_MAIN(ShellOrderTest)
