@@ -139,6 +139,11 @@ Popup {
                 columns: fits ? Math.max(1, children.length) : 1
                 columnSpacing: Metrics.gap
                 rowSpacing: 0
+                // Stacked, each action keeps to the right edge like the row it came from.
+                onChildrenChanged: {
+                    for (let i = 0; i < children.length; ++i)
+                        children[i].Layout.alignment = Qt.AlignRight | Qt.AlignVCenter;
+                }
             }
         }
     }
