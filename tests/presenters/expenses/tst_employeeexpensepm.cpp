@@ -90,6 +90,7 @@ private:
     void open(const QByteArray& expenses, const QByteArray& attachments, double rate = 0.58, bool canEdit = true,
         const QString& billable = QStringLiteral("both"), const QString& reimbursable = QStringLiteral("Both"));
     void settle();
+    void typeNewHotel();
     [[nodiscard]] FormFields lastSave() const
     {
         const auto saves = m_server.requestsFor(QStringLiteral("updateExpenses.php"));
@@ -458,11 +459,9 @@ void EmployeeExpensePMTest::attachmentDeletionReplacesTheLists()
     QCOMPARE(m_pm->expenseAttachments().size(), 0);
 }
 
-void EmployeeExpensePMTest::newExpenseFoundAfterSave()
+// A new expense typed in full: category 31, project 21, 01/05/2015, "Hotel", 1234.50.
+void EmployeeExpensePMTest::typeNewHotel()
 {
-    open(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75")), {});
-    int attached = 0;
-    m_pm->setPendingUploadAttacher([&attached] { ++attached; });
     m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, QString(), QString() });
     XmlRecord fresh = m_pm->form()->selectedExpense();
     fresh.setChildText(QStringLiteral("serviceId"), QStringLiteral("31"));
@@ -472,6 +471,14 @@ void EmployeeExpensePMTest::newExpenseFoundAfterSave()
     m_pm->form()->setDescription(QStringLiteral("Hotel"));
     m_pm->form()->setAmount(QStringLiteral("1234"));
     m_pm->form()->setDecimalAmount(QStringLiteral("50"));
+}
+
+void EmployeeExpensePMTest::newExpenseFoundAfterSave()
+{
+    open(expense(1, QStringLiteral("Lunch"), QStringLiteral("23.75")), {});
+    int attached = 0;
+    m_pm->setPendingUploadAttacher([&attached] { ++attached; });
+    typeNewHotel();
     m_pm->pendingUploads().append(99);
     m_pm->setNeedToUpdateAttachmentAfterSave(true);
     // Two records match; the later one in the list is the new expense. The server writes 1,234.50.
@@ -541,14 +548,7 @@ void EmployeeExpensePMTest::faultOnASaveRereadsAndAdoptsTheSavedId()
             return ++saves == 1 ? TestReply::fault(TestReply::Mode::CloseAfterRequest) : TestReply::xml(okay);
         return TestReply::xml(r.script() == QLatin1String("timesheetData.php") ? after : QByteArray(okay));
     });
-    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, QString(), QString() });
-    XmlRecord fresh = m_pm->form()->selectedExpense();
-    fresh.setChildText(QStringLiteral("serviceId"), QStringLiteral("31"));
-    fresh.setChildText(QStringLiteral("projectId"), QStringLiteral("21"));
-    fresh.setChildText(QStringLiteral("dateFormat"), QStringLiteral("01/05/2015"));
-    m_pm->form()->setDescription(QStringLiteral("Hotel"));
-    m_pm->form()->setAmount(QStringLiteral("1234"));
-    m_pm->form()->setDecimalAmount(QStringLiteral("50"));
+    typeNewHotel();
     QSignalSpy snackbar(m_app.get(), &VornixMobileApp::snackbarRequested);
     m_pm->doSave();
     QTRY_VERIFY(m_app->alert()->isOpen());
@@ -583,14 +583,7 @@ void EmployeeExpensePMTest::failedRereadOffersTryAgain()
             return TestReply::fault(TestReply::Mode::CloseAfterRequest);
         return TestReply::xml(r.script() == QLatin1String("timesheetData.php") ? after : QByteArray(okay));
     });
-    m_pm->onListEvent(QStringLiteral("addNewExpense"), QVariantList { QVariant(), false, QString(), QString() });
-    XmlRecord fresh = m_pm->form()->selectedExpense();
-    fresh.setChildText(QStringLiteral("serviceId"), QStringLiteral("31"));
-    fresh.setChildText(QStringLiteral("projectId"), QStringLiteral("21"));
-    fresh.setChildText(QStringLiteral("dateFormat"), QStringLiteral("01/05/2015"));
-    m_pm->form()->setDescription(QStringLiteral("Hotel"));
-    m_pm->form()->setAmount(QStringLiteral("1234"));
-    m_pm->form()->setDecimalAmount(QStringLiteral("50"));
+    typeNewHotel();
     m_pm->doSave();
     QTRY_VERIFY(m_app->alert()->isOpen());
     m_app->alert()->doOK();
