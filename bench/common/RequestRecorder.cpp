@@ -46,8 +46,16 @@ QNetworkReply* RequestRecorder::createRequest(Operation op, const QNetworkReques
         copy->open(QIODevice::ReadOnly);
         body = copy;
     }
+    r.sentUs = nowUs();
     m_requests.append(r);
     QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, body);
+    const qsizetype index = m_requests.size() - 1;
+    const QElapsedTimer clock = m_clock;
+    connect(reply, &QNetworkReply::finished, this, [this, index, clock] {
+        // Only while the list is the one this request went into.
+        if (index < m_requests.size() && m_clock == clock)
+            m_requests[index].finishedUs = nowUs();
+    });
     if (body != outgoingData)
         body->setParent(reply);
     return reply;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QNetworkAccessManager>
 
@@ -11,6 +12,9 @@ struct RecordedRequest {
     QByteArray host; // the Host header, e.g. "demo.localhost:8080"
     QByteArray contentType;
     QByteArray body;
+    // Microseconds since the recorder was cleared: when the app sent it and when its answer ended.
+    qint64 sentUs = -1;
+    qint64 finishedUs = -1;
 };
 
 // A network access manager that notes every request the app sends through it, in order, and then
@@ -22,11 +26,18 @@ public:
     using QNetworkAccessManager::QNetworkAccessManager;
 
     [[nodiscard]] const QList<RecordedRequest>& requests() const { return m_requests; }
-    void clear() { m_requests.clear(); }
+    void clear()
+    {
+        m_requests.clear();
+        m_clock.start();
+    }
+    // Microseconds since the last clear().
+    [[nodiscard]] qint64 nowUs() const { return m_clock.isValid() ? m_clock.nsecsElapsed() / 1000 : -1; }
 
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override;
 
 private:
     QList<RecordedRequest> m_requests;
+    QElapsedTimer m_clock;
 };

@@ -2,6 +2,7 @@
 
 #include "DrawnFrame.h"
 #include "ReplayClient.h"
+#include "RoadTrace.h"
 #include "ServerThread.h"
 #include "Spread.h"
 #include "startup/AppStartup.h"
@@ -62,6 +63,8 @@ int main(int argc, char* argv[])
         spinUntil([&] { return DrawnFrame::shownView(window) == QLatin1String("Mobile_LoginView"); });
         spinUntil([] { return false; }, 1600);
         network.clear();
+        RoadTrace trace(window, network);
+        trace.start();
         DrawnFrame::Stamp stamp(window);
         stamp.start([&] { return homeDrawn(window, vm); });
         if (!signInToHome(vm, QStringLiteral("sam")) || !spinUntil([&] { return stamp.done(); }, 5000)) {
@@ -70,6 +73,7 @@ int main(int argc, char* argv[])
         }
         const QList<RecordedRequest> road = network.requests();
         requestCount = road.size();
+        trace.print("home", i, stamp.elapsedUs());
         const ReplayResult r = replay.replay(road);
         if (!r.ok) {
             std::printf("replay failed: %s\n", qPrintable(r.error));

@@ -2,6 +2,7 @@
 #include "BenchWindow.h"
 
 #include "DrawnFrame.h"
+#include "RoadTrace.h"
 #include "Spread.h"
 #include "manager/SetTimesheetStatusView.h"
 #include "startup/AppStartup.h"
@@ -61,6 +62,7 @@ std::optional<Arm> runArm(int extraTimesheets, int runs)
     if (!list)
         return std::nullopt;
     DrawnFrame::Stamp stamp(window);
+    RoadTrace trace(window, network);
     qint64 firstFrameUs = -1;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         if (firstFrameUs < 0)
@@ -84,6 +86,7 @@ std::optional<Arm> runArm(int extraTimesheets, int runs)
             return std::nullopt;
         }
         network.clear();
+        trace.start();
         stamp.start([&] {
             return DrawnFrame::shownView(window) == QLatin1String("MainManagerApplication") && !app.isBusy()
                 && list->statusTitle() == wanted && list->viewState() == MainManagerApplication::StateMain
@@ -96,6 +99,7 @@ std::optional<Arm> runArm(int extraTimesheets, int runs)
             return std::nullopt;
         }
         rows = list->timesheetsModel()->rowCount();
+        trace.print("list", i, stamp.elapsedUs());
 
         // The road's own requests (statuses, then the list) after a sign-in of the replay's own session.
         QList<RecordedRequest> road { managerSignIn(port) };

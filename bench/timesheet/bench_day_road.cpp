@@ -1,6 +1,7 @@
 #include "DemoServer.h"
 #include "DrawnFrame.h"
 #include "ReplayClient.h"
+#include "RoadTrace.h"
 #include "ServerThread.h"
 #include "Spread.h"
 #include "assignments/SelectAssignmentPM.h"
@@ -109,6 +110,7 @@ int main(int argc, char* argv[])
         return 1;
     QQuickWindow* window = mainWindow(engine);
     DrawnFrame::Stamp stamp(window);
+    RoadTrace trace(window, network);
 
     // Taylor's Reception: typed In/Out blocks.
     spinUntil([&] { return DrawnFrame::shownView(window) == QLatin1String("Mobile_LoginView") && !app.isBusy(); });
@@ -146,6 +148,7 @@ int main(int argc, char* argv[])
         // nested loop here runs no deferred deletes, which the next road then paid for.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         network.clear();
+        trace.start();
         TimesheetDayDetailPM* day = nullptr;
         stamp.start([&] {
             day = app.viewStack()->presenterOf<TimesheetDayDetailPM>(3);
@@ -160,6 +163,7 @@ int main(int argc, char* argv[])
         if (i >= 0)
             openApp.append(stamp.elapsedUs());
         openCount = network.requests().size();
+        trace.print("day", i, stamp.elapsedUs());
         if (!replayRoad(replay, app, network.requests(), openPeer))
             return 1;
         if (i < 0)
@@ -174,6 +178,7 @@ int main(int argc, char* argv[])
         spinUntil([] { return false; }, 100);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         network.clear();
+        trace.start();
         stamp.start([&] {
             return !app.isBusy() && day->currentState() == QLatin1String("detail") && !day->dp().isEmpty()
                 && day->dp().first().childText(QStringLiteral("checkout")) == wanted && network.requests().size() >= 3
@@ -187,6 +192,7 @@ int main(int argc, char* argv[])
         if (i >= 0)
             saveApp.append(stamp.elapsedUs());
         saveCount = network.requests().size();
+        trace.print("save", i, stamp.elapsedUs());
         if (!replayRoad(replay, app, network.requests(), savePeer))
             return 1;
         if (i < 0)
