@@ -5,6 +5,7 @@
 #include "RoadTrace.h"
 #include "Spread.h"
 #include "manager/SetTimesheetStatusView.h"
+#include "net/RequestClient.h"
 #include "startup/AppStartup.h"
 
 #include <QGuiApplication>
@@ -69,6 +70,13 @@ std::optional<Arm> runArm(int extraTimesheets, int runs)
             firstFrameUs = stamp.nowUs();
     }, Qt::DirectConnection);
 
+    // With the trace: when the main thread hears that each request has left.
+    QList<qint64> leftUs;
+    if (qEnvironmentVariableIsSet("VORNIX_BENCH_TRACE"))
+        QObject::connect(app.requests(), &RequestClient::sendingChanged, window, [&] {
+            if (!app.requests()->sending())
+                leftUs.append(network.nowUs());
+        });
     ReplayClient replay(QHostAddress::LocalHost, port);
     QList<qint64> ours, frames, peer;
     int rows = 0;
@@ -86,6 +94,7 @@ std::optional<Arm> runArm(int extraTimesheets, int runs)
             return std::nullopt;
         }
         network.clear();
+        leftUs.clear();
         trace.start();
         stamp.start([&] {
             return DrawnFrame::shownView(window) == QLatin1String("MainManagerApplication") && !app.isBusy()
@@ -108,6 +117,11 @@ std::optional<Arm> runArm(int extraTimesheets, int runs)
         if (!r.ok || r.requestUs.size() != 3 || !r.answers.last().contains("<errorStatus>okay</errorStatus>")) {
             std::printf("the replay failed or was refused (%d requests)\n", int(r.requestUs.size()));
             return std::nullopt;
+        }
+        if (qEnvironmentVariableIsSet("VORNIX_BENCH_TRACE")) {
+            for (const qint64 at : std::as_const(leftUs))
+                std::printf("  %6.1f ms request left\n", at / 1000.0);
+            std::printf("  replay %.1f + %.1f ms\n", r.requestUs.at(1) / 1000.0, r.requestUs.at(2) / 1000.0);
         }
         if (i < 0)
             continue;

@@ -29,11 +29,12 @@ Item {
         if (built) {
             stack.push(built, { presenter: presenter, viewData: data, viewName: view }, operation);
             shell.handedOver.push(built);
+            App.viewStack.setViewItem(presenter, built);
             return;
         }
         const prepared = shell.preparedViews[view];
         const source = prepared && prepared.status === Component.Ready ? prepared : App.viewSource(view);
-        stack.push(source, { presenter: presenter, viewData: data, viewName: view }, operation);
+        App.viewStack.setViewItem(presenter, stack.push(source, { presenter: presenter, viewData: data, viewName: view }, operation));
     }
 
     function showPendingChanges() {

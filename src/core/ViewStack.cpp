@@ -3,6 +3,8 @@
 #include "TapGuard.h"
 #include "ViewPresenter.h"
 
+#include <QTimer>
+
 ViewStack::ViewStack(QObject* parent)
     : QObject(parent)
     , m_tapGuard(new TapGuard(this))
@@ -30,7 +32,7 @@ void ViewStack::push(const QString& view, const QVariant& data, const QString& t
     }
     announce();
     m_tapGuard->noteChange();
-    m_entries.append({ view, data, presenter });
+    m_entries.append({ view, data, presenter, {} });
     emit depthChanged();
     // The presenter is activated before its view is told of, so the first requests it sends are on
     // their way while the view is built. A push or pop from inside the activation announces this
@@ -107,10 +109,25 @@ QObject* ViewStack::presenterAt(int index) const
 
 ViewPresenter* ViewStack::topPresenter() const { return m_entries.isEmpty() ? nullptr : m_entries.last().presenter.data(); }
 
+void ViewStack::setViewItem(QObject* presenter, QObject* item)
+{
+    for (Entry& e : m_entries) {
+        if (presenter && e.presenter == presenter)
+            e.item = item;
+    }
+}
+
 void ViewStack::removeTop()
 {
     const Entry entry = m_entries.takeLast();
-    if (entry.presenter)
+    if (!entry.presenter)
+        return;
+    // A view that has left does no more timed work (a clock, a re-synchronisation).
+    for (QTimer* timer : entry.presenter->findChildren<QTimer*>())
+        timer->stop();
+    if (entry.item)
+        connect(entry.item, &QObject::destroyed, entry.presenter, &QObject::deleteLater);
+    else
         entry.presenter->deleteLater();
 }
 

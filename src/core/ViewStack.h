@@ -51,6 +51,10 @@ public:
     // Removes the top view (never the first) and hands returnValue to the view below.
     Q_INVOKABLE void pop(const QVariant& returnValue = {}, const QString& transition = SlideRight);
     Q_INVOKABLE void popToFirst();
+    // The item that shows the presenter of an entry. A popped presenter then lives until that item
+    // is gone, so a view sliding out keeps its content, and deleting it is not in the way of the
+    // requests the view below has just sent. Without an item it is deleted once the pop is done.
+    Q_INVOKABLE void setViewItem(QObject* presenter, QObject* item);
     // The device's Back key: the top presenter decides, otherwise the top view is popped.
     Q_INVOKABLE void back();
 
@@ -82,6 +86,7 @@ private:
         QString view;
         QVariant data;
         QPointer<ViewPresenter> presenter;
+        QPointer<QObject> item;
     };
     struct Announcement {
         QString view;

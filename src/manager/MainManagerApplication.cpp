@@ -42,8 +42,9 @@ void MainManagerApplication::onActivated(const std::optional<QVariant>& returned
         const XmlRecord status = value.value<XmlRecord>();
         if (!status.isNull()) {
             m_selectedStatus = status;
-            emit changed();
+            // The request first: the view's bindings run while it is on its way.
             getTimesheetStatus();
+            emit changed();
         }
     } else if (value.typeId() == QMetaType::QString && value.toString() == AppConstants::ANSWER_ACCEPT) {
         approveSelectedTimesheets();
@@ -208,8 +209,8 @@ void MainManagerApplication::handleStatuses(const ServerAnswer& answer)
     // A status chosen earlier stays the very record it was.
     if (m_selectedStatus.isNull())
         m_selectedStatus = m_timesheetStatuses.first();
-    emit changed();
     getTimesheetByStatus();
+    emit changed();
 }
 
 void MainManagerApplication::handleTimesheetList(const ServerAnswer& answer)

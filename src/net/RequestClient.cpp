@@ -138,6 +138,8 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
         qint64 size = 0;
         bool tooLarge = false;
         bool timedOut = false;
+        // Inside send(): an end heard now is handled from the event loop, as every other one.
+        bool starting = true;
         // Checked before taking, so what is held never passes the cap.
         void take(QNetworkReply* reply, qint64 cap)
         {
@@ -205,7 +207,7 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
         }
     });
     ++m_inFlight;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, state, url, done, guard, hadContext, cap] {
+    auto onFinished = [this, reply, state, url, done, guard, hadContext, cap] {
         // Counted down once the handler has run, so a request it starts overlaps this one.
         const QPointer<RequestClient> self(this);
         const auto landed = qScopeGuard([self] {
@@ -230,7 +232,18 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
         } else {
             done(returned, std::nullopt);
         }
+    };
+    connect(reply, &QNetworkReply::finished, this, [this, state, onFinished] {
+        if (state->starting)
+            QMetaObject::invokeMethod(this, onFinished, Qt::QueuedConnection);
+        else
+            onFinished();
     });
+    // Qt posts the start of the request (and the size set after it) to this thread's event loop;
+    // they run now, once every handler is connected, rather than after whatever the loop takes
+    // first (a frame can be due), so the request is in Qt's network thread at once.
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    state->starting = false;
     return reply;
 }
 

@@ -7,6 +7,7 @@
 #include "core/ViewStack.h"
 #include "core/VornixMobileApp.h"
 #include "net/RequestClient.h"
+#include "xml/XmlRecord.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -49,6 +50,7 @@ private slots:
     void screenFollowsTheStack();
     void homeBuiltAheadIsHandedOverOnce_data();
     void homeBuiltAheadIsHandedOverOnce();
+    void poppedViewSlidesOutWithItsContent();
 
 private:
     QObject* stackView() const { return m_window->findChild<QObject*>(QStringLiteral("viewStack")); }
@@ -194,6 +196,34 @@ void ShellOrderTest::homeBuiltAheadIsHandedOverOnce()
     // Back on the first view: a fresh one, hidden, for the next sign-in.
     QTRY_COMPARE(homes().size(), 1);
     QVERIFY(!homes().constFirst()->isVisible());
+}
+
+// A popped view keeps its presenter, so its rows, while it slides out; both go once the slide ends.
+void ShellOrderTest::poppedViewSlidesOutWithItsContent()
+{
+    ViewStack* stack = m_app->viewStack();
+    const XmlRecordList statuses = XmlRecord::fromString(QStringLiteral(
+        "<statuses><status><status>submitted</status><title>Submitted</title></status>"
+        "<status><status>approved</status><title>Approved</title></status></statuses>"))
+                                       .all(QStringLiteral("status"));
+    QCOMPARE(statuses.size(), 2);
+    const int below = stack->depth();
+    stack->push(QStringLiteral("SetTimesheetStatusView"), QVariantList { QVariant::fromValue(statuses.first()), QVariant::fromValue(statuses) },
+        ViewStack::NoTransition);
+    QTRY_COMPARE(shownViewAt(below), QStringLiteral("SetTimesheetStatusView"));
+    QPointer<QQuickItem> leaving = shownItemAt(below);
+    QPointer<QQuickItem> rows = leaving->findChild<QQuickItem*>(QStringLiteral("statusList"));
+    QVERIFY(rows);
+    QTRY_COMPARE(rows->property("count").toInt(), 2);
+    QPointer<ViewPresenter> presenter = stack->topPresenter();
+
+    stack->pop({}, ViewStack::SlideRight);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(leaving);
+    QCOMPARE(rows->property("count").toInt(), 2);
+    QVERIFY(presenter);
+    QTRY_VERIFY(leaving.isNull());
+    QTRY_VERIFY(presenter.isNull());
 }
 
 QTEST_MAIN(ShellOrderTest)

@@ -161,6 +161,31 @@ private slots:
         QCOMPARE(stack->presenterOf<RecordingPresenter>(0)->activations.last().value(), QVariant());
     }
 
+    // A popped view slides out with its content: its presenter lives until the item showing it is
+    // gone, its timers stopped; one without an item goes once the pop is done.
+    void poppedPresenterLivesAsLongAsItsItem()
+    {
+        ViewStack* stack = m_app->viewStack();
+        stack->push("Login");
+        stack->push("A");
+        QPointer<ViewPresenter> shown = stack->topPresenter();
+        auto* clock = new QTimer(shown);
+        clock->start(1000);
+        auto* item = new QObject;
+        stack->setViewItem(shown, item);
+        stack->push("B");
+        QPointer<ViewPresenter> bare = stack->topPresenter();
+        stack->pop();
+        stack->pop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(bare.isNull());
+        QVERIFY(!shown.isNull());
+        QVERIFY(!clock->isActive());
+        delete item;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(shown.isNull());
+    }
+
     void viewWithoutPresenterStillCarriesItsData()
     {
         ViewStack* stack = m_app->viewStack();

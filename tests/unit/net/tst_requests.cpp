@@ -308,6 +308,20 @@ private slots:
             QTRY_COMPARE(server.requests().size(), 2);
     }
 
+    // Qt can end a reply as soon as it starts it (here: a scheme it has no backend for); the sender
+    // still hears the fault, from the event loop, never from inside post().
+    void requestEndedAtItsStartStillReachesItsSender()
+    {
+        bool insidePost = true;
+        bool faulted = false;
+        m_app->requests()->post(
+            QUrl("nosuchscheme://demo/php/a.php"), FormFields(), this, [](const ServerAnswer&) {}, RequestClient::Faults::Ignore,
+            [&](const RequestFault&) { faulted = !insidePost; });
+        insidePost = false;
+        QTRY_VERIFY(faulted);
+        QTRY_VERIFY(!m_app->requests()->sending());
+    }
+
     void scriptNames()
     {
         QCOMPARE(ScriptCatalogue::scriptFor("login_user"), QStringLiteral("login.php"));
