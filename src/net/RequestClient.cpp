@@ -3,6 +3,7 @@
 #include "LocalhostNames.h"
 #include "OneShotBody.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
