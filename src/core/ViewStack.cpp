@@ -3,6 +3,8 @@
 #include "TapGuard.h"
 #include "ViewPresenter.h"
 
+#include <algorithm>
+
 ViewStack::ViewStack(QObject* parent)
     : QObject(parent)
     , m_tapGuard(new TapGuard(this))
@@ -89,6 +91,20 @@ void ViewStack::back()
 }
 
 QString ViewStack::currentView() const { return m_entries.isEmpty() ? QString() : m_entries.last().view; }
+
+QString ViewStack::viewToBuildAhead() const
+{
+    for (const AheadRule& rule : m_ahead) {
+        if (rule.onTop.isEmpty() ? depth() == 1 : depth() > 1 && currentView() == rule.onTop)
+            return rule.view;
+    }
+    return {};
+}
+
+bool ViewStack::keepsBuiltAhead(const QString& built, const QString& pushed) const
+{
+    return std::any_of(m_ahead.cbegin(), m_ahead.cend(), [&](const AheadRule& rule) { return rule.view == built && rule.through.contains(pushed); });
+}
 
 QString ViewStack::viewAt(int index) const
 {
