@@ -49,6 +49,7 @@ private slots:
     void screenFollowsTheStack();
     void homeBuiltAheadIsHandedOverOnce_data();
     void homeBuiltAheadIsHandedOverOnce();
+    void dayBuiltAheadWhileTheHomeIsOnTop();
 
 private:
     QObject* stackView() const { return m_window->findChild<QObject*>(QStringLiteral("viewStack")); }
@@ -56,6 +57,7 @@ private:
     QString shownViewAt(int index) const;
     QQuickItem* shownItemAt(int index) const;
     QList<QQuickItem*> homes() const;
+    QList<QQuickItem*> days() const { return m_window->findChildren<QQuickItem*>(QStringLiteral("dayDetailView")); }
 
     QTemporaryDir m_dir;
     TestHttpServer m_server;
@@ -174,6 +176,49 @@ void ShellOrderTest::homeBuiltAheadIsHandedOverOnce()
     QTRY_COMPARE(shownDepth(), 1);
     QTRY_VERIFY(pushed.isNull());
     // Back on the first view: a fresh one, hidden, for the next sign-in.
+    QTRY_COMPARE(homes().size(), 1);
+    QVERIFY(!homes().constFirst()->isVisible());
+}
+
+// With the home on top and settled, a day is built for the next tap on a day row; its push hands
+// that instance over. Another view pushed over the home drops it, and once the home is on top
+// again one is built again; back at the first view the day gives way to the home.
+void ShellOrderTest::dayBuiltAheadWhileTheHomeIsOnTop()
+{
+    ViewStack* stack = m_app->viewStack();
+    for (const QString view : { "MainEmployeeApplication", "TimesheetDayDetail", "Plain" })
+        stack->registerView(view, {});
+    QTRY_COMPARE(homes().size(), 1);
+    QCOMPARE(days().size(), 0);
+    stack->push(QStringLiteral("MainEmployeeApplication"), {}, ViewStack::NoTransition);
+    QTRY_COMPARE(days().size(), 1);
+    QPointer<QQuickItem> ahead = days().constFirst();
+    QVERIFY(!ahead->isVisible());
+
+    stack->push(QStringLiteral("TimesheetDayDetail"));
+    QTRY_COMPARE(shownDepth(), 3);
+    QTRY_VERIFY(!stackView()->property("busy").toBool());
+    QCOMPARE(shownItemAt(2), ahead.data());
+    QVERIFY(ahead->isVisible());
+    QCOMPARE(days().size(), 1);
+
+    stack->pop({}, ViewStack::NoTransition);
+    QTRY_VERIFY(ahead.isNull());
+    QTRY_COMPARE(days().size(), 1);
+    QPointer<QQuickItem> again = days().constFirst();
+    QVERIFY(!again->isVisible());
+
+    stack->push(QStringLiteral("Plain"), {}, ViewStack::NoTransition);
+    QTRY_VERIFY(again.isNull());
+    QCOMPARE(days().size(), 0);
+    stack->pop({}, ViewStack::NoTransition);
+    QTRY_COMPARE(days().size(), 1);
+
+    QPointer<QQuickItem> home = shownItemAt(1);
+    stack->popToFirst();
+    QTRY_COMPARE(shownDepth(), 1);
+    QTRY_VERIFY(home.isNull());
+    QTRY_COMPARE(days().size(), 0);
     QTRY_COMPARE(homes().size(), 1);
     QVERIFY(!homes().constFirst()->isVisible());
 }
