@@ -15,10 +15,17 @@ public:
         : m_network(network)
         , m_on(qEnvironmentVariableIsSet("VORNIX_BENCH_TRACE"))
     {
-        if (m_on)
-            m_frames = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { m_frameUs.append(m_network.nowUs()); }, Qt::DirectConnection);
+        if (!m_on)
+            return;
+        // Polish runs before afterAnimating, so a frame's work is timed from its polish on.
+        m_connections << QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { m_frameStartUs = m_network.nowUs(); }, Qt::DirectConnection);
+        m_connections << QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { m_frameUs.append({ m_frameStartUs, m_network.nowUs() }); }, Qt::DirectConnection);
     }
-    ~RoadTrace() { QObject::disconnect(m_frames); }
+    ~RoadTrace()
+    {
+        for (const QMetaObject::Connection& c : std::as_const(m_connections))
+            QObject::disconnect(c);
+    }
     RoadTrace(const RoadTrace&) = delete;
     RoadTrace& operator=(const RoadTrace&) = delete;
 
@@ -35,14 +42,15 @@ public:
         std::printf("run %d: from %ld.%06ld s, %s drawn at %.1f ms\n", run, long(m_start.tv_sec), long(m_start.tv_nsec / 1000), road, drawnUs / 1000.0);
         for (const RecordedRequest& q : m_network.requests())
             std::printf("  %6.1f - %6.1f ms %s\n", q.sentUs / 1000.0, q.finishedUs / 1000.0, q.path.constData());
-        for (qint64 f : m_frameUs)
-            std::printf("  %6.1f ms frame\n", f / 1000.0);
+        for (const auto& [from, out] : m_frameUs)
+            std::printf("  %6.1f - %6.1f ms frame (scene, drawing and out from its animation step; polish before it)\n", from / 1000.0, out / 1000.0);
     }
 
 private:
     const RequestRecorder& m_network;
     bool m_on;
-    QMetaObject::Connection m_frames;
-    QList<qint64> m_frameUs;
+    QList<QMetaObject::Connection> m_connections;
+    qint64 m_frameStartUs = -1;
+    QList<std::pair<qint64, qint64>> m_frameUs;
     timespec m_start {};
 };

@@ -17,8 +17,11 @@ RowButton {
     signal itemClicked(var item)
     // Its day is open beside the list.
     property bool open: false
+    // Made ahead of its day: shows nothing until the day is set, in the room the day will take.
+    property bool blank: false
 
     implicitHeight: Metrics.rowHeight
+    visible: !blank
     Accessible.name: qsTr("%1, %2 hours").arg(row.timesheetdetailDateFormatted).arg(row.totalHours)
     onClicked: row.itemClicked(row.record)
 

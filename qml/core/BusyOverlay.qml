@@ -12,7 +12,20 @@ Popup {
     anchors.centerIn: parent
     modal: true
     closePolicy: Popup.NoAutoClose
-    visible: App.busy
+    // Follows App.busy once the handler that changed it has returned: the request it guards goes
+    // out first, and a request sent at once from an answer keeps it open rather than closing and
+    // opening it again (each a popup transition and a frame).
+    visible: false
+    function followBusy() {
+        busy.visible = App.busy;
+    }
+    Connections {
+        target: App
+        function onBusyChanged() {
+            Qt.callLater(busy.followBusy);
+        }
+    }
+    Component.onCompleted: busy.followBusy()
     enter: null
     exit: null
     readonly property PopupName accessibleName: PopupName {

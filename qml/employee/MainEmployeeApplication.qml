@@ -220,7 +220,7 @@ ViewBase {
                 y: view.twoPane ? mainClockSlot.height : 0
                 width: parent.width
                 height: view.twoPane ? mainHolder.height - y - (noteBar.visible ? noteBar.height : 0) : implicitHeight
-                implicitHeight: view.state === "showNotes" ? notesPanel.implicitHeight : Math.max(dayList.contentHeight, dayList.count === 0 ? Math.max(96, daysEmpty.implicitHeight + 2 * Metrics.margin) : 0)
+                implicitHeight: view.state === "showNotes" ? notesPanel.implicitHeight : Math.max(dayList.contentHeight, dayRows.count === 0 ? Math.max(96, daysEmpty.implicitHeight + 2 * Metrics.margin) : 0)
 
                 ListView {
                     id: dayList
@@ -231,7 +231,7 @@ ViewBase {
                     readonly property real sightTop: Math.max(0, pageScroller.contentY - phoneContentSlot.y)
                     readonly property real sightBottom: Math.min(parent.height, pageScroller.contentY + pageScroller.height - phoneContentSlot.y)
                     // Without days it is whole, so its empty state is never cut.
-                    readonly property bool whole: view.twoPane || count === 0
+                    readonly property bool whole: view.twoPane || dayRows.count === 0
                     y: whole ? 0 : Math.min(sightTop, Math.max(0, parent.height - Metrics.rowHeight))
                     width: parent.width
                     height: whole ? parent.height : Math.max(Math.min(parent.height, Metrics.rowHeight), sightBottom - y)
@@ -242,12 +242,23 @@ ViewBase {
                     visible: view.state !== "showNotes" && !view.calendarOverDays
                     interactive: view.twoPane
                     clip: true
-                    model: view.pm ? view.pm.timesheetDetail : null
+                    // The rows in sight are made while the home is built ahead, blank, and take
+                    // the period's days in place when its timesheet lands.
+                    model: RowsAheadModel {
+                        id: dayRows
+                        source: view.pm ? view.pm.timesheetDetail : null
+                        roles: ["timesheetdetailId", "timesheetdetailDateFormatted", "totalHours", "record"]
+                        holding: !view.pm || view.pm.tsStatus === ""
+                        // The rows the days take in sight (with the list's cache) before the page scrolls.
+                        heldRows: Math.ceil(Math.max(0, view.twoPane ? dayList.height + dayList.cacheBuffer : pageScroller.height - phoneContentSlot.y + dayList.cacheBuffer) / Metrics.rowHeight)
+                    }
                     ScrollBar.vertical: ScrollBar {
                         visible: view.twoPane
                     }
                     delegate: DayListRow {
                         width: dayList.width
+                        required property bool heldBlank
+                        blank: heldBlank
                         onItemClicked: item => {
                             if (view.pm && view.pm.listenersReady)
                                 view.pm.getTimesheetDate(timesheetdetailId);
@@ -265,7 +276,7 @@ ViewBase {
                         objectName: "daysEmpty"
                         anchors.centerIn: parent
                         width: parent.width - 2 * Metrics.margin
-                        visible: dayList.count === 0 && title !== ""
+                        visible: dayRows.count === 0 && title !== ""
                         title: view.pm ? view.pm.daysEmptyTitle : ""
                         hint: view.pm ? view.pm.daysEmptyHint : ""
                     }

@@ -152,6 +152,20 @@ void ShellOrderTest::homeBuiltAheadIsHandedOverOnce()
     QTRY_COMPARE(homes().size(), 1);
     QPointer<QQuickItem> ahead = homes().constFirst();
     QVERIFY(!ahead->isVisible());
+    // Its day rows in sight are made with it, blank and hidden, for the timesheet to fill.
+    const auto dayRows = [](QQuickItem* home) {
+        auto* list = home ? home->findChild<QQuickItem*>(QStringLiteral("dayList")) : nullptr;
+        auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+        QList<QQuickItem*> rows;
+        for (QQuickItem* row : content ? content->childItems() : QList<QQuickItem*>()) {
+            if (row->property("heldBlank").isValid())
+                rows.append(row);
+        }
+        return rows;
+    };
+    QTRY_VERIFY(dayRows(ahead).size() >= 3);
+    const QList<QQuickItem*> rowsAhead = dayRows(ahead);
+    QVERIFY(std::all_of(rowsAhead.cbegin(), rowsAhead.cend(), [](QQuickItem* row) { return row->property("heldBlank").toBool() && !row->isVisible(); }));
 
     for (const QString& view : before)
         stack->push(view, {}, ViewStack::NoTransition);
@@ -170,6 +184,10 @@ void ShellOrderTest::homeBuiltAheadIsHandedOverOnce()
     QCOMPARE(shown == ahead.data(), !dropped);
     QCOMPARE(homes().size(), 1);
     QCOMPARE(shown->width(), stackView()->property("width").toReal());
+    if (!dropped) { // sized by the stack now, it kept the rows it made
+        const QList<QQuickItem*> rowsNow = dayRows(shown);
+        QVERIFY(std::all_of(rowsAhead.cbegin(), rowsAhead.cend(), [&](QQuickItem* row) { return rowsNow.contains(row); }));
+    }
 
     QPointer<QQuickItem> pushed = shown;
     stack->popToFirst();
