@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <atomic>
@@ -29,13 +31,29 @@ inline bool drawn(const QQuickItem* item, const QQuickItem* view)
     return area.width() > 0 && area.height() > 0;
 }
 
-inline void eachItem(QQuickItem* root, const std::function<void(QQuickItem*)>& fn)
+// Visits root and the items under it until fn returns true; whether it did. The check runs on the
+// interface thread inside the frame it checks, so it must cost the road as little as it can.
+template <typename Fn>
+bool anyItem(QQuickItem* root, const Fn& fn)
 {
     if (!root)
-        return;
-    fn(root);
-    for (QQuickItem* child : root->childItems())
-        eachItem(child, fn);
+        return false;
+    if (fn(root))
+        return true;
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        if (anyItem(child, fn))
+            return true;
+    }
+    return false;
+}
+
+inline void eachItem(QQuickItem* root, const std::function<void(QQuickItem*)>& fn)
+{
+    anyItem(root, [&](QQuickItem* item) {
+        fn(item);
+        return false;
+    });
 }
 
 // A text drawn in the view root that contains needle (any case).
@@ -43,12 +61,12 @@ inline bool textDrawn(QQuickItem* root, const QString& needle)
 {
     if (needle.isEmpty())
         return false;
-    bool found = false;
-    eachItem(root, [&](QQuickItem* item) {
-        if (!found && item->inherits("QQuickText") && item->property("text").toString().contains(needle, Qt::CaseInsensitive) && drawn(item, root))
-            found = true;
+    return anyItem(root, [&](QQuickItem* item) {
+        // Hidden subtrees draw nothing: not worth reading.
+        if (!item->isVisible())
+            return false;
+        return item->inherits("QQuickText") && item->property("text").toString().contains(needle, Qt::CaseInsensitive) && drawn(item, root);
     });
-    return found;
 }
 
 // The drawn delegates of the list views in the view root (the most of any one list).
@@ -67,10 +85,14 @@ inline int rowsDrawn(QQuickItem* root, const QString& listName = QString())
     return most;
 }
 
-// The view the window's StackView shows now.
+// The view the window's StackView shows now. The StackView is looked up once per window: a search of
+// the whole object tree at every frame would be the bench's cost, charged to the road.
 inline QQuickItem* shownViewItem(QQuickWindow* window)
 {
-    QObject* stack = window->findChild<QObject*>(QStringLiteral("viewStack"));
+    static QHash<QQuickWindow*, QPointer<QObject>> stacks;
+    QPointer<QObject>& stack = stacks[window];
+    if (!stack)
+        stack = window->findChild<QObject*>(QStringLiteral("viewStack"));
     return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
 }
 

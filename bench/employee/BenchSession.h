@@ -44,7 +44,8 @@ inline QString writeConfig(const QTemporaryDir& dir, const QUrl& serverBase)
 inline QString writeConfig(const QTemporaryDir& dir, const DemoServer& server) { return writeConfig(dir, server.baseUrl()); }
 
 // Signs in as one employee and waits for the home with its timesheet; gives the home presenter.
-inline MainEmployeePM* signInToHome(VornixMobileApp& app, const QString& user)
+// atPress runs once the form is filled in, just before the press.
+inline MainEmployeePM* signInToHome(VornixMobileApp& app, const QString& user, const std::function<void()>& atPress = {})
 {
     auto* login = app.viewStack()->presenterOf<LoginViewPM>(0);
     if (!login || !spinUntil([&app] { return app.phpPathWithoutCompany() != QLatin1String("/php/") && !app.isBusy(); }))
@@ -52,6 +53,8 @@ inline MainEmployeePM* signInToHome(VornixMobileApp& app, const QString& user)
     login->setCompanyText(QStringLiteral("demo"));
     login->setUsernameText(user);
     login->setPasswordText(QStringLiteral("demo"));
+    if (atPress)
+        atPress();
     login->doLogin();
     MainEmployeePM* pm = nullptr;
     spinUntil([&] {

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+#include <cstdlib>
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
 
@@ -68,6 +69,10 @@ int measureOne(const QSize& size)
     }
     server.kill();
     server.waitForFinished(2000);
+    // BENCH_HOLD_AT_HOME=1 ends the process here without tearing anything down, so a heap profiler
+    // (heaptrack) reports what the home holds as not freed.
+    if (qEnvironmentVariableIsSet("BENCH_HOLD_AT_HOME"))
+        std::_Exit(0);
     return 0;
 }
 }

@@ -62,12 +62,15 @@ int main(int argc, char* argv[])
         // Past the splash, with the login view drawn and its configuration loaded.
         spinUntil([&] { return DrawnFrame::shownView(window) == QLatin1String("Mobile_LoginView"); });
         spinUntil([] { return false; }, 1600);
-        network.clear();
         RoadTrace trace(window, network);
-        trace.start();
         DrawnFrame::Stamp stamp(window);
-        stamp.start([&] { return homeDrawn(window, vm); });
-        if (!signInToHome(vm, QStringLiteral("sam")) || !spinUntil([&] { return stamp.done(); }, 5000)) {
+        // The road starts at the press: the form is filled in before it, as a user types before.
+        const auto press = [&] {
+            network.clear();
+            trace.start();
+            stamp.start([&] { return homeDrawn(window, vm); });
+        };
+        if (!signInToHome(vm, QStringLiteral("sam"), press) || !spinUntil([&] { return stamp.done(); }, 5000)) {
             std::printf("no frame showed the home's period, status and days\n");
             return 1;
         }

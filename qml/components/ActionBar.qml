@@ -20,11 +20,25 @@ ToolBar {
     Item {
         anchors.fill: parent
 
-        Loader {
+        // The back and logout controls are made once with the bar, so a push only shows or hides
+        // them; a view's own contents are loaded in their place.
+        Row {
             id: navigation
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: !bar.view ? null : bar.view.navigationContent ? bar.view.navigationContent : bar.view.showBackButton ? backButton : null
+
+            IconButton {
+                objectName: "backButton"
+                visible: bar.view !== null && !bar.view.navigationContent && bar.view.showBackButton
+                // The same chevron as the period and month arrows.
+                chevron: "left"
+                name: qsTr("Back")
+                onClicked: bar.view.goBack()
+            }
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: bar.view ? bar.view.navigationContent : null
+            }
         }
         // Centred on the bar whatever the two areas hold; a title too long for one line of the
         // title style takes two of a smaller one.
@@ -66,34 +80,23 @@ ToolBar {
             horizontalAlignment: Qt.AlignHCenter
             verticalAlignment: Qt.AlignVCenter
         }
-        Loader {
+        Row {
             id: actions
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: bar.view && bar.view.actionContent ? bar.view.actionContent : logoutButton
-        }
-    }
 
-    Component {
-        id: backButton
-
-        IconButton {
-            objectName: "backButton"
-            // The same chevron as the period and month arrows.
-            chevron: "left"
-            name: qsTr("Back")
-            onClicked: bar.view.goBack()
-        }
-    }
-
-    Component {
-        id: logoutButton
-
-        AppButton {
-            objectName: "logoutButton"
-            kind: "text"
-            text: qsTr("Logout")
-            onClicked: App.doLogOut()
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: bar.view ? bar.view.actionContent : null
+            }
+            AppButton {
+                objectName: "logoutButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !bar.view || !bar.view.actionContent
+                kind: "text"
+                text: qsTr("Logout")
+                onClicked: App.doLogOut()
+            }
         }
     }
 }

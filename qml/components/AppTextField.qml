@@ -24,6 +24,9 @@ TextField {
     }
 
     echoMode: passwordField && !revealed ? TextInput.Password : TextInput.Normal
+    // The platform's mask (U+25CF) is not in the bundled typeface: each typed password would load a
+    // fallback font for it.
+    passwordCharacter: "\u2022"
     font.pixelSize: Metrics.bodyLarge
     color: Theme.textOnSurface
     placeholderTextColor: Theme.textOnSurfaceVariant

@@ -25,7 +25,9 @@ ApplicationWindow {
         objectName: "shell"
         anchors.fill: parent
         active: false
-        sourceComponent: AppShell {}
+        // By its file, not inline: the shell's types and the modules they import are then loaded
+        // when it is made, after the splash's first frame, not before it.
+        source: active ? Qt.resolvedUrl("AppShell.qml") : ""
     }
 
     SplashOverlay {

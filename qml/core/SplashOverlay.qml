@@ -11,8 +11,10 @@ Rectangle {
     Image {
         anchors.fill: parent
         // Decoded at the window's size, and let go once the splash is gone: the 960x1600 picture
-        // held 6 MiB for the app's whole life.
+        // held 6 MiB for the app's whole life. Kept out of the picture cache, which would hold it
+        // (a window's worth of pixels) long after the splash has gone.
         source: splash.visible ? AppConstants.SPLASH_SCREEN_960 : ""
+        cache: false
         sourceSize: Qt.size(Math.ceil(splash.width * Screen.devicePixelRatio), Math.ceil(splash.height * Screen.devicePixelRatio))
         fillMode: Image.PreserveAspectCrop
         asynchronous: true

@@ -3,6 +3,7 @@
 #include "LocalhostNames.h"
 #include "OneShotBody.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -130,6 +131,9 @@ QNetworkReply* RequestClient::send(const QUrl& url, QNetworkRequest request, con
     reply->setReadBufferSize(m_readBufferBytes);
     if (body)
         QMetaObject::invokeMethod(reply, [reply, bytes = m_readBufferBytes] { reply->setReadBufferSize(bytes); }, Qt::QueuedConnection);
+    // That start, and the size after it, run now rather than after whatever the event loop takes
+    // first (a frame can be due): the request is handed to Qt's network thread at once.
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
 
     // Pieces are kept apart and joined once at the end: growing one array would copy it at every
     // doubling and hold two copies at the peak.

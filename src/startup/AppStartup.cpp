@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QResource>
 
 StartupOptions StartupOptions::parse(const QStringList& arguments)
 {
@@ -47,9 +48,20 @@ StartupOptions StartupOptions::parse(const QStringList& arguments)
 }
 
 namespace {
+// Added from memory, not by its resource path: a font added by path is read into a fresh copy by
+// every thread that draws or measures with it (the QML type loader measures the style's fonts), and
+// a stored resource is handed over as it lies in the program, without a copy.
+QByteArray typefaceData()
+{
+    const QResource resource(QStringLiteral(":/Vornix/assets/fonts/Roboto-Medium.ttf"));
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+    return resource.uncompressedData();
+}
+
 void loadTypeface()
 {
-    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/Vornix/assets/fonts/Roboto-Medium.ttf"));
+    const int fontId = QFontDatabase::addApplicationFontFromData(typefaceData());
     const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
     if (families.isEmpty())
         return;
@@ -70,6 +82,9 @@ bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const
     if (options.textScale > 0)
         Appearance::instance()->setTextScale(options.textScale);
     registerViews(app);
+    // Before the style is loaded: Qt Quick Controls take their fonts' family once, when the style
+    // registers, and a typeface added later would never reach a label.
+    loadTypeface();
     // The module's qmldir sits at the resource root of a static build.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Vornix/qml/core/Main.qml")));
@@ -87,7 +102,6 @@ bool startApplication(VornixMobileApp& app, QQmlApplicationEngine& engine, const
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,
         [&app, shell] {
-            loadTypeface();
             if (shell)
                 shell->setProperty("active", true);
             app.startPositionUpdates();

@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <functional>
 
 #include "DesignChecks.h"
 #include "QuickItems.h"
@@ -50,6 +53,7 @@ private slots:
     void enterInPasswordSignsInOneFrameLater();
     void shortScreenSlidesFormForFields();
     void passwordReadsBackMasked();
+    void textsDrawInTheBundledTypeface();
     void rememberMeFollowsALoadedLogin();
     void filledFieldsKeepTheirLabels();
     void landscapeShowsLoginWithoutScrolling();
@@ -326,6 +330,37 @@ void LoginRenderTest::passwordReadsBackMasked()
     QAccessibleInterface* user = QAccessible::queryAccessibleInterface(item(QStringLiteral("email")));
     QTRY_COMPARE(user->text(QAccessible::Value), QStringLiteral("jordan"));
     QVERIFY(!user->state().passwordEdit);
+    m_pm->setPasswordText(QString());
+}
+
+// The style takes its fonts' family once, when it loads: a typeface added after that reached no label,
+// and every text was drawn in the system's fallback font.
+void LoginRenderTest::textsDrawInTheBundledTypeface()
+{
+    showAt(QSize(360, 640));
+    m_pm->setPasswordText(QStringLiteral("s3cret!"));
+    QQuickItem* password = item(QStringLiteral("password"));
+    QTRY_COMPARE(password->property("text").toString(), QStringLiteral("s3cret!"));
+    QList<QQuickItem*> texts;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* i) {
+        if (i->inherits("QQuickText") || i->inherits("QQuickTextInput"))
+            texts.append(i);
+        for (QQuickItem* child : i->childItems())
+            collect(child);
+    };
+    collect(item(QStringLiteral("loginView")));
+    QVERIFY(texts.size() >= 6);
+    for (QQuickItem* text : std::as_const(texts)) {
+        const QFont font = text->property("font").value<QFont>();
+        QVERIFY2(QFontInfo(font).family() == QLatin1String("Roboto"),
+            qPrintable(text->objectName() + QLatin1Char(' ') + text->property("text").toString() + QLatin1String(": ") + QFontInfo(font).family()));
+    }
+    // The mask of a typed password is a glyph of the typeface too, not one borrowed from another font.
+    const QString mask = password->property("passwordCharacter").toString();
+    QCOMPARE(mask.size(), 1);
+    const QRawFont typeface = QRawFont::fromFont(password->property("font").value<QFont>());
+    QCOMPARE(typeface.familyName(), QStringLiteral("Roboto"));
+    QVERIFY(typeface.supportsCharacter(mask.at(0)));
     m_pm->setPasswordText(QString());
 }
 
