@@ -42,6 +42,7 @@ Item {
         shell.pendingChanges = [];
         for (const change of changes)
             change();
+        Qt.callLater(shell.buildAhead);
     }
 
     function later(change) {
@@ -50,19 +51,36 @@ Item {
             showLater.start();
     }
 
-    // The view the stack expects after the first one, built while the first is on top (the user
-    // types), so its push only sets its presenter: { view, incubator }, or null.
+    // The view the stack expects after the one on top (the home after the login, a day after the
+    // home), built while that one is on top, so its push only sets its presenter: { view, incubator },
+    // or null.
     property var builtAhead: null
     // Instances built ahead and handed to the StackView, which does not destroy what it did not
     // make: once off the stack it gives them back to their holder, and the shell destroys them.
     property var handedOver: []
 
     function buildAhead() {
-        const view = App.viewStack.viewToBuildAhead();
-        if (view === "" || shell.builtAhead || App.viewStack.depth !== 1 || !startedAhead.done)
+        // The screen shows the stack as it is: a push still to be shown takes its instance first.
+        if (shell.pendingChanges.length > 0 || stack.depth !== App.viewStack.depth)
             return;
-        const prepared = shell.preparedViews[view];
-        if (!prepared || prepared.status !== Component.Ready)
+        const view = App.viewStack.viewToBuildAhead();
+        const ahead = shell.builtAhead;
+        if (ahead && ahead.view !== view && !App.viewStack.keepsBuiltAhead(ahead.view, App.viewStack.currentView))
+            shell.dropBuiltAhead();
+        if (view === "" || shell.builtAhead || !startedAhead.done)
+            return;
+        // Past the first view, only once the screen has settled: the road to the view on top and
+        // its slide come first.
+        if (App.viewStack.depth > 1 && (stack.busy || App.busy))
+            return;
+        let prepared = shell.preparedViews[view];
+        if (!prepared) {
+            prepared = Qt.createComponent(App.viewSource(view), Component.Asynchronous);
+            shell.preparedViews[view] = prepared;
+            if (prepared.status === Component.Loading)
+                prepared.statusChanged.connect(() => shell.buildAhead());
+        }
+        if (prepared.status !== Component.Ready)
             return;
         const incubator = prepared.incubateObject(aheadHolder, { viewName: view, width: stack.width, height: stack.height }, Qt.Asynchronous);
         if (incubator)
@@ -75,7 +93,7 @@ Item {
         if (!ahead)
             return null;
         if (ahead.view !== view) {
-            if (!App.viewStack.keepsBuiltAhead(view))
+            if (!App.viewStack.keepsBuiltAhead(ahead.view, view))
                 shell.dropBuiltAhead();
             return null;
         }
@@ -131,7 +149,13 @@ Item {
     Connections {
         target: App.viewStack
         function onDepthChanged() {
-            if (App.viewStack.depth === 1)
+            Qt.callLater(shell.buildAhead);
+        }
+    }
+    Connections {
+        target: App
+        function onBusyChanged() {
+            if (!App.busy)
                 Qt.callLater(shell.buildAhead);
         }
     }
@@ -226,7 +250,11 @@ Item {
                 popExit: Transition {
                     XAnimator { from: 0; to: shell.slideDirection * stack.width; duration: 250; easing.type: Easing.OutCubic }
                 }
-                onBusyChanged: shell.arrangePanes()
+                onBusyChanged: {
+                    shell.arrangePanes();
+                    if (!busy)
+                        Qt.callLater(shell.buildAhead);
+                }
             }
         }
     }

@@ -1,11 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Vornix
 
 // One time block in the day's list: its text, a mark when it has a note, note and delete controls, an arrow.
-ItemDelegate {
+// Plain items, its two controls too: the rows are made while the day's first request is out, and its
+// answer waits for them.
+RowButton {
     id: row
 
     required property int index
@@ -18,13 +19,11 @@ ItemDelegate {
 
     objectName: "timeBlockRow" + index
     implicitHeight: Math.max(Metrics.grown(70), rowLabel.implicitHeight + 16)
-    leftPadding: 16
-    rightPadding: 8
-    Accessible.role: Accessible.Button
     Accessible.name: (row.rowText !== "" ? row.rowText.replace("\n", " ") : qsTr("Time block")) + (row.hasNote ? qsTr(", has a note") : "")
     onClicked: row.editClicked(row.index)
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: row.down ? Theme.cardPressed : Theme.card
         Rectangle {
             anchors.bottom: parent.bottom
@@ -34,54 +33,75 @@ ItemDelegate {
         }
     }
 
-    contentItem: Item {
-        Label {
-            id: rowLabel
-            objectName: "rowText"
-            anchors.left: parent.left
-            anchors.right: deleteButton.left
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.rowText !== "" ? row.rowText : qsTr("Time block")
-            font.pixelSize: Metrics.bodyLarge
-            wrapMode: Text.Wrap
-            color: Theme.textOnSurface
+    // A round touch target of the row that presses only itself: its pressed layer, and a name.
+    component RowControl: RowButton {
+        id: control
+        property string name
+        width: Metrics.touchTarget
+        height: Metrics.touchTarget
+        anchors.verticalCenter: parent.verticalCenter
+        Accessible.name: name
+        Rectangle {
+            anchors.centerIn: parent
+            width: 40
+            height: 40
+            radius: 20
+            color: control.down ? Theme.pressedLayer : "transparent"
         }
-        // The delete stays apart from the chevron: the note control sits between them.
-        IconButton {
-            id: deleteButton
-            objectName: "deleteButton"
-            anchors.right: noteButton.left
-            anchors.rightMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
-            width: row.canDelete ? implicitWidth : 0
-            visible: row.canDelete
-            glyph: "\u2715"
-            destructive: true
-            name: qsTr("Delete time block")
-            onClicked: row.deleteClicked(row.index)
-        }
-        IconButton {
-            id: noteButton
-            objectName: "noteButton"
-            anchors.right: arrow.left
-            anchors.rightMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
-            name: qsTr("Block note")
-            onClicked: row.noteClicked(row.index)
+    }
 
-            NoteIcon {
-                id: noteMark
-                objectName: "noteMark"
-                anchors.centerIn: parent
-                filled: row.hasNote
-                color: row.hasNote ? Theme.primary : Theme.textOnSurfaceVariant
-            }
+    Label {
+        id: rowLabel
+        objectName: "rowText"
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.right: deleteButton.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.rowText !== "" ? row.rowText : qsTr("Time block")
+        font.pixelSize: Metrics.bodyLarge
+        font.weight: Font.Medium
+        wrapMode: Text.Wrap
+        color: Theme.textOnSurface
+    }
+    // The delete stays apart from the chevron: the note control sits between them.
+    RowControl {
+        id: deleteButton
+        objectName: "deleteButton"
+        anchors.right: noteButton.left
+        anchors.rightMargin: 4
+        width: row.canDelete ? Metrics.touchTarget : 0
+        visible: row.canDelete
+        name: qsTr("Delete time block")
+        onClicked: row.deleteClicked(row.index)
+        Label {
+            anchors.centerIn: parent
+            text: "\u2715"
+            color: Theme.error
+            font.pixelSize: Metrics.titleLarge
+            Accessible.ignored: true
         }
-        Chevron {
-            id: arrow
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+    }
+    RowControl {
+        id: noteButton
+        objectName: "noteButton"
+        anchors.right: arrow.left
+        anchors.rightMargin: 4
+        name: qsTr("Block note")
+        onClicked: row.noteClicked(row.index)
+
+        NoteIcon {
+            id: noteMark
+            objectName: "noteMark"
+            anchors.centerIn: parent
+            filled: row.hasNote
+            color: row.hasNote ? Theme.primary : Theme.textOnSurfaceVariant
         }
+    }
+    Chevron {
+        id: arrow
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
     }
 }

@@ -4,6 +4,7 @@
 #include "ViewPresenter.h"
 
 #include <QTimer>
+#include <algorithm>
 
 ViewStack::ViewStack(QObject* parent)
     : QObject(parent)
@@ -91,6 +92,20 @@ void ViewStack::back()
 }
 
 QString ViewStack::currentView() const { return m_entries.isEmpty() ? QString() : m_entries.last().view; }
+
+QString ViewStack::viewToBuildAhead() const
+{
+    for (const AheadRule& rule : m_ahead) {
+        if (rule.onTop.isEmpty() ? depth() == 1 : depth() > 1 && currentView() == rule.onTop)
+            return rule.view;
+    }
+    return {};
+}
+
+bool ViewStack::keepsBuiltAhead(const QString& built, const QString& pushed) const
+{
+    return std::any_of(m_ahead.cbegin(), m_ahead.cend(), [&](const AheadRule& rule) { return rule.view == built && rule.through.contains(pushed); });
+}
 
 QString ViewStack::viewAt(int index) const
 {

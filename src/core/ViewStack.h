@@ -35,17 +35,18 @@ public:
     // QML while the app waits for the user, so pushing one only builds its items.
     void prepareAhead(const QStringList& views) { m_prepared += views; }
     Q_INVOKABLE [[nodiscard]] QStringList viewsToPrepare() const { return m_prepared; }
-    // The view likely pushed after the first one (the employee's home): while the first view is on
-    // top, the shell builds an instance of it to hand over at its push. The instance stays built
-    // through pushes of the views named (the assignment list leads to the home); any other push
-    // drops it.
-    void buildAhead(const QString& view, const QStringList& through)
+    // A view likely pushed next: while `onTop` is on top (empty: the first view), the shell builds
+    // an instance of it to hand over at its push (the employee's home after the login, a day after
+    // the home). The instance stays built through pushes of the views named in `through` (the
+    // assignment list leads to the home); any other push drops it.
+    void buildAhead(const QString& view, const QStringList& through, const QString& onTop = {})
     {
-        m_ahead = view;
-        m_aheadThrough = through;
+        m_ahead.append({ view, through, onTop });
     }
-    Q_INVOKABLE [[nodiscard]] QString viewToBuildAhead() const { return m_ahead; }
-    Q_INVOKABLE [[nodiscard]] bool keepsBuiltAhead(const QString& pushed) const { return m_aheadThrough.contains(pushed); }
+    // The view to build ahead under the current top view, or "".
+    Q_INVOKABLE [[nodiscard]] QString viewToBuildAhead() const;
+    // An instance of `built` made ahead stays through a push of `pushed`.
+    Q_INVOKABLE [[nodiscard]] bool keepsBuiltAhead(const QString& built, const QString& pushed) const;
 
     Q_INVOKABLE void push(const QString& view, const QVariant& data = {}, const QString& transition = SlideLeft);
     // Removes the top view (never the first) and hands returnValue to the view below.
@@ -103,8 +104,12 @@ private:
     QList<Entry> m_entries;
     QHash<QString, Factory> m_factories;
     QStringList m_prepared;
-    QString m_ahead;
-    QStringList m_aheadThrough;
+    struct AheadRule {
+        QString view;
+        QStringList through;
+        QString onTop;
+    };
+    QList<AheadRule> m_ahead;
     // A push or pop whose (new) top presenter is being activated, not yet told to the views.
     std::optional<Announcement> m_unannounced;
 };

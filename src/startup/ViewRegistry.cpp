@@ -32,4 +32,5 @@ void registerViews(VornixMobileApp& app)
     app.viewStack()->prepareAhead(
         { QStringLiteral("MainEmployeeApplication"), QStringLiteral("SelectAssignmentView"), QStringLiteral("MainManagerApplication") });
     app.viewStack()->buildAhead(QStringLiteral("MainEmployeeApplication"), { QStringLiteral("SelectAssignmentView") });
+    app.viewStack()->buildAhead(QStringLiteral("TimesheetDayDetail"), {}, QStringLiteral("MainEmployeeApplication"));
 }

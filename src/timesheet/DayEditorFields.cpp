@@ -1,4 +1,5 @@
 // The editor fields of the day screen and the one picker area they share.
+#include "HeldChanges.h"
 #include "TimeBlockListModel.h"
 #include "TimeBlocks.h"
 #include "TimesheetDayDetailPM.h"
@@ -50,7 +51,7 @@ void TimesheetDayDetailPM::clearPickers()
     m_pickerList = nullptr;
     m_pickerListRole.clear();
     m_pickerListRow = -1;
-    emit changed();
+    m_changes->changed();
 }
 
 void TimesheetDayDetailPM::programmaticallySetHightlight()
@@ -124,7 +125,7 @@ void TimesheetDayDetailPM::touchField(const QString& field)
         m_show = Picker::None;
         m_pickerCaption.clear();
     }
-    emit changed();
+    m_changes->changed();
     emit pickerLoaded();
 }
 
@@ -196,6 +197,7 @@ void TimesheetDayDetailPM::listChosen(int row)
 
 void TimesheetDayDetailPM::doOk()
 {
+    HeldChanges::Scope held(*m_changes);
     doSetTimeSimple();
     clearPickers();
     m_doAdd = false;
@@ -203,6 +205,7 @@ void TimesheetDayDetailPM::doOk()
 
 void TimesheetDayDetailPM::doCancel()
 {
+    HeldChanges::Scope held(*m_changes);
     m_doAdd = false;
     m_placeTypedOnOk = false;
     if (m_simpleEntry || m_dp->blocks().isEmpty()) {

@@ -1,5 +1,6 @@
 #include "TimesheetDayDetailPM.h"
 
+#include "HeldChanges.h"
 #include "TimeBlockListModel.h"
 #include "TimeBlocks.h"
 #include "TimesheetRequests.h"
@@ -16,6 +17,7 @@
 TimesheetDayDetailPM::TimesheetDayDetailPM(VornixMobileApp& app, QObject* parent)
     : ViewPresenter(parent)
     , m_app(app)
+    , m_changes(new HeldChanges(app.requests(), [this] { emit changed(); }, this))
     , m_dp(new TimeBlockListModel(this))
     , m_hourTypes(new ElementListModel({ QStringLiteral("id"), QStringLiteral("type") }, this))
 {
@@ -52,6 +54,7 @@ void TimesheetDayDetailPM::onActivated(const std::optional<QVariant>& returned)
 
 void TimesheetDayDetailPM::onViewAdd(const QVariantList& inputs)
 {
+    HeldChanges::Scope held(*m_changes);
     m_userDataObj = inputs.value(0).value<XmlRecord>();
     m_selectedAssignment = inputs.value(1).value<XmlRecord>();
     m_assignmentEntry = inputs.value(2).toString();
@@ -67,7 +70,7 @@ void TimesheetDayDetailPM::onViewAdd(const QVariantList& inputs)
     chooseFirstScreen();
     if (m_canEdit)
         programmaticallySetHightlight();
-    emit changed();
+    m_changes->changed();
 
     if (TimeBlocks::isBasic(m_assignmentEntry))
         getBasicTimesheetData(m_timesheetDataObj.childText(QStringLiteral("timesheetid")));
@@ -117,7 +120,7 @@ void TimesheetDayDetailPM::rebuildList()
     m_hoursWorked = TimeBlocks::totalText(m_totalMinutes);
     m_editLbl = m_timesheet.childText(QStringLiteral("timesheetdateFormatted"));
     m_canAdd = m_canEdit && (visible.isEmpty() || !m_simpleEntry) && (!isClockEntry() || blockEditable());
-    emit changed();
+    m_changes->changed();
 }
 
 void TimesheetDayDetailPM::setState(const QString& state)
@@ -126,7 +129,7 @@ void TimesheetDayDetailPM::setState(const QString& state)
         return;
     m_currentState = state;
     viewStateChanged();
-    emit changed();
+    m_changes->changed();
 }
 
 void TimesheetDayDetailPM::closeScreen()
@@ -212,6 +215,7 @@ void TimesheetDayDetailPM::rereadDay()
 
 void TimesheetDayDetailPM::handleAssignmentInfo(const ServerAnswer& answer)
 {
+    HeldChanges::Scope held(*m_changes);
     const bool opening = std::exchange(m_pending, Pending::None) == Pending::Opening;
     if (opening) {
         m_firstLoad = false;
@@ -219,7 +223,7 @@ void TimesheetDayDetailPM::handleAssignmentInfo(const ServerAnswer& answer)
             return;
         const int step = answer.root.pathText(QStringLiteral("assignment/assignmentStepIncrement")).toInt();
         m_timeStepIncrement = step > 0 ? step : 1;
-        emit changed();
+        m_changes->changed();
         return;
     }
     if (!ResponseEnvelope::accept(m_app, answer))
@@ -246,6 +250,7 @@ void TimesheetDayDetailPM::showReloadedList()
 
 void TimesheetDayDetailPM::handleSave(const ServerAnswer& answer)
 {
+    HeldChanges::Scope held(*m_changes);
     m_pending = Pending::None;
     // Whatever the answer, the deletion has been asked for once.
     m_deleteTimeBlock = false;
@@ -261,6 +266,7 @@ void TimesheetDayDetailPM::handleSave(const ServerAnswer& answer)
 
 void TimesheetDayDetailPM::handleTimesheetDay(const ServerAnswer& answer)
 {
+    HeldChanges::Scope held(*m_changes);
     m_pending = Pending::None;
     const bool afterRefusal = std::exchange(m_reloadAfterRefusal, false);
     const bool afterFault = std::exchange(m_reloadAfterSaveFault, false);
@@ -289,5 +295,5 @@ void TimesheetDayDetailPM::handleBasicTimesheetData(const ServerAnswer& answer)
         std::tie(m_basic.doubletimeHours, m_basic.doubletimeMinutes) = TimeBlocks::splitBasic(day.childText(QStringLiteral("doubletime")));
         break;
     }
-    emit changed();
+    m_changes->changed();
 }

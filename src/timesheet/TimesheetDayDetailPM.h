@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QtQml/qqmlregistration.h>
 
+class HeldChanges;
 class TimeBlockListModel;
 class VornixMobileApp;
 
@@ -207,6 +208,8 @@ private:
     [[nodiscard]] QString dayId() const { return m_timesheet.childText(QStringLiteral("timesheetdetailsid")); }
 
     VornixMobileApp& m_app;
+    // One notice per handled answer or action, told once the request it sent has left.
+    HeldChanges* m_changes;
     Pending m_pending = Pending::None;
 
     XmlRecord m_userDataObj;

@@ -1,4 +1,5 @@
 // Editing a day: the block being edited, new blocks, deletion, notes and the save.
+#include "HeldChanges.h"
 #include "TimeBlockListModel.h"
 #include "TimeBlocks.h"
 #include "TimesheetDayDetailPM.h"
@@ -45,7 +46,7 @@ void TimesheetDayDetailPM::doEditTime(const XmlRecord& block)
         m_selectedHoursTypeName = type.childText(QStringLiteral("type"));
         selectProjectsOf(block);
     }
-    emit changed();
+    m_changes->changed();
 }
 
 void TimesheetDayDetailPM::selectProjectsOf(const XmlRecord& block)
@@ -209,6 +210,7 @@ void TimesheetDayDetailPM::doDeleteTime()
 
 void TimesheetDayDetailPM::doSetTimeSimple()
 {
+    HeldChanges::Scope held(*m_changes);
     if (std::exchange(m_placeTypedOnOk, false)) {
         placeTypedBlock();
         m_doAdd = false;
@@ -226,6 +228,7 @@ void TimesheetDayDetailPM::doSetTimeSimple()
 
 void TimesheetDayDetailPM::handleUpdateTimesheetDetail(const XmlRecordList& blocks)
 {
+    HeldChanges::Scope held(*m_changes);
     XmlRecordList list = blocks;
     if (m_deleteTimeBlock && !m_selectedTime.isNull()) {
         m_selectedTime.setChildText(QStringLiteral("deleted"), QStringLiteral("true"));

@@ -2,6 +2,7 @@
 #include "timesheet/TimeBlocks.h"
 #include "timesheet/TimePickerState.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +16,8 @@ private slots:
     void visibleBlocks();
     void rowTexts_data();
     void rowTexts();
+    void rowsChangeInPlace_data();
+    void rowsChangeInPlace();
     void pickerFromTime_data();
     void pickerFromTime();
     void pickerWheels_data();
@@ -117,6 +120,50 @@ void TimeBlocksTest::rowTexts()
                                     .all("hourTypes/hourType");
     const XmlRecord b = XmlRecord::fromString("<block>" + block + "</block>");
     QCOMPARE(TimeBlockListModel::rowText(b, { entry, simple, lunchShown, types }), text);
+}
+
+// A reload keeps the list's row items: rows change in place and only the difference comes or goes,
+// while every row reads the new block's text.
+void TimeBlocksTest::rowsChangeInPlace_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("same count, new times") << QStringList { "1", "2" } << QStringList { "3", "4" };
+    QTest::newRow("one fewer") << QStringList { "1", "2", "3" } << QStringList { "5", "6" };
+    QTest::newRow("one more") << QStringList { "1" } << QStringList { "1", "7" };
+    QTest::newRow("to none") << QStringList { "1", "2" } << QStringList {};
+    QTest::newRow("from none") << QStringList {} << QStringList { "8", "9" };
+}
+
+void TimeBlocksTest::rowsChangeInPlace()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    const auto blocksWith = [](const QStringList& hours) {
+        QString xml;
+        for (const QString& h : hours)
+            xml += blk(h, "0");
+        return blocksOf(xml);
+    };
+    const TimeBlockListModel::Context simpleHours { QStringLiteral("Hours"), true, false, {} };
+    TimeBlockListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setBlocks(blocksWith(before), simpleHours);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy counts(&model, &TimeBlockListModel::countChanged);
+
+    model.setBlocks(blocksWith(after), simpleHours);
+
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(removed.size(), after.size() < before.size() ? 1 : 0);
+    QCOMPARE(inserted.size(), after.size() > before.size() ? 1 : 0);
+    QCOMPARE(counts.size(), after.size() != before.size() ? 1 : 0);
+    QCOMPARE(model.rowCount(), after.size());
+    const int textRole = model.roleNames().key("rowText");
+    for (int i = 0; i < after.size(); ++i)
+        QCOMPARE(model.index(i).data(textRole).toString(), after.at(i) + QStringLiteral(":00 hour(s)"));
 }
 
 void TimeBlocksTest::pickerFromTime_data()

@@ -51,6 +51,7 @@ private slots:
     void homeBuiltAheadIsHandedOverOnce_data();
     void homeBuiltAheadIsHandedOverOnce();
     void poppedViewSlidesOutWithItsContent();
+    void dayBuiltAheadWhileTheHomeIsOnTop();
 
 private:
     QObject* stackView() const { return m_window->findChild<QObject*>(QStringLiteral("viewStack")); }
@@ -58,6 +59,7 @@ private:
     QString shownViewAt(int index) const;
     QQuickItem* shownItemAt(int index) const;
     QList<QQuickItem*> homes() const;
+    QList<QQuickItem*> days() const { return m_window->findChildren<QQuickItem*>(QStringLiteral("dayDetailView")); }
 
     QTemporaryDir m_dir;
     TestHttpServer m_server;
@@ -224,6 +226,49 @@ void ShellOrderTest::poppedViewSlidesOutWithItsContent()
     QVERIFY(presenter);
     QTRY_VERIFY(leaving.isNull());
     QTRY_VERIFY(presenter.isNull());
+}
+
+// With the home on top and settled, a day is built for the next tap on a day row; its push hands
+// that instance over. Another view pushed over the home drops it, and once the home is on top
+// again one is built again; back at the first view the day gives way to the home.
+void ShellOrderTest::dayBuiltAheadWhileTheHomeIsOnTop()
+{
+    ViewStack* stack = m_app->viewStack();
+    for (const QString view : { "MainEmployeeApplication", "TimesheetDayDetail", "Plain" })
+        stack->registerView(view, {});
+    QTRY_COMPARE(homes().size(), 1);
+    QCOMPARE(days().size(), 0);
+    stack->push(QStringLiteral("MainEmployeeApplication"), {}, ViewStack::NoTransition);
+    QTRY_COMPARE(days().size(), 1);
+    QPointer<QQuickItem> ahead = days().constFirst();
+    QVERIFY(!ahead->isVisible());
+
+    stack->push(QStringLiteral("TimesheetDayDetail"));
+    QTRY_COMPARE(shownDepth(), 3);
+    QTRY_VERIFY(!stackView()->property("busy").toBool());
+    QCOMPARE(shownItemAt(2), ahead.data());
+    QVERIFY(ahead->isVisible());
+    QCOMPARE(days().size(), 1);
+
+    stack->pop({}, ViewStack::NoTransition);
+    QTRY_VERIFY(ahead.isNull());
+    QTRY_COMPARE(days().size(), 1);
+    QPointer<QQuickItem> again = days().constFirst();
+    QVERIFY(!again->isVisible());
+
+    stack->push(QStringLiteral("Plain"), {}, ViewStack::NoTransition);
+    QTRY_VERIFY(again.isNull());
+    QCOMPARE(days().size(), 0);
+    stack->pop({}, ViewStack::NoTransition);
+    QTRY_COMPARE(days().size(), 1);
+
+    QPointer<QQuickItem> home = shownItemAt(1);
+    stack->popToFirst();
+    QTRY_COMPARE(shownDepth(), 1);
+    QTRY_VERIFY(home.isNull());
+    QTRY_COMPARE(days().size(), 0);
+    QTRY_COMPARE(homes().size(), 1);
+    QVERIFY(!homes().constFirst()->isVisible());
 }
 
 QTEST_MAIN(ShellOrderTest)
