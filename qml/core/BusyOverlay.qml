@@ -2,57 +2,71 @@ import QtQuick
 import Vornix
 import QtQuick.Controls
 
-// The busy indicator: a modal popup that takes every input while a request is out. It takes the
-// input at once but shows its scrim and spinner only once a request has taken a while: a quick
-// answer neither flashes a spinner nor spends frames (a whole-window repaint each) on the way to
-// the screen it opens.
-Popup {
+// The busy indicator. While a request is out nothing beneath it takes a press or a wheel: at once by
+// a blocker that draws nothing, and once the request has taken a while also by a modal popup with
+// its scrim and spinner. A quick answer neither flashes a spinner nor spends a frame (a
+// whole-window repaint) on a popup that shows nothing; an answer that lands while such a frame is
+// drawn waits for it.
+Item {
     id: busy
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    // Follows App.busy once the handler that changed it has returned: the request it guards goes
-    // out first, and a request sent at once from an answer keeps it open rather than closing and
-    // opening it again (each a popup transition and a frame).
-    visible: false
-    function followBusy() {
-        busy.visible = App.busy;
+    anchors.fill: parent
+
+    // The scrim and spinner are in sight.
+    property bool shown: false
+
+    // Enabling it changes no pixel, so it costs no frame.
+    MouseArea {
+        objectName: "busyBlocker"
+        anchors.fill: parent
+        enabled: App.busy
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        preventStealing: true
+        onWheel: wheel => wheel.accepted = true
+    }
+    Timer {
+        interval: 300
+        running: App.busy && !busy.shown
+        onTriggered: busy.shown = true
+    }
+    // Put away once the handler that closed it has returned: a request sent at once from an answer
+    // keeps it in sight rather than hiding and showing it again.
+    function settle() {
+        if (!App.busy)
+            busy.shown = false;
     }
     Connections {
         target: App
         function onBusyChanged() {
-            Qt.callLater(busy.followBusy);
+            if (!App.busy)
+                Qt.callLater(busy.settle);
         }
     }
-    Component.onCompleted: busy.followBusy()
-    enter: null
-    exit: null
-    readonly property PopupName accessibleName: PopupName {
-        target: busy
-        name: qsTr("Working")
-    }
-    // The scrim and spinner are in sight.
-    property bool shown: false
-    onVisibleChanged: if (!visible) shown = false
-    Timer {
-        interval: 300
-        running: busy.visible && !busy.shown
-        onTriggered: busy.shown = true
-    }
-    background: Item {}
-    Overlay.modal: Rectangle {
-        color: Theme.scrim
-        opacity: busy.shown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 150 } }
-    }
 
-    BusyIndicator {
-        running: busy.shown
+    Popup {
+        id: popup
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: Popup.NoAutoClose
         visible: busy.shown
-        implicitWidth: 64
-        implicitHeight: 64
-        Accessible.role: Accessible.Animation
-        Accessible.name: qsTr("Working")
+        enter: null
+        exit: null
+        readonly property PopupName accessibleName: PopupName {
+            target: popup
+            name: qsTr("Working")
+        }
+        background: Item {}
+        Overlay.modal: Rectangle {
+            color: Theme.scrim
+        }
+
+        BusyIndicator {
+            running: popup.visible
+            implicitWidth: 64
+            implicitHeight: 64
+            Accessible.role: Accessible.Animation
+            Accessible.name: qsTr("Working")
+        }
     }
 }
