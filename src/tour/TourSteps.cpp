@@ -18,7 +18,8 @@ void addShellTourSteps(TourRunner& tour)
     VornixMobileApp& app = tour.app();
     tour.addStep(QStringLiteral("alert"), [&app] { app.alert()->error(QCoreApplication::translate("TourSteps", "This is how the app shows a message."), QCoreApplication::translate("LoginViewPM", "Info")); });
     tour.addAction([&app] { app.alert()->doOK(); });
-    tour.addStep(QStringLiteral("busy"), [&app] { app.showBusyCursor(); }, [] { return true; }, 300);
+    // The scrim and spinner show once a request has been out 300 ms.
+    tour.addStep(QStringLiteral("busy"), [&app] { app.showBusyCursor(); }, [] { return true; }, 500);
     tour.addAction([&app] { app.closeBusyCursor(); });
 }
 }
