@@ -3,8 +3,6 @@
 #include "TimeBlocks.h"
 #include "periods/Utils.h"
 
-#include <algorithm>
-
 namespace {
 enum Role { RecordRole = Qt::UserRole, RowTextRole, HasNoteRole, NoteRole };
 
@@ -16,33 +14,15 @@ QString minutesText(const XmlRecord& b)
 }
 
 TimeBlockListModel::TimeBlockListModel(QObject* parent)
-    : QAbstractListModel(parent)
+    : InPlaceListModel(parent)
 {
 }
 
 void TimeBlockListModel::setBlocks(const XmlRecordList& blocks, const Context& context)
 {
-    // Rows change in place, and only the difference is inserted or removed: the list keeps the row
-    // items it made (a reset would make every row again, on each of a save's three answers).
-    const int oldCount = int(m_blocks.size());
-    const int newCount = int(blocks.size());
-    const int kept = std::min(oldCount, newCount);
+    // A reset would make every row again, on each of a save's three answers.
     m_context = context;
-    if (newCount < oldCount) {
-        beginRemoveRows({}, newCount, oldCount - 1);
-        m_blocks.resize(newCount);
-        endRemoveRows();
-    }
-    for (int i = 0; i < kept; ++i)
-        m_blocks[i] = blocks.at(i);
-    if (kept > 0)
-        emit dataChanged(index(0), index(kept - 1));
-    if (newCount > oldCount) {
-        beginInsertRows({}, oldCount, newCount - 1);
-        m_blocks = blocks;
-        endInsertRows();
-    }
-    if (newCount != oldCount)
+    if (replaceInPlace(m_blocks, blocks))
         emit countChanged();
 }
 

@@ -2,10 +2,10 @@
 
 #include "xml/XmlRecord.h"
 
-#include <QAbstractListModel>
+#include "xml/InPlaceListModel.h"
 
 // The visible blocks of a day for the day screen's list, with the text each row shows.
-class TimeBlockListModel : public QAbstractListModel {
+class TimeBlockListModel : public InPlaceListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:

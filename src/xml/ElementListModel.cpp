@@ -6,7 +6,7 @@ constexpr int FirstChildRole = Qt::UserRole + 1;
 }
 
 ElementListModel::ElementListModel(QStringList childNames, QObject* parent)
-    : QAbstractListModel(parent)
+    : InPlaceListModel(parent)
     , m_childNames(std::move(childNames))
 {
 }
@@ -23,24 +23,7 @@ void ElementListModel::setRecords(const XmlRecordList& records)
 
 void ElementListModel::replaceRecords(const XmlRecordList& records)
 {
-    const int kept = int(std::min(records.size(), m_records.size()));
-    const int oldCount = int(m_records.size());
-    const int newCount = int(records.size());
-    if (newCount < oldCount) {
-        beginRemoveRows({}, newCount, oldCount - 1);
-        m_records.resize(newCount);
-        endRemoveRows();
-    }
-    for (int i = 0; i < kept; ++i)
-        m_records[i] = records.at(i);
-    if (kept > 0)
-        emit dataChanged(index(0), index(kept - 1));
-    if (newCount > oldCount) {
-        beginInsertRows({}, oldCount, newCount - 1);
-        m_records = records;
-        endInsertRows();
-    }
-    if (newCount != oldCount)
+    if (replaceInPlace(m_records, records))
         emit countChanged();
     emit recordsReplaced();
 }

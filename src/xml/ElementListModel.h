@@ -1,12 +1,13 @@
 #pragma once
 
+#include "InPlaceListModel.h"
 #include "XmlRecord.h"
 
 #include <QAbstractListModel>
 #include <QStringList>
 
 // Shows a list of records to QML: one role per child-element name, plus "record" for the record itself.
-class ElementListModel : public QAbstractListModel {
+class ElementListModel : public InPlaceListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
