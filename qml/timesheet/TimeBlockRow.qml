@@ -70,7 +70,7 @@ RowButton {
     // The delete stays apart from the chevron: the note control sits between them.
     RowControl {
         id: deleteButton
-        objectName: "blockDeleteButton"
+        objectName: "deleteButton"
         anchors.right: noteButton.left
         anchors.rightMargin: 4
         width: row.canDelete ? Metrics.touchTarget : 0

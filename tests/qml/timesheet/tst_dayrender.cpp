@@ -60,7 +60,7 @@ void DayRenderTest::rendersEachState_data()
         // 1 Front Desk (simple In/Out, b1 from Monday), 2 Site Security (Clock, not block-editable).
         QTest::newRow(tag + " in/out list") << size << "taylor" << 0 << 0 << "" << "detail"
                                             << QStringList { "dayHeader", "hoursWorked", "addButton", "timeBlockRow0", "timeBlockRow1",
-                                                   "noteButton", "blockDeleteButton", "backButton", "logoutButton" }
+                                                   "noteButton", "deleteButton", "backButton", "logoutButton" }
                                             << QStringList { "blockEditor" } << dark << look.textScale;
         QTest::newRow(tag + " in/out editor") << size << "taylor" << 0 << 0 << "edit" << "inOut"
                                               << QStringList { "editTimeIn", "editTimeOut", "hourTypeInput", "projectInput",
@@ -79,7 +79,7 @@ void DayRenderTest::rendersEachState_data()
                                              << QStringList { "editTimeIn", "workingHour", "projectInput" } << dark << look.textScale;
         QTest::newRow(tag + " clock list") << size << "jordan" << 2 << 1 << "" << "detail"
                                            << QStringList { "dayHeader", "timeBlockRow0", "noteButton" }
-                                           << QStringList { "addButton", "blockDeleteButton" } << dark << look.textScale;
+                                           << QStringList { "addButton", "deleteButton" } << dark << look.textScale;
         QTest::newRow(tag + " clock read-only") << size << "jordan" << 2 << 1 << "edit" << "clocks"
                                                 << QStringList { "readOnlyNotice", "editTimeIn", "editTimeOut", "okButton" }
                                                 << QStringList { "editTime", "editHour", "list" } << dark << look.textScale;
