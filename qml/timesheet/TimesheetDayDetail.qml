@@ -147,9 +147,7 @@ ViewBase {
                     roles: ["rowText", "hasNote"]
                     // Follows the source, so the blocks reach the rows before the blank ones go.
                     holding: source === null
-                    // A day mostly holds one to three blocks; blank rows it does not fill are let
-                    // go in the frame that shows the day, so no more are made than that.
-                    heldRows: Math.min(3, Math.ceil(blockList.height / Metrics.grown(70)))
+                    heldRows: Math.ceil(blockList.height / Metrics.grown(70))
                 }
                 delegate: TimeBlockRow {
                     width: blockList.width
