@@ -13,14 +13,11 @@ RowButton {
     required property string rowText
     required property bool hasNote
     property bool canDelete: false
-    // A row made ahead that has no block yet.
-    property bool blank: false
     signal editClicked(int row)
     signal noteClicked(int row)
     signal deleteClicked(int row)
 
     objectName: "timeBlockRow" + index
-    visible: !blank
     implicitHeight: Math.max(Metrics.grown(70), rowLabel.implicitHeight + 16)
     Accessible.name: (row.rowText !== "" ? row.rowText.replace("\n", " ") : qsTr("Time block")) + (row.hasNote ? qsTr(", has a note") : "")
     onClicked: row.editClicked(row.index)

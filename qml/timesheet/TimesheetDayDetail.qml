@@ -139,20 +139,9 @@ ViewBase {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                // The rows in sight are made blank while the view is built ahead, and take the
-                // day's blocks in place when its presenter is handed over.
-                model: RowsAheadModel {
-                    id: blockRows
-                    source: view.pm ? view.pm.dp : null
-                    roles: ["rowText", "hasNote"]
-                    // Follows the source, so the blocks reach the rows before the blank ones go.
-                    holding: source === null
-                    heldRows: Math.ceil(blockList.height / Metrics.grown(70))
-                }
+                model: view.pm ? view.pm.dp : null
                 delegate: TimeBlockRow {
                     width: blockList.width
-                    required property bool heldBlank
-                    blank: heldBlank
                     canDelete: view.pm !== null && view.pm.canEdit
                     onEditClicked: row => view.pm.doEditRow(row)
                     onNoteClicked: row => view.doShowNote(row)
@@ -162,7 +151,7 @@ ViewBase {
                     objectName: "blocksEmpty"
                     anchors.centerIn: parent
                     width: parent.width - 2 * Metrics.margin
-                    visible: blockRows.count === 0
+                    visible: blockList.count === 0
                     title: view.pm ? view.pm.blocksEmptyTitle : ""
                     hint: view.pm ? view.pm.blocksEmptyHint : ""
                 }

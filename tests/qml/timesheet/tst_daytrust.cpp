@@ -3,7 +3,6 @@
 #include "DayWindowSession.h"
 #include "DemoWindow.h"
 #include "core/TapGuard.h"
-#include "timesheet/TimeBlockListModel.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -21,7 +20,6 @@ private slots:
     void refusedSaveKeepsTheEditor();
     void secondTapOfADoubleTapIsDropped();
     void failedRereadOffersTryAgain();
-    void rowsMadeAheadTakeTheBlocks();
 
 private:
     [[nodiscard]] QPoint centreOf(const QString& name) const;
@@ -188,47 +186,6 @@ void DayTrustTest::failedRereadOffersTryAgain()
     QVERIFY(!s.app->alert()->isOpen());
     QCOMPARE(s.day->currentState(), QStringLiteral("inOut"));
     QCOMPARE(s.day->timeOutText(), QStringLiteral("11:30am"));
-}
-
-// The day screen built ahead under the home holds blank hidden rows; a tap hands it its presenter and
-// the blocks fill those very row items, with no blank row left.
-void DayTrustTest::rowsMadeAheadTakeTheBlocks()
-{
-    s.openHome(QStringLiteral("taylor"), 0);
-    const auto rowsOf = [](QQuickItem* list) {
-        QList<QQuickItem*> rows;
-        auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
-        for (QQuickItem* row : content ? content->childItems() : QList<QQuickItem*>())
-            if (row->objectName().startsWith(QLatin1String("timeBlockRow")))
-                rows.append(row);
-        return rows;
-    };
-    QQuickItem* ahead = nullptr;
-    QTRY_VERIFY(ahead = s.window->findChild<QQuickItem*>(QStringLiteral("dayDetailView")));
-    QQuickItem* list = QuickItems::findItem(ahead, QStringLiteral("blockList"));
-    QTRY_VERIFY(list && rowsOf(list).size() > 1);
-    const QList<QQuickItem*> made = rowsOf(list);
-    for (QQuickItem* row : made)
-        QVERIFY(!row->isVisible() && !row->property("heldBlank").isNull() && row->property("heldBlank").toBool());
-
-    const XmlRecordList days = s.home->timesheetDetail();
-    int withBlocks = 0;
-    while (withBlocks < days.size() - 1 && days.at(withBlocks).childText(QStringLiteral("totalHours")).toDouble() <= 0)
-        ++withBlocks;
-    s.openDay(withBlocks);
-    QCOMPARE(s.topView(), ahead);
-    const int blocks = int(s.day->dp().size());
-    QVERIFY(blocks > 0 && blocks < made.size());
-    QTRY_COMPARE(list->property("count").toInt(), blocks);
-    QTRY_COMPARE(rowsOf(list).size(), blocks);
-    for (QQuickItem* row : rowsOf(list)) {
-        QVERIFY(made.contains(row));
-        QVERIFY(row->isVisible());
-        const TimeBlockListModel* model = s.day->dpModel();
-        const QModelIndex at = model->index(row->property("index").toInt(), 0);
-        QCOMPARE(row->property("rowText").toString(), model->data(at, model->roleNames().key("rowText")).toString());
-    }
-    QVERIFY(!shown(s.item(QStringLiteral("blocksEmpty"))));
 }
 
 QTEST_MAIN(DayTrustTest)
