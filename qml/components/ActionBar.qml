@@ -35,8 +35,10 @@ ToolBar {
                 name: qsTr("Back")
                 onClicked: bar.view.goBack()
             }
+            // An emptied loader keeps its last size: hidden, the row leaves it out.
             Loader {
                 anchors.verticalCenter: parent.verticalCenter
+                visible: item !== null
                 sourceComponent: bar.view ? bar.view.navigationContent : null
             }
         }
@@ -87,6 +89,7 @@ ToolBar {
 
             Loader {
                 anchors.verticalCenter: parent.verticalCenter
+                visible: item !== null
                 sourceComponent: bar.view ? bar.view.actionContent : null
             }
             AppButton {
