@@ -14,15 +14,10 @@ Item {
     // The scrim and spinner are in sight.
     property bool shown: false
 
-    // Enabling it changes no pixel, so it costs no frame.
-    MouseArea {
+    InputBlocker {
         objectName: "busyBlocker"
         anchors.fill: parent
-        enabled: App.busy
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
-        preventStealing: true
-        onWheel: wheel => wheel.accepted = true
+        blocking: App.busy
     }
     Timer {
         interval: 300
