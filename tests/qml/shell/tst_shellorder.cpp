@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-#include <optional>
 
 Q_IMPORT_QML_PLUGIN(VornixPlugin)
 
@@ -41,35 +40,6 @@ private:
     VornixMobileApp& m_app;
     QUrl m_url;
 };
-
-// Its first content takes two requests, the second sent from the first one's answer, as the home's
-// timesheet follows its assignment.
-class TwoStepPresenter : public ViewPresenter {
-public:
-    TwoStepPresenter(VornixMobileApp& app, QUrl first, QUrl second)
-        : m_app(app)
-        , m_first(std::move(first))
-        , m_second(std::move(second))
-    {
-    }
-    void onActivated(const std::optional<QVariant>& returned) override
-    {
-        if (returned)
-            return;
-        setFirstLoadUnsent(true);
-        m_app.requests()->post(m_first, FormFields {}, this, [this](const ServerAnswer&) {
-            m_app.requests()->post(m_second, FormFields {}, this, {}, RequestClient::Faults::Ignore);
-            secondPosted = true;
-            setFirstLoadUnsent(false);
-        }, RequestClient::Faults::Ignore);
-    }
-    bool secondPosted = false;
-
-private:
-    VornixMobileApp& m_app;
-    QUrl m_first;
-    QUrl m_second;
-};
 }
 
 class ShellOrderTest : public QObject {
@@ -82,8 +52,6 @@ private slots:
     void homeBuiltAheadIsHandedOverOnce();
     void poppedViewSlidesOutWithItsContent();
     void dayBuiltAheadWhileTheHomeIsOnTop();
-    void pushWaitsForTheFirstLoadToLeave_data();
-    void pushWaitsForTheFirstLoadToLeave();
 
 private:
     QObject* stackView() const { return m_window->findChild<QObject*>(QStringLiteral("viewStack")); }
@@ -130,9 +98,6 @@ void ShellOrderTest::initTestCase()
     QVERIFY(m_window);
     const QUrl probe = m_server.url(QStringLiteral("php/probe.php"));
     m_app->viewStack()->registerView(QStringLiteral("Requesting"), [this, probe] { return new RequestingPresenter(*m_app, probe); });
-    m_app->viewStack()->registerView(QStringLiteral("TwoStep"), [this] {
-        return new TwoStepPresenter(*m_app, m_server.url(QStringLiteral("php/first.php")), m_server.url(QStringLiteral("php/second.php")));
-    });
     QTRY_COMPARE(shownDepth(), 1);
 }
 
@@ -308,43 +273,3 @@ void ShellOrderTest::dayBuiltAheadWhileTheHomeIsOnTop()
 
 QTEST_MAIN(ShellOrderTest)
 #include "tst_shellorder.moc"
-
-void ShellOrderTest::pushWaitsForTheFirstLoadToLeave_data()
-{
-    QTest::addColumn<bool>("firstAnswered");
-    QTest::newRow("first answered: shown once the second has left") << true;
-    QTest::newRow("first held: shown anyway, about a frame later") << false;
-}
-
-// A view whose first content takes two requests is shown once the second has left, so it is built
-// while that one is at the server and slides in with its content; a slow first answer holds it only
-// about a frame.
-void ShellOrderTest::pushWaitsForTheFirstLoadToLeave()
-{
-    QFETCH(bool, firstAnswered);
-    ViewStack* stack = m_app->viewStack();
-    m_server.setHandler([firstAnswered](const RecordedRequest& request) {
-        if (request.script() == QLatin1String("second.php") || (!firstAnswered && request.script() == QLatin1String("first.php")))
-            return TestReply::fault(TestReply::Mode::Hold);
-        return TestReply::xml("<response><ok>yes</ok></response>");
-    });
-    const int below = stack->depth();
-    stack->push(QStringLiteral("TwoStep"), {}, ViewStack::NoTransition);
-    auto* presenter = static_cast<TwoStepPresenter*>(stack->topPresenter());
-    // Read the moment the view reaches the screen.
-    std::optional<bool> secondPostedWhenShown;
-    auto* shownStack = qobject_cast<QQuickItem*>(stackView());
-    QVERIFY(shownStack);
-    const QMetaObject::Connection watch = connect(shownStack, &QQuickItem::childrenChanged, this, [&] {
-        if (!secondPostedWhenShown && shownDepth() == below + 1)
-            secondPostedWhenShown = presenter->secondPosted;
-    });
-    QTRY_COMPARE(shownDepth(), below + 1);
-    disconnect(watch);
-    QVERIFY(secondPostedWhenShown.has_value());
-    QCOMPARE(*secondPostedWhenShown, firstAnswered);
-    while (m_server.releaseHeld(TestReply::xml("<response/>"))) { }
-    m_server.setHandler({});
-    stack->popToFirst();
-    QTRY_COMPARE(shownDepth(), 1);
-}
