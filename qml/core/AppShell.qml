@@ -21,13 +21,8 @@ Item {
     property var preparedViews: ({})
     // Stack changes not yet shown, in order. A view pushed while requests are on their way out (its
     // presenter sent them when activated) is built once they have left, so the server works while
-    // the view is built; with nothing on its way the change shows at once. A presenter whose first
-    // content takes more than one request holds its push until the last has left too.
+    // the view is built; with nothing on its way the change shows at once.
     property var pendingChanges: []
-    property QtObject holdingPresenter: null
-    function mayShowChanges() {
-        return !App.requests.sending && !(shell.holdingPresenter && shell.holdingPresenter.firstLoadUnsent);
-    }
 
     function pushView(view, presenter, data, operation) {
         const built = shell.takeBuiltAhead(view);
@@ -45,7 +40,6 @@ Item {
     function showPendingChanges() {
         const changes = shell.pendingChanges;
         shell.pendingChanges = [];
-        shell.holdingPresenter = null;
         for (const change of changes)
             change();
         Qt.callLater(shell.buildAhead);
@@ -177,22 +171,15 @@ Item {
         interval: 15
         onTriggered: shell.showPendingChanges()
     }
-    function showChangesOnceFree() {
-        if (showLater.running && shell.mayShowChanges()) {
-            showLater.stop();
-            shell.showPendingChanges();
-        }
-    }
     Connections {
         target: App.requests
         enabled: showLater.running
-        function onSendingChanged() { shell.showChangesOnceFree(); }
-    }
-    Connections {
-        target: shell.holdingPresenter
-        enabled: showLater.running
-        ignoreUnknownSignals: true
-        function onFirstLoadUnsentChanged() { shell.showChangesOnceFree(); }
+        function onSendingChanged() {
+            if (!App.requests.sending) {
+                showLater.stop();
+                shell.showPendingChanges();
+            }
+        }
     }
 
     // Every screen sizes itself from the window through Metrics.
@@ -347,9 +334,7 @@ Item {
                 shell.pushView(view, presenter, data, op);
                 shell.arrangePanes();
             };
-            if (presenter && presenter.firstLoadUnsent)
-                shell.holdingPresenter = presenter;
-            if (!shell.mayShowChanges() || shell.pendingChanges.length > 0)
+            if (App.requests.sending || shell.pendingChanges.length > 0)
                 shell.later(change);
             else
                 change();
@@ -362,7 +347,7 @@ Item {
                 stack.pop(stack.get(depth - 1), op);
                 shell.arrangePanes();
             };
-            if (!shell.mayShowChanges() || shell.pendingChanges.length > 0)
+            if (App.requests.sending || shell.pendingChanges.length > 0)
                 shell.later(change);
             else
                 change();

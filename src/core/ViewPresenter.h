@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QVariant>
 #include <optional>
-#include <utility>
 
 class ViewStack;
 
@@ -11,10 +10,6 @@ class ViewStack;
 class ViewPresenter : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariant viewData READ viewData CONSTANT)
-    // The requests that bring the view its first content are not all sent yet (one answer leads to
-    // the next): the screen holds the view's push, about a frame at most, so that it is built while
-    // the last of them is at the server and slides in with its content.
-    Q_PROPERTY(bool firstLoadUnsent READ firstLoadUnsent NOTIFY firstLoadUnsentChanged)
 public:
     explicit ViewPresenter(QObject* parent = nullptr)
         : QObject(parent)
@@ -23,7 +18,6 @@ public:
 
     [[nodiscard]] QVariant viewData() const { return m_viewData; }
     [[nodiscard]] ViewStack* viewStack() const { return m_stack; }
-    [[nodiscard]] bool firstLoadUnsent() const { return m_firstLoadUnsent; }
 
     // The view became the top of the stack: just pushed (returned is empty) or uncovered by a pop
     // (returned holds what the popped view handed back, possibly a null QVariant).
@@ -41,15 +35,7 @@ public:
         return false;
     }
 
-signals:
-    void firstLoadUnsentChanged();
-
 protected:
-    void setFirstLoadUnsent(bool unsent)
-    {
-        if (std::exchange(m_firstLoadUnsent, unsent) != unsent)
-            emit firstLoadUnsentChanged();
-    }
     // Each change of the view's state calls this (the stack guards against the rest of a double tap).
     void viewStateChanged() const;
 
@@ -57,5 +43,4 @@ private:
     friend class ViewStack;
     QVariant m_viewData;
     ViewStack* m_stack = nullptr;
-    bool m_firstLoadUnsent = false;
 };

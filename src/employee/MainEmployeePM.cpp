@@ -67,11 +67,8 @@ void MainEmployeePM::onActivated(const std::optional<QVariant>& returned)
     if (!returned.has_value()) {
         setViewState(StateDefault);
         const QVariantList data = viewData().toList();
-        if (data.value(0).toString() == AppConstants::SET_ASSIGNMENT_VIEW) {
-            // The assignment's information first, then its timesheet: the home slides in with it.
-            setFirstLoadUnsent(!hasPeriod());
+        if (data.value(0).toString() == AppConstants::SET_ASSIGNMENT_VIEW)
             setAssignment(data);
-        }
         return;
     }
     restoreScreenAfterReturn();
@@ -151,7 +148,6 @@ void MainEmployeePM::retryLoad()
 
 void MainEmployeePM::assignmentLoadFailed()
 {
-    setFirstLoadUnsent(false);
     offerRetryIfRereading();
     // A home that shows an assignment keeps it; one that shows nothing keeps the wish, to try again.
     if (!m_selectedAssignment.isNull())
@@ -239,7 +235,6 @@ void MainEmployeePM::handleAssignmentInfo(const ServerAnswer& answer)
     }
     notifyChanged();
     requestTimesheet(period);
-    setFirstLoadUnsent(false);
     m_assignmentChanged = false;
 }
 
