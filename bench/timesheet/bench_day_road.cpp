@@ -79,6 +79,12 @@ bool replayRoad(ReplayClient& replay, VornixMobileApp& app, QList<RecordedReques
             app.setAuthenticationKey(m.captured(1));
     }
     out.append(r.totalUs);
+    if (qEnvironmentVariableIsSet("VORNIX_BENCH_TRACE")) {
+        std::printf("  replay:");
+        for (const qint64 us : r.requestUs)
+            std::printf(" %.1f", us / 1000.0);
+        std::printf(" ms\n");
+    }
     return true;
 }
 }

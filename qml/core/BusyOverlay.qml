@@ -14,10 +14,10 @@ Item {
     // The scrim and spinner are in sight.
     property bool shown: false
 
+    // Changes no item, so it costs no frame.
     InputBlocker {
         objectName: "busyBlocker"
-        anchors.fill: parent
-        blocking: App.busy
+        active: App.busy
     }
     Timer {
         interval: 300

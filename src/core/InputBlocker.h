@@ -1,36 +1,37 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-// Takes every press, touch, hover and wheel that reaches it while `blocking`, and lets them through
-// to the items beneath otherwise. It draws nothing, and turning it on or off changes nothing the
-// scene holds, so unlike an item enabled and disabled it never asks for a frame.
+// While active, stands where it is in the window's stacking like an item covering the whole window:
+// a press, wheel, hover or new touch goes only to what is stacked above it (popups, the snackbar),
+// and a press or touch that began before goes on to its end. It filters the window's events rather
+// than being such an item, because enabling an item marks it dirty: the window then draws a frame
+// for nothing, and the next change waits for the frame after it.
 class InputBlocker : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool blocking READ blocking WRITE setBlocking NOTIFY blockingChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 public:
     explicit InputBlocker(QQuickItem* parent = nullptr);
+    ~InputBlocker() override;
 
-    [[nodiscard]] bool blocking() const { return m_blocking; }
-    void setBlocking(bool blocking);
+    [[nodiscard]] bool active() const { return m_active; }
+    void setActive(bool active);
 
 signals:
-    void blockingChanged();
+    void activeChanged();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void touchEvent(QTouchEvent* event) override;
-    void hoverEnterEvent(QHoverEvent* event) override;
-    void hoverMoveEvent(QHoverEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void take(QEvent* event) const { event->setAccepted(m_blocking); }
+    void watch(QQuickWindow* window);
+    // Something stacked above this item takes a press (or a hover) at the scene point.
+    [[nodiscard]] bool coveredAt(const QPointF& scenePoint, bool hover) const;
 
-    bool m_blocking = false;
+    bool m_active = false;
+    QPointer<QQuickWindow> m_window;
 };
