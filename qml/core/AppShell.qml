@@ -103,10 +103,15 @@ Item {
         const item = ahead.incubator.object;
         if (!item)
             return null;
-        // The StackView sizes it from now on.
-        item.width = undefined;
-        item.height = undefined;
+        // It follows the stack's size from now on. The StackView sizes only an item without a size of
+        // its own, and letting go of it would lay the whole view out twice (at its implicit size, then
+        // at the stack's) on the way to its first frame.
+        shell.followStackSize(item);
         return item;
+    }
+    function followStackSize(item) {
+        item.width = Qt.binding(function() { return stack.width; });
+        item.height = Qt.binding(function() { return stack.height; });
     }
     function dropBuiltAhead() {
         const incubator = shell.builtAhead.incubator;
@@ -306,8 +311,7 @@ Item {
         item.parent = shell.paneItemHome;
         item.x = 0;
         item.y = 0;
-        item.width = stack.width;
-        item.height = stack.height;
+        shell.followStackSize(item);
         // Covered by its detail again until a pop shows it.
         item.visible = false;
     }
